@@ -1,0 +1,151 @@
+#include "app/App.h"
+
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "app/SceneBuilder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/FrameBuffer.h"
+#include "platform/render/PlaceholderScene.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/Settings.h"
+
+namespace velmora::app {
+
+namespace {
+
+const char *const kUsage = "usage: velmora [--snapshot FILE] [--frames N] [--size WxH]\n"
+                           "  --snapshot FILE  render offscreen and write the last frame to FILE as PNG\n"
+                           "  --frames N       quit after N frames\n"
+                           "  --size WxH       frame size in pixels (default 1280x720)\n";
+
+template <class T> bool ParseNumber(std::string_view text, T &out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string> &args, std::string *error) {
+  Options o;
+  auto fail = [error](std::string message) -> std::optional<Options> {
+    if (error)
+      *error = std::move(message) + "\n" + kUsage;
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (a == "--help" || a == "-h")
+      return fail("");
+    if (a == "--snapshot") {
+      if (!has_value || args[i + 1].empty())
+        return fail("--snapshot needs a file name");
+      o.snapshot = args[++i];
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!has_value || !ParseNumber(args[i + 1], n) || n < 1)
+        return fail("--frames needs a whole number above 0");
+      o.frames = n;
+      ++i;
+    } else if (a == "--size") {
+      const std::string v = has_value ? args[i + 1] : "";
+      const auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(std::string_view(v).substr(0, x), w) ||
+          !ParseNumber(std::string_view(v).substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+        return fail("--size needs WIDTHxHEIGHT between 16 and 8192, such as 1280x720");
+      o.width = w;
+      o.height = h;
+      ++i;
+    } else {
+      return fail("unknown option: " + a);
+    }
+  }
+  return o;
+}
+
+int Run(const std::vector<std::string> &args) {
+  std::string error;
+  auto parsed = ParseOptions(args, &error);
+  if (!parsed) {
+    std::cerr << error;
+    return 2;
+  }
+  const Options options = *parsed;
+
+  auto settings = platform::Settings::Load(platform::Settings::DefaultsFile());
+  for (const auto &problem : settings.problems())
+    platform::Debug::LogWarning(problem);
+  platform::Settings::SetCurrent(settings);
+
+  auto prefs = platform::Preferences::OpenFile(platform::Preferences::DefaultFile());
+  platform::PlayerPrefs::Use(prefs.get());
+
+  int code = 0;
+  {
+    auto clock = std::make_shared<platform::SteadyClock>();
+    platform::Engine engine(clock);
+    platform::Scene scene(engine);
+    platform::render::FrameBuffer frame(options.width, options.height);
+    platform::render::Window window;
+    bool quit = false;
+
+    engine.AddHook(platform::FramePhase::EndOfFrame, &engine, [] { platform::PlayerPrefs::SaveIfDirty(); });
+    engine.AddHook(platform::FramePhase::Render, &engine, [&] {
+      platform::render::DrawPlaceholderScene(frame);
+      if (window.IsOpen())
+        window.Present(frame);
+    });
+
+    if (!options.snapshot) {
+      if (!window.Open("Velmora Craps", options.width, options.height, &error)) {
+        std::cerr << "velmora: cannot open a window: " << error << "\n"
+                  << "(use --snapshot FILE to render without a display)\n";
+        code = 1;
+      }
+      engine.AddHook(platform::FramePhase::Input, &window, [&] {
+        std::vector<platform::render::InputEvent> events;
+        window.PollEvents(events);
+        for (const auto &e : events)
+          if (e.kind == platform::render::InputEvent::Quit)
+            quit = true;
+      });
+    }
+
+    if (code == 0) {
+      scene.SetBuilder(BuildScene);
+      scene.Build();
+      const long limit = options.frames.value_or(options.snapshot ? 1 : -1);
+      const auto frame_time = std::chrono::microseconds(16'667);
+      auto next = std::chrono::steady_clock::now();
+      for (long n = 0; !quit && (limit < 0 || n < limit); ++n) {
+        engine.Frame();
+        if (!options.snapshot) {
+          next += frame_time;
+          const auto now = std::chrono::steady_clock::now();
+          if (next > now)
+            std::this_thread::sleep_until(next);
+          else
+            next = now; // fell behind: do not try to catch up
+        }
+      }
+      if (options.snapshot && !frame.WritePng(*options.snapshot, &error)) {
+        std::cerr << "velmora: cannot write the snapshot: " << error << "\n";
+        code = 1;
+      }
+    }
+  }
+  platform::PlayerPrefs::SaveIfDirty();
+  platform::PlayerPrefs::Use(nullptr);
+  return code;
+}
+
+} // namespace velmora::app

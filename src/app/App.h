@@ -1,0 +1,24 @@
+#pragma once
+// The velmora program: parses its options, sets up the engine, the scene and the services, and
+// runs the frame loop in a window or offscreen for a snapshot.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::app {
+
+struct Options {
+  std::optional<std::string> snapshot; // write one frame offscreen to this PNG and quit
+  std::optional<long> frames;          // quit after this many frames
+  int width = 1280;
+  int height = 720;
+};
+
+// Returns the options, or nullopt with a message for the user in `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string> &args, std::string *error);
+
+// Runs the program; the exit code: 0 done, 1 could not run, 2 bad options.
+int Run(const std::vector<std::string> &args);
+
+} // namespace velmora::app

@@ -1,0 +1,27 @@
+#pragma once
+// One input happening as the window reports it, already in frame-buffer coordinates.
+
+#include <string>
+
+namespace platform::render {
+
+struct InputEvent {
+  enum Kind { Quit, PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, TextInput, Resized };
+
+  Kind kind = Quit;
+  // Pointer button: 1 left, 2 middle, 3 right.
+  int button = 0;
+  // Pointer events and Wheel: where the pointer is, in frame-buffer pixels (may lie outside the
+  // frame over the letterbox bars). Resized: the new drawable size in screen pixels.
+  float x = 0.0f;
+  float y = 0.0f;
+  // Wheel: scroll amount in notches, positive dy away from the user, positive dx to the right.
+  float dx = 0.0f;
+  float dy = 0.0f;
+  // KeyDown and KeyUp: the SDL keycode.
+  int key = 0;
+  // TextInput: UTF-8 text typed.
+  std::string text;
+};
+
+} // namespace platform::render

@@ -1,0 +1,59 @@
+#pragma once
+// A desktop window that shows finished frames, scaled to fit and letterboxed, and reports input
+// in frame-buffer coordinates.
+
+#include "platform/render/FrameBuffer.h"
+#include "platform/render/InputEvent.h"
+#include "platform/render/Letterbox.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform::render {
+
+class Window {
+public:
+  Window() = default;
+  ~Window();
+  Window(const Window &) = delete;
+  Window &operator=(const Window &) = delete;
+
+  // Returns false with a message when there is no display, the size is not positive, or the
+  // window is already open.
+  bool Open(const std::string &title, int w, int h, std::string *error);
+  bool IsOpen() const { return window_ != nullptr; }
+  void Close();
+
+  // Does nothing while closed.
+  void Present(const FrameBuffer &frame);
+  // Appends what happened since the last call; nothing while closed.
+  void PollEvents(std::vector<InputEvent> &out);
+  // The window's size in screen pixels (larger than its logical size on high-DPI screens);
+  // (0, 0) while closed.
+  std::pair<int, int> DrawableSize() const;
+  // For what this class does not wrap (icon, fullscreen); null while closed.
+  SDL_Window *native() const { return window_; }
+
+private:
+  Letterbox CurrentLetterbox() const;
+  std::pair<float, float> ToFrame(int window_x, int window_y) const;
+  void Translate(const SDL_Event &event, std::vector<InputEvent> &out) const;
+
+  bool video_started_ = false;
+  SDL_Window *window_ = nullptr;
+  SDL_Renderer *renderer_ = nullptr;
+  SDL_Texture *texture_ = nullptr;
+  int texture_w_ = 0;
+  int texture_h_ = 0;
+  // Size of the frame last shown, which pointer positions are mapped into.
+  int frame_w_ = 0;
+  int frame_h_ = 0;
+};
+
+} // namespace platform::render

@@ -1,0 +1,105 @@
+#pragma once
+// The one scene of an engine: owns every game object, drives the component lifecycle from the
+// frame loop, destroys at the end of the frame and reloads by running its builder again.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+class Engine;
+
+class Scene {
+public:
+  using Builder = std::function<void(Scene &)>;
+
+  explicit Scene(Engine &engine);
+  ~Scene();
+  Scene(const Scene &) = delete;
+  Scene &operator=(const Scene &) = delete;
+
+  static Scene *Current() { return current_; }
+  Engine &engine() const { return engine_; }
+
+  GameObject *CreateObject(std::string name, GameObject *parent = nullptr);
+
+  void SetBuilder(Builder builder) { builder_ = std::move(builder); }
+  void Build();     // runs the builder now, as one construction
+  void LoadScene(); // reloads at the end of this frame
+  bool ReloadPending() const { return reload_pending_; }
+  int LoadCount() const { return load_count_; }
+
+  void Destroy(GameObject *object); // at the end of this frame
+  void Destroy(Component *component);
+  void DestroyImmediate(GameObject *object);
+  void DestroyImmediate(Component *component);
+  void DontDestroyOnLoad(GameObject *object);
+
+  const std::vector<GameObject *> &Roots() const { return roots_; }
+  // A root by name, or a path from a root ("Canvas/Menu/Lobby").
+  GameObject *Find(std::string_view path) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // While a construction is open, new components get no lifecycle calls; when the outermost one
+  // closes they are woken in the order they were added, as a designed scene or prefab would be.
+  class Construction {
+  public:
+    explicit Construction(Scene &scene) : scene_(scene) { ++scene_.construction_depth_; }
+    ~Construction() { scene_.EndConstruction(); }
+    Construction(const Construction &) = delete;
+    Construction &operator=(const Construction &) = delete;
+
+  private:
+    Scene &scene_;
+  };
+
+private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component *c);
+  void Sync(Component *c);
+  void EndConstruction();
+  void RunStarts();
+  void RunFixed();
+  void RunUpdate();
+  void RunLateUpdate();
+  void ProcessEndOfFrame();
+  void ProcessDestroys();
+  void Reload();
+  void DestroyTree(GameObject *object);
+  void DestroyComponentNow(Component *c);
+  void FreeTree(GameObject *object);
+  void Detach(GameObject *object);
+  void CompactComponents();
+
+  static inline Scene *current_ = nullptr;
+
+  Engine &engine_;
+  Builder builder_;
+  std::unordered_map<GameObject *, std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject *> roots_;
+  std::vector<Component *> components_; // creation order, null once freed
+  std::size_t freed_components_ = 0;
+  std::vector<Component *> start_pending_;
+  std::vector<Component *> constructing_;
+  int construction_depth_ = 0;
+  std::vector<Ref<GameObject>> destroy_objects_;
+  std::vector<Ref<Component>> destroy_components_;
+  bool reload_pending_ = false;
+  int load_count_ = 0;
+};
+
+// Free functions in the style game code uses, acting on the object's own scene.
+void Destroy(GameObject *object);
+void Destroy(Component *component);
+void DestroyImmediate(GameObject *object);
+void DontDestroyOnLoad(GameObject *object);
+
+} // namespace platform

@@ -1,0 +1,269 @@
+#include "platform/store/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/store/ConfigDir.h"
+
+namespace platform {
+namespace {
+
+using json = nlohmann::json;
+
+std::string NonEmptyEnv(const char *name) {
+  const char *value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
+}
+
+// Reads the whole file; on failure returns nullopt and sets `error` (errno value).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path &file, int &error) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      error = errno;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0)
+      break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; keep what follows.
+std::string Describe(const json::exception &e) {
+  std::string message = e.what();
+  if (!message.empty() && message.front() == '[') {
+    auto end = message.find("] ");
+    if (end != std::string::npos)
+      message.erase(0, end + 2);
+  }
+  return message;
+}
+
+struct CurrentState {
+  std::deque<Settings> kept; // deque: references to elements survive push_back
+  const Settings *current = nullptr;
+};
+
+CurrentState &State() {
+  // Never destroyed, so Current() stays usable from other static destructors.
+  static CurrentState *state = new CurrentState();
+  return *state;
+}
+
+const Settings &EmptySettings() {
+  static const Settings *empty = new Settings();
+  return *empty;
+}
+
+} // namespace
+
+Settings::Settings() : document_(json::object()) {}
+
+void Settings::Merge(json &base, const json &layer) {
+  if (base.is_object() && layer.is_object()) {
+    for (const auto &[key, value] : layer.items()) {
+      auto it = base.find(key);
+      if (it == base.end()) {
+        base.emplace(key, value);
+      } else {
+        Merge(*it, value);
+      }
+    }
+    return;
+  }
+  base = layer;
+}
+
+void Settings::AddLayer(const json &layer, const std::string &name) {
+  if (layer.is_null())
+    return;
+  if (!layer.is_object()) {
+    problems_.push_back(name + ": top level is " + (layer.is_discarded() ? "discarded" : layer.type_name()) +
+                        ", expected an object; layer skipped");
+    return;
+  }
+  Merge(document_, layer);
+}
+
+void Settings::AddFile(const std::filesystem::path &file, bool reportMissing) {
+  const std::string name = file.string();
+  std::error_code ec;
+  auto status = std::filesystem::status(file, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    if (reportMissing)
+      problems_.push_back(name + ": not found; layer skipped");
+    return;
+  }
+  if (status.type() == std::filesystem::file_type::directory) {
+    problems_.push_back(name + ": is a folder, not a file; layer skipped");
+    return;
+  }
+  int error = 0;
+  auto bytes = ReadWholeFile(file, error);
+  if (!bytes) {
+    problems_.push_back(name + ": cannot be read: " + std::strerror(error) + "; layer skipped");
+    return;
+  }
+  json layer;
+  try {
+    layer = json::parse(*bytes);
+  } catch (const json::exception &e) {
+    problems_.push_back(name + ": not valid JSON: " + Describe(e) + "; layer skipped");
+    return;
+  }
+  if (!layer.is_object()) {
+    problems_.push_back(name + ": top level is " + layer.type_name() + ", expected an object; layer skipped");
+    return;
+  }
+  Merge(document_, layer);
+}
+
+Settings Settings::Load(const std::filesystem::path &defaultsFile) {
+  Settings settings;
+  settings.AddFile(defaultsFile, /*reportMissing=*/true);
+  if (auto user = UserFile(); !user.empty())
+    settings.AddFile(user, /*reportMissing=*/false);
+  if (auto named = NonEmptyEnv("VELMORA_SETTINGS"); !named.empty()) {
+    settings.AddFile(named, /*reportMissing=*/true);
+  }
+  return settings;
+}
+
+Settings Settings::FromLayers(std::vector<json> layers) {
+  Settings settings;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    settings.AddLayer(layers[i], "layer " + std::to_string(i));
+  }
+  return settings;
+}
+
+std::filesystem::path Settings::DefaultsFile() {
+  if (auto dir = NonEmptyEnv("VELMORA_CONFIG_DIR"); !dir.empty()) {
+    return std::filesystem::path(dir) / "settings.json";
+  }
+  std::error_code ec;
+  std::filesystem::path beside = "config/settings.json";
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    beside = exe.parent_path() / "config" / "settings.json";
+    if (std::filesystem::is_regular_file(beside, ec))
+      return beside;
+  }
+#ifdef VELMORA_SOURCE_DIR
+  return std::filesystem::path(VELMORA_SOURCE_DIR "/config/settings.json");
+#else
+  return beside;
+#endif
+}
+
+std::filesystem::path Settings::UserFile() {
+  auto dir = UserConfigDir();
+  if (dir.empty())
+    return {};
+  return dir / "settings.json";
+}
+
+const json *Settings::Find(std::string_view dottedPath) const {
+  const json *node = &document_;
+  if (dottedPath.empty())
+    return node;
+  for (;;) {
+    auto dot = dottedPath.find('.');
+    std::string_view segment = dottedPath.substr(0, dot);
+    if (node->is_object()) {
+      auto it = node->find(segment);
+      if (it == node->end())
+        return nullptr;
+      node = &*it;
+    } else if (node->is_array()) {
+      size_t index = 0;
+      auto [end, err] = std::from_chars(segment.data(), segment.data() + segment.size(), index);
+      if (segment.empty() || err != std::errc() || end != segment.data() + segment.size() ||
+          index >= node->size()) {
+        return nullptr;
+      }
+      node = &(*node)[index];
+    } else {
+      return nullptr;
+    }
+    if (dot == std::string_view::npos)
+      return node;
+    dottedPath.remove_prefix(dot + 1);
+  }
+}
+
+bool Settings::Has(std::string_view dottedPath) const { return Find(dottedPath) != nullptr; }
+
+std::string Settings::GetString(std::string_view dottedPath, std::string def) const {
+  const json *v = Find(dottedPath);
+  if (v == nullptr || !v->is_string())
+    return def;
+  return v->get<std::string>();
+}
+
+int Settings::GetInt(std::string_view dottedPath, int def) const {
+  const json *v = Find(dottedPath);
+  if (v == nullptr)
+    return def;
+  if (v->is_number_unsigned()) {
+    auto u = v->get<std::uint64_t>();
+    return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : def;
+  }
+  if (v->is_number_integer()) {
+    auto i = v->get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)
+                                                                                        : def;
+  }
+  return def;
+}
+
+double Settings::GetDouble(std::string_view dottedPath, double def) const {
+  const json *v = Find(dottedPath);
+  if (v == nullptr || !v->is_number())
+    return def;
+  return v->get<double>();
+}
+
+bool Settings::GetBool(std::string_view dottedPath, bool def) const {
+  const json *v = Find(dottedPath);
+  if (v == nullptr || !v->is_boolean())
+    return def;
+  return v->get<bool>();
+}
+
+const Settings &Settings::Current() {
+  const Settings *current = State().current;
+  return current != nullptr ? *current : EmptySettings();
+}
+
+void Settings::SetCurrent(Settings settings) {
+  CurrentState &state = State();
+  state.kept.push_back(std::move(settings));
+  state.current = &state.kept.back();
+}
+
+} // namespace platform
