@@ -130,32 +130,19 @@ void Scene::RunStarts() {
   }
 }
 
-void Scene::RunFixed() {
+void Scene::RunEach(const char *what, void (Component::*callback)()) {
+  // Components added meanwhile wait for the next frame; freed ones are null.
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component *c = components_[i];
     if (c && c->enable_state_ && c->started_)
-      Guarded("FixedUpdate", c, [c] { c->FixedUpdate(); });
+      Guarded(what, c, [c, callback] { (c->*callback)(); });
   }
 }
 
-void Scene::RunUpdate() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component *c = components_[i];
-    if (c && c->enable_state_ && c->started_)
-      Guarded("Update", c, [c] { c->Update(); });
-  }
-}
-
-void Scene::RunLateUpdate() {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component *c = components_[i];
-    if (c && c->enable_state_ && c->started_)
-      Guarded("LateUpdate", c, [c] { c->LateUpdate(); });
-  }
-}
+void Scene::RunFixed() { RunEach("FixedUpdate", &Component::FixedUpdate); }
+void Scene::RunUpdate() { RunEach("Update", &Component::Update); }
+void Scene::RunLateUpdate() { RunEach("LateUpdate", &Component::LateUpdate); }
 
 void Scene::Destroy(GameObject *object) {
   if (!object || object->destroyed() || object->destroy_requested_)

@@ -67,6 +67,7 @@ private:
   void Sync(Component *c);
   void EndConstruction();
   void RunStarts();
+  void RunEach(const char *what, void (Component::*callback)());
   void RunFixed();
   void RunUpdate();
   void RunLateUpdate();

@@ -1,8 +1,10 @@
 #include "platform/store/ConfigDir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -42,6 +44,31 @@ std::filesystem::path UserConfigDir() {
   if (home.empty())
     return {};
   return home / ".config" / "velmora";
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path &file, int &error) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      error = errno;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0)
+      break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -10,5 +12,8 @@ namespace platform {
 // from the password database is used. Returns an empty path when no home can be determined.
 // Read fresh from the environment on every call.
 std::filesystem::path UserConfigDir();
+
+// Reads a whole file; on failure returns nullopt and sets `error` to the errno value.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path &file, int &error);
 
 } // namespace platform

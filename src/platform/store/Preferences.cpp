@@ -256,32 +256,15 @@ std::filesystem::path Preferences::DefaultFile() {
 void Preferences::Load() {
   if (file_.empty())
     return;
-  int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    // No file is a fresh start; a file we cannot open must not be overwritten unseen.
-    status_ = errno == ENOENT ? LoadStatus::Fresh : LoadStatus::Damaged;
+  int error = 0;
+  auto read = ReadWholeFile(file_, error);
+  if (!read) {
+    // No file is a fresh start; a file we cannot open or read (a folder, an I/O error) must not
+    // be overwritten unseen.
+    status_ = error == ENOENT ? LoadStatus::Fresh : LoadStatus::Damaged;
     return;
   }
-  std::string bytes;
-  bool readOk = true;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      readOk = false; // e.g. a folder, or an I/O error
-      break;
-    }
-    if (n == 0)
-      break;
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  if (!readOk) {
-    status_ = LoadStatus::Damaged;
-    return;
-  }
+  const std::string &bytes = *read;
 
   PartialDom dom;
   json::sax_parse(bytes, &dom, json::input_format_t::json, /*strict=*/true,

@@ -26,32 +26,6 @@ std::string NonEmptyEnv(const char *name) {
   return value != nullptr ? std::string(value) : std::string();
 }
 
-// Reads the whole file; on failure returns nullopt and sets `error` (errno value).
-std::optional<std::string> ReadWholeFile(const std::filesystem::path &file, int &error) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      error = errno;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0)
-      break;
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
-}
-
 // nlohmann's messages start with "[json.exception.parse_error.101] "; keep what follows.
 std::string Describe(const json::exception &e) {
   std::string message = e.what();
