@@ -46,7 +46,6 @@ public:
 
   Scheduler &scheduler() { return scheduler_; }
   const TimeState &time() const { return time_; }
-  TimeState &mutable_time() { return time_; }
   const Clock &clock() const { return *clock_; }
   double RealtimeSinceStartup() const;
 

@@ -43,14 +43,6 @@ Scheduler::~Scheduler() {
 
 void Scheduler::Track(const std::shared_ptr<detail::RoutineState> &state) { live_[state->id] = state; }
 
-std::size_t Scheduler::LiveRoutineCount() const {
-  std::size_t n = 0;
-  for (const auto &[id, weak] : live_)
-    if (auto st = weak.lock(); st && !st->done && !st->stopped)
-      ++n;
-  return n;
-}
-
 void Scheduler::Resume(const std::shared_ptr<detail::RoutineState> &state, std::coroutine_handle<> leaf) {
   if (!state || state->done || state->stopped || !leaf)
     return;

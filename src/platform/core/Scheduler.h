@@ -52,8 +52,6 @@ public:
   void RunEndOfFrame(); // routines waiting for the end of this frame
 
   std::uint64_t NextOrder() { return ++order_; }
-  std::size_t WaitingCount() const { return entries_.size(); }
-  std::size_t LiveRoutineCount() const;
 
 private:
   enum class Queue { Game, Real, Frame, EndOfFrame };
