@@ -1,7 +1,5 @@
 #include "platform/store/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
