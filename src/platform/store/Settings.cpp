@@ -1,6 +1,5 @@
 #include "platform/store/Settings.h"
 
-
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
