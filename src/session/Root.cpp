@@ -1,0 +1,16 @@
+#include "session/Root.h"
+
+#define FIELDS(F)                                                                                            \
+  F(description)                                                                                             \
+  F(website_url) F(youtube_url) F(twitch_url) F(facebook_url) F(instagram_url) F(twitter_url)                \
+      F(discord_channel)
+VELMORA_WIRE_RECORD(UserPublisherDetails, FIELDS)
+#undef FIELDS
+
+#define FIELDS(F)                                                                                            \
+  F(token)                                                                                                   \
+  F(success) F(first_name) F(last_name) F(screen_name) F(email) F(chip_color) F(phone) F(address_1)          \
+      F(address_2) F(city) F(state) F(country) F(zip_code) F(friend_secret) F(id) F(is_publisher)            \
+          F(publisher) F(bot_settings)
+VELMORA_WIRE_RECORD(Root, FIELDS)
+#undef FIELDS
