@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace JsonParsing {
 
@@ -52,31 +53,54 @@ std::string_view TrimJsonSpace(std::string_view s) {
 }
 
 void AppendQuoted(std::string &out, std::string_view text) {
+  bool plain = true;
+  for (unsigned char c : text)
+    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+      plain = false;
+      break;
+    }
+  if (plain) {
+    out += '"';
+    out += text;
+    out += '"';
+    return;
+  }
+  // Escapes, and replaces bytes that are not UTF-8 so the text stays JSON.
   out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Only an exponent or a very long run of digits can take a number beyond what a reader holds.
+bool IsFinite(std::string_view number) {
+  if (number.size() < 300 && number.find_first_of("eE") == std::string_view::npos)
+    return true;
+  return std::isfinite(std::strtod(std::string(number).c_str(), nullptr));
 }
 
 // A number stays a number only when a reader takes it as a finite one; anything else becomes text.
 void AppendValue(std::string &out, std::string_view value) {
   const std::string_view t = TrimJsonSpace(value);
-  if (IsJsonNumber(t) && std::isfinite(std::strtod(std::string(t).c_str(), nullptr))) {
+  if (IsJsonNumber(t) && IsFinite(t)) {
     out += t;
     return;
   }
   AppendQuoted(out, value);
 }
 
-// The names of a flat column map, or nothing for any other map.
-std::optional<std::vector<std::string>> ColumnNames(const Json &map) {
+// The keys of a flat column map, each written once as `"name": `, or nothing for any other map.
+std::optional<std::vector<std::string>> ColumnKeys(const Json &map) {
   if (!map.is_array() || map.size() < 2)
     return std::nullopt;
-  std::vector<std::string> names;
-  names.reserve(map.size());
+  std::vector<std::string> keys;
+  keys.reserve(map.size());
   for (const Json &name : map) {
     if (!name.is_string())
       return std::nullopt;
-    names.push_back(name.get<std::string>());
+    std::string key;
+    AppendQuoted(key, name.get_ref<const std::string &>());
+    key += ": ";
+    keys.push_back(std::move(key));
   }
-  return names;
+  return keys;
 }
 
 // Records are split at the commas outside square brackets.
@@ -97,24 +121,49 @@ template <class Fn> void ForEachRecord(std::string_view records, Fn &&fn) {
   fn(records.substr(start));
 }
 
-bool AppendRecord(std::string &out, const std::vector<std::string> &names, std::string_view record) {
-  const std::vector<std::string> columns = Program::ParseColumnsOld(record);
-  out += "{ ";
-  bool first = true;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i].empty())
+// Columns are split at the "|" outside the record's bracketed part (its first "[" to its last "]").
+template <class Fn> void ForEachColumn(std::string_view record, Fn &&fn) {
+  std::size_t inner_begin = std::string_view::npos, inner_end = std::string_view::npos;
+  const std::size_t open = record.find('[');
+  if (open != std::string_view::npos) {
+    const std::size_t close = record.rfind(']');
+    if (close != std::string_view::npos && close > open) {
+      inner_begin = open;
+      inner_end = close;
+    }
+  }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (inner_begin != std::string_view::npos && i > inner_begin && i < inner_end)
       continue;
-    if (i >= names.size())
-      return false;
+    if (record[i] == Program::DelimiterColumn) {
+      fn(record.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  fn(record.substr(start));
+}
+
+bool AppendRecord(std::string &out, const std::vector<std::string> &keys, std::string_view record) {
+  out += "{ ";
+  bool ok = true, first = true;
+  std::size_t i = 0;
+  ForEachColumn(record, [&](std::string_view column) {
+    const std::size_t index = i++;
+    if (!ok || column.empty())
+      return;
+    if (index >= keys.size()) {
+      ok = false;
+      return;
+    }
     if (!first)
       out += ',';
     first = false;
-    AppendQuoted(out, names[i]);
-    out += ": ";
-    AppendValue(out, columns[i]);
-  }
+    out += keys[index];
+    AppendValue(out, column);
+  });
   out += " }";
-  return true;
+  return ok;
 }
 
 } // namespace
@@ -142,8 +191,8 @@ std::optional<std::string> Program::ParseJson(std::string_view parentName, const
 }
 
 std::optional<std::string> Program::ParseRows(std::string_view, const Json &map, std::string_view records) {
-  const auto names = ColumnNames(map);
-  if (!names)
+  const auto keys = ColumnKeys(map);
+  if (!keys)
     return std::nullopt;
   std::string out;
   out.reserve(records.size() * 4);
@@ -153,7 +202,7 @@ std::optional<std::string> Program::ParseRows(std::string_view, const Json &map,
       return;
     if (!out.empty())
       out += ',';
-    ok = AppendRecord(out, *names, record);
+    ok = AppendRecord(out, *keys, record);
   });
   if (!ok)
     return std::nullopt;
@@ -161,27 +210,8 @@ std::optional<std::string> Program::ParseRows(std::string_view, const Json &map,
 }
 
 std::vector<std::string> Program::ParseColumnsOld(std::string_view record) {
-  // The bracketed part, between the first "[" and the last "]", is one value however many "|" it holds.
-  std::size_t inner_begin = std::string_view::npos, inner_end = std::string_view::npos;
-  const std::size_t open = record.find('[');
-  if (open != std::string_view::npos) {
-    const std::size_t close = record.rfind(']');
-    if (close != std::string_view::npos && close > open) {
-      inner_begin = open;
-      inner_end = close;
-    }
-  }
   std::vector<std::string> columns;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    if (inner_begin != std::string_view::npos && i > inner_begin && i < inner_end)
-      continue;
-    if (record[i] == DelimiterColumn) {
-      columns.emplace_back(record.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  columns.emplace_back(record.substr(start));
+  ForEachColumn(record, [&columns](std::string_view column) { columns.emplace_back(column); });
   return columns;
 }
 

@@ -120,7 +120,11 @@ std::optional<Date> ParseDate(std::string_view text) {
     return std::nullopt;
   const std::int64_t seconds =
       DaysFromCivil(year, month, day) * 86'400 + hour * 3600 + minute * 60 + second - offset_minutes * 60;
-  return Date(microseconds(seconds * 1'000'000 + micros));
+  const Date date(microseconds(seconds * 1'000'000 + micros));
+  // An offset must not carry a date out of the years that can be written back.
+  if (date < MinDate() || date >= Date(microseconds(DaysFromCivil(10000, 1, 1) * 86'400'000'000LL)))
+    return std::nullopt;
+  return date;
 }
 
 std::string FormatDate(Date date) {

@@ -312,6 +312,7 @@ TEST(Dates, ReadAndWriteTheServersIsoForms) {
       {"1969-12-31T23:59:59.5Z", "1969-12-31T23:59:59.5Z"},
       {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
       {"2023-02-29", nullptr},
+      {"0001-01-01T00:30:00+01:00", nullptr}, // before the first writable date
       {"2024-13-01", nullptr},
       {"2024-03-01T25:00:00Z", nullptr},
       {"2024-03-01T18:30:00Zjunk", nullptr},
