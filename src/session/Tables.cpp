@@ -2,7 +2,8 @@
 
 #define FIELDS(F)                                                                                            \
   F(name)                                                                                                    \
-  F(id) F(type) F(table_status) F(sync_id) F(user_id) F(join_code) F(town_bets) F(crapless_payout)           \
+  F(id)                                                                                                      \
+  F(type) F(table_status) F(sync_id) F(user_id) F(join_code) F(town_bets) F(crapless_payout)                 \
       F(starting_bankroll) F(rebuys_enabled) F(rebuys_max) F(rebuys_amount) F(rebuys_complete) F(timer)      \
           F(bet_max) F(bet_min) F(max_hops) F(x_odds_410) F(x_odds_59) F(xOdds68) F(max_odds) F(easy_way)    \
               F(hard_way) F(field_amount_two) F(field_amount_twelve) F(roll_type) F(crapless)                \

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/core/NumberFormat.h"
 
@@ -92,7 +94,21 @@ void ReadValue(const Json &v, bool &out) {
   out = v.get<bool>();
 }
 
-void ReadValue(const Json &v, Json &out) { out = v; }
+void ReadValue(const Json &v, Json &out) {
+  // Copying JSON recurses once per level, so a value nested without end is refused before it is copied.
+  constexpr std::size_t kMaxDepth = 256;
+  std::vector<std::pair<const Json *, std::size_t>> pending = {{&v, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (depth > kMaxDepth)
+      WrongType("JSON nested at most 256 deep", v);
+    if (node->is_structured())
+      for (const Json &child : *node)
+        pending.emplace_back(&child, depth + 1);
+  }
+  out = v;
+}
 
 void ReadValue(const Json &v, Date &out) {
   if (!v.is_string())

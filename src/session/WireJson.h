@@ -101,7 +101,9 @@ template <class T> void Field(const Json &j, const char *key, T &field) {
   try {
     ReadValue(*it, field);
   } catch (const WireError &e) {
-    throw WireError(std::string(key) + "." + e.what());
+    // "table.bet_max: expected ..." names the place of the wrong value.
+    const std::string inner = e.what();
+    throw WireError(std::string(key) + (inner.rfind("expected", 0) == 0 ? ": " : ".") + inner);
   }
 }
 
@@ -149,24 +151,34 @@ std::string Dump(const OrderedJson &j);
 
 template <class T> std::string ToJsonText(const T &record) { return Dump(WriteValue(record)); }
 
-// The boundary of every parser: a record, or nothing when the value or text is not one.
-template <class T> std::optional<T> ReadRecord(const Json &j) noexcept {
+// The boundary of every parser: a record, or nothing when the value or text is not one. `error`, when
+// given, receives the reason ("table.bet_max: expected 32-bit integer, got string") for the caller's log.
+template <class T> std::optional<T> ReadRecord(const Json &j, std::string *error = nullptr) noexcept {
   try {
     T record{};
     ReadValue(j, record);
     return record;
+  } catch (const std::exception &e) {
+    if (error != nullptr)
+      *error = e.what();
   } catch (...) {
-    return std::nullopt;
+    if (error != nullptr)
+      *error = "unreadable";
   }
+  return std::nullopt;
 }
 
-template <class T> std::optional<T> ParseRecord(std::string_view text) noexcept {
+template <class T>
+std::optional<T> ParseRecord(std::string_view text, std::string *error = nullptr) noexcept {
+  Json j;
   try {
-    const Json j = Json::parse(text.begin(), text.end());
-    return ReadRecord<T>(j);
-  } catch (...) {
+    j = Json::parse(text.begin(), text.end());
+  } catch (const std::exception &e) {
+    if (error != nullptr)
+      *error = e.what();
     return std::nullopt;
   }
+  return ReadRecord<T>(j, error);
 }
 
 } // namespace velmora::wire
@@ -176,15 +188,17 @@ template <class T> std::optional<T> ParseRecord(std::string_view text) noexcept 
 //   VELMORA_WIRE_RECORD(Record, FIELDS)
 #define VELMORA_WIRE_READ_FIELD(x) ::velmora::wire::Field(j, #x, r.x);
 #define VELMORA_WIRE_WRITE_FIELD(x) j[#x] = ::velmora::wire::WriteValue(r.x);
-#define VELMORA_WIRE_RECORD(Type, FIELDS)                                                                    \
+#define VELMORA_WIRE_READER(Type, FIELDS)                                                                    \
   void from_json(const ::velmora::wire::Json &j, Type &r) {                                                  \
     ::velmora::wire::RequireObject(j);                                                                       \
     FIELDS(VELMORA_WIRE_READ_FIELD)                                                                          \
-  }                                                                                                          \
+  }
+#define VELMORA_WIRE_WRITER(Type, FIELDS)                                                                    \
   void to_json(::velmora::wire::OrderedJson &j, const Type &r) {                                             \
     j = ::velmora::wire::OrderedJson::object();                                                              \
     FIELDS(VELMORA_WIRE_WRITE_FIELD)                                                                         \
   }
+#define VELMORA_WIRE_RECORD(Type, FIELDS) VELMORA_WIRE_READER(Type, FIELDS) VELMORA_WIRE_WRITER(Type, FIELDS)
 
 // Declares the pair in a record's header.
 #define VELMORA_WIRE_DECLARE(Type)                                                                           \

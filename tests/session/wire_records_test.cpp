@@ -46,6 +46,12 @@ TEST(SessionRecord, PublisherFlagIsFalseWhenAbsentAndNoValueWhenNull) {
   EXPECT_EQ(null->is_publisher, std::nullopt);
   EXPECT_EQ(null->email, "");
 
+  const auto signIn = ParseRecord<Root>(R"({"success": true, "token": "t"})");
+  ASSERT_TRUE(signIn.has_value());
+  EXPECT_EQ(signIn->success, "true");
+  EXPECT_EQ(ParseRecord<Root>(R"({"success": "yes"})").value().success, "yes");
+  EXPECT_FALSE(ParseRecord<Root>(R"({"success": 1})").has_value());
+
   const auto publisher = ParseRecord<Root>(R"({"is_publisher": true, "publisher": {"twitch_url": "t"}})");
   ASSERT_TRUE(publisher.has_value());
   EXPECT_EQ(publisher->is_publisher, std::optional<bool>(true));
