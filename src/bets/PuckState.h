@@ -5,5 +5,9 @@
 #include "bets/BettingRules.h"
 #include "bets/betsCalculation.h"
 
-inline bool PuckIsOn() { return BettingRules::ins != nullptr && BettingRules::ins->puckToggle.isOn; }
-inline int CurrentPoint() { return betsUtilities::betsCalculation::PuckValue; }
+namespace velmora::puck {
+
+inline bool IsOn() { return BettingRules::ins != nullptr && BettingRules::ins->puckToggle.isOn; }
+inline int Point() { return betsUtilities::betsCalculation::PuckValue; }
+
+} // namespace velmora::puck

@@ -10,8 +10,9 @@ VELMORA_WIRE_RECORD(GenericAck, ACK_FIELDS)
   ACK_FIELDS(F)                                                                                              \
   F(table)                                                                                                   \
   F(bankroll)                                                                                                \
-  F(screen_name) F(connected_players) F(roll_history) F(roll_distribution) F(shooters) F(rebuys)             \
-      F(unresolved_bets) F(ts) F(lbw)
+  F(screen_name)                                                                                             \
+  F(connected_players) F(roll_history) F(roll_distribution) F(shooters) F(rebuys) F(unresolved_bets) F(ts)   \
+      F(lbw)
 VELMORA_WIRE_RECORD(TableJoinAck, FIELDS)
 #undef FIELDS
 

@@ -119,8 +119,8 @@ BetType TypeWithoutNumber(const std::string &l, int &first, bool &contracted) {
   if (l == "TOWNALL")
     return BetType::TownAll;
   if (l == "PASSLINE") {
-    first = PuckIsOn() ? CurrentPoint() : 0;
-    contracted = PuckIsOn();
+    first = velmora::puck::IsOn() ? velmora::puck::Point() : 0;
+    contracted = velmora::puck::IsOn();
     return BetType::PassLine;
   }
   if (l == "CE")
@@ -154,7 +154,7 @@ BetType TypeWithOneNumber(const std::string &l, bool &contracted) {
   if (l == "COME")
     return BetType::Come;
   if (l == "PASSLINE") {
-    contracted = PuckIsOn();
+    contracted = velmora::puck::IsOn();
     return BetType::PassLine;
   }
   if (l == "HORNHIGH")

@@ -4,9 +4,9 @@
 
 void BetSent::DetermineBetType(std::string_view betName) {
   type = std::string(betName);
-  if (!PuckIsOn())
+  if (!velmora::puck::IsOn())
     return;
-  const std::string p = std::to_string(CurrentPoint());
+  const std::string p = std::to_string(velmora::puck::Point());
   if (betName == "PASSLINE")
     type = "PASSLINE " + p;
   else if (betName == "PASS ODDS")

@@ -36,12 +36,12 @@ CreateTables::CreateTables(const Tables &t)
 #define FIELDS(F)                                                                                            \
   F(name)                                                                                                    \
   F(type)                                                                                                    \
-  F(starting_bankroll) F(timer) F(bet_max) F(bet_min) F(max_hops) F(x_odds_410) F(x_odds_59) F(xOdds68)      \
-      F(max_odds) F(easy_way) F(hard_way) F(field_amount_two) F(field_amount_twelve) F(roll_type)            \
-          F(crapless) F(payout_matrix_TO) F(town_bets_payout_low) F(crapless_payout) F(payout_whole)         \
-              F(vig_lay_before) F(vig_buy_before) F(bar_twelve) F(buy5and9) F(town_bets_allowed)             \
-                  F(rebuys_enabled) F(rebuys_max) F(rebuys_amount) F(put_bets) F(player_compare)             \
-                      F(timer_pause) F(bots) F(buylay_min) F(bot_settings) F(published) F(published_url)     \
-                          F(published_date)
+  F(starting_bankroll)                                                                                       \
+  F(timer) F(bet_max) F(bet_min) F(max_hops) F(x_odds_410) F(x_odds_59) F(xOdds68) F(max_odds) F(easy_way)   \
+      F(hard_way) F(field_amount_two) F(field_amount_twelve) F(roll_type) F(crapless) F(payout_matrix_TO)    \
+          F(town_bets_payout_low) F(crapless_payout) F(payout_whole) F(vig_lay_before) F(vig_buy_before)     \
+              F(bar_twelve) F(buy5and9) F(town_bets_allowed) F(rebuys_enabled) F(rebuys_max)                 \
+                  F(rebuys_amount) F(put_bets) F(player_compare) F(timer_pause) F(bots) F(buylay_min)        \
+                      F(bot_settings) F(published) F(published_url) F(published_date)
 VELMORA_WIRE_RECORD(CreateTables, FIELDS)
 #undef FIELDS

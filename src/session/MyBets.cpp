@@ -26,8 +26,10 @@ void MyBets::AddOrUpdate(std::shared_ptr<BetData> new_bet) {
     if (it != current.end())
       found = *it;
   }
-  Debug::LogError("new bet " + Describe(new_bet) + "  existing bet " + Describe(found));
-  Debug::Print("Add or update", "Added " + new_bet->type + ":" + std::to_string(new_bet->bet_amount));
+  if (Debug::IsOn) {
+    Debug::LogError("new bet " + Describe(new_bet) + "  existing bet " + Describe(found));
+    Debug::Print("Add or update", "Added " + new_bet->type + ":" + std::to_string(new_bet->bet_amount));
+  }
   if (found) {
     found->type = new_bet->type;
     found->bet_amount = new_bet->bet_amount;

@@ -10,9 +10,9 @@ VELMORA_WIRE_RECORD(UserPublisherDetails, FIELDS)
 #define FIELDS(F)                                                                                            \
   F(token)                                                                                                   \
   F(success)                                                                                                 \
-  F(first_name) F(last_name) F(screen_name) F(email) F(chip_color) F(phone) F(address_1) F(address_2)        \
-      F(city) F(state) F(country) F(zip_code) F(friend_secret) F(id) F(is_publisher) F(publisher)            \
-          F(bot_settings)
+  F(first_name)                                                                                              \
+  F(last_name) F(screen_name) F(email) F(chip_color) F(phone) F(address_1) F(address_2) F(city) F(state)     \
+      F(country) F(zip_code) F(friend_secret) F(id) F(is_publisher) F(publisher) F(bot_settings)
 VELMORA_WIRE_WRITER(Root, FIELDS)
 
 namespace {

@@ -3,8 +3,9 @@
 #define FIELDS(F)                                                                                            \
   F(bankroll)                                                                                                \
   F(connected_players)                                                                                       \
-  F(is_connected) F(id) F(table_id) F(screen_name) F(table) F(is_admin) F(roll_number) F(rebuys_complete)    \
-      F(total_players) F(published)
+  F(is_connected)                                                                                            \
+  F(id) F(table_id) F(screen_name) F(table) F(is_admin) F(roll_number) F(rebuys_complete) F(total_players)   \
+      F(published)
 VELMORA_WIRE_RECORD(TableRoot1, FIELDS)
 #undef FIELDS
 

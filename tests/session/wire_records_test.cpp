@@ -11,6 +11,7 @@
 #include "session/GenericMessage.h"
 #include "session/Leaderboard.h"
 #include "session/MyBets.h"
+#include "session/ProtocolLog.h"
 #include "session/Requests.h"
 #include "session/Root.h"
 #include "session/TableRoot.h"
@@ -276,11 +277,18 @@ TEST(Commands, AddOrUpdateFindsTheSameRecordNotAnEqualOne) {
   building.AddOrUpdate(std::make_shared<BetDataWithOnePlaceNumber>("Place", 10, 6)); // equal, not the same
   EXPECT_EQ(building.bets.size(), 1u);
 
+  std::vector<std::string> lines;
+  Velmora::Debug::SetSink([&lines](const std::string &line) { lines.push_back(line); });
+  Velmora::Debug::IsOn = true;
   auto changed = held; // the same object, with a new stake
   changed->bet_amount = 30;
   dice->MyBets.AddOrUpdate(changed);
+  Velmora::Debug::IsOn = false;
+  Velmora::Debug::ResetSink();
   EXPECT_EQ(dice->MyBets.bets.size(), 1u);
   EXPECT_EQ(dice->MyBets.bets[0]->bet_amount, 30);
+  const std::string bet = R"({"type":"Place","bet_amount":30,"place_number":6})";
+  EXPECT_EQ(lines, (std::vector<std::string>{"new bet " + bet + "  existing bet " + bet, "Add or update"}));
 }
 
 TEST(Commands, AddOrUpdateWithoutDiceManagerAppends) {
