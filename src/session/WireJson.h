@@ -5,7 +5,6 @@
 // parser at its boundary reports one clear outcome instead of a half-read record. Records are written
 // with every field, in declaration order.
 
-#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
