@@ -132,7 +132,8 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback done) {
   bool has_content_type = false;
   for (const auto &[name, value] : r.headers) {
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     has_content_type = has_content_type || lower == "content-type";
     t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
   }
@@ -209,7 +210,8 @@ void CurlHttpClient::Pump() {
   const Ticks now = Now();
   for (auto &[id, t] : transfers_) {
     if (t->deadline != 0 && now >= t->deadline &&
-        std::none_of(finished_.begin(), finished_.end(), [&, id = id](const auto &f) { return f.first == id; })) {
+        std::none_of(finished_.begin(), finished_.end(),
+                     [&, id = id](const auto &f) { return f.first == id; })) {
       curl_multi_remove_handle(Multi(multi_), t->easy);
       HttpResponse timed_out;
       timed_out.result = HttpResult::TimedOut;

@@ -132,7 +132,8 @@ TEST_F(HttpIntegration, CancelledRequestReportsNothing) {
 TEST_F(HttpIntegration, UnreachableAndBadAddressesAreConnectionErrors) {
   const std::string dead = server.HttpBase();
   server.Kill();
-  for (const std::string &url : {dead + "echo/x", std::string("file:///etc/passwd"), std::string("not a url")}) {
+  for (const std::string &url :
+       {dead + "echo/x", std::string("file:///etc/passwd"), std::string("not a url")}) {
     HttpRequest r;
     r.url = url;
     const HttpResponse reply = Fetch(r);
