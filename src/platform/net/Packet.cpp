@@ -213,8 +213,8 @@ Decoded<SocketIoPacket> DecodeSocketIo(std::string_view text) {
 
   if (binary) {
     Decoded<SocketIoPacket> d = Fail<SocketIoPacket>(PacketError::BinaryAttachments,
-                                                     "binary packet with " + std::to_string(p.attachments) +
-                                                         " attachment(s) is not supported");
+                                                     "binary attachments are not supported (a packet with " +
+                                                         std::to_string(p.attachments) + " attachment(s))");
     d.packet = std::move(p);
     return d;
   }

@@ -262,7 +262,7 @@ TEST_F(SocketIoClientTest, BinaryPacketsAreSkippedAndTheLinkStays) {
   EXPECT_TRUE(c->IsOpen());
   EXPECT_EQ(got, std::vector<SocketArgs>{SocketArgs::array({"after"})});
   ASSERT_FALSE(world.Errors().empty());
-  EXPECT_NE(world.Errors()[0].find("binary attachments are not supported"), std::string::npos);
+  EXPECT_NE(world.Errors()[0].find("binary attachments are not supported"), std::string::npos) << world.Errors()[0];
 }
 
 TEST_F(SocketIoClientTest, TypedSubscriptionSkipsArgumentsOfTheWrongShape) {
