@@ -45,6 +45,10 @@ std::optional<PacketError> CheckShape(const SocketIoPacket &p, std::string &why)
     }
     break;
   case SocketIoType::Disconnect:
+    if (!p.data.is_null()) {
+      why = "disconnect with a payload";
+      return PacketError::BadPayload;
+    }
     break;
   case SocketIoType::Event:
     if (!p.data.is_array() || p.data.empty() || !p.data[0].is_string()) {
