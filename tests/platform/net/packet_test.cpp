@@ -107,6 +107,7 @@ TEST(SocketIoPacket, MalformedPacketsGiveAClearError) {
       {"31{}", PacketError::BadPayload},       // ack arguments are an array
       {"0[1]", PacketError::BadPayload},       // connect data is an object
       {"4[]", PacketError::BadPayload},        // connect error is an object or a text
+      {"1-0", PacketError::BadPayload},        // a disconnect carries nothing
       {"299999999999999999999[\"a\"]", PacketError::BadAckId},
       {"2\xff\xfe", PacketError::BadJson},
       {"2[\"\xff\"]", PacketError::BadJson}, // not UTF-8
