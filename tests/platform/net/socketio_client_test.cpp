@@ -129,6 +129,16 @@ TEST_F(SocketIoClientTest, AnswersPingsAndDetectsTheirTimeOut) {
   EXPECT_TRUE(wire->closed);
 }
 
+TEST_F(SocketIoClientTest, UnusableAddressIsAnError) {
+  for (const char *address : {"ftp://h/updates/t/", "not an address", "http://h:99999/updates/t/"}) {
+    events.clear();
+    auto c = Make(address);
+    c->Open();
+    EXPECT_EQ(c->state(), SocketState::Closed) << address;
+    EXPECT_EQ(events, (std::vector<std::string>{"connecting", "error:unusable socket address"})) << address;
+  }
+}
+
 TEST_F(SocketIoClientTest, ConnectionTimeOutIsAnError) {
   world.SetFrameTime(0.5);
   auto c = Make("http://127.0.0.1:9/updates/t/", 3);
@@ -262,7 +272,8 @@ TEST_F(SocketIoClientTest, BinaryPacketsAreSkippedAndTheLinkStays) {
   EXPECT_TRUE(c->IsOpen());
   EXPECT_EQ(got, std::vector<SocketArgs>{SocketArgs::array({"after"})});
   ASSERT_FALSE(world.Errors().empty());
-  EXPECT_NE(world.Errors()[0].find("binary attachments are not supported"), std::string::npos) << world.Errors()[0];
+  EXPECT_NE(world.Errors()[0].find("binary attachments are not supported"), std::string::npos)
+      << world.Errors()[0];
 }
 
 TEST_F(SocketIoClientTest, TypedSubscriptionSkipsArgumentsOfTheWrongShape) {
