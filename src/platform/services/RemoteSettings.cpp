@@ -1,0 +1,148 @@
+#include "platform/services/RemoteSettings.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/net/UrlBuilder.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/ConfigDir.h"
+#include "platform/store/Settings.h"
+
+namespace platform::services {
+
+const char *ConfigOriginName(ConfigOrigin origin) {
+  switch (origin) {
+  case ConfigOrigin::Default:
+    return "default";
+  case ConfigOrigin::Cached:
+    return "cached";
+  case ConfigOrigin::Remote:
+    return "remote";
+  }
+  return "default";
+}
+
+RemoteSettings::Options RemoteSettings::FromSettings() {
+  const Settings &s = Settings::Current();
+  Options o;
+  o.url = s.GetString("remote_settings.url");
+  o.environment_id = s.GetString("remote_settings.environment_id");
+  if (auto dir = UserConfigDir(); !dir.empty())
+    o.cache_file = dir / "remote_settings.json";
+  return o;
+}
+
+RemoteSettings::RemoteSettings(net::HttpClient &http, Options options)
+    : http_(http), options_(std::move(options)) {}
+
+RemoteSettings::~RemoteSettings() {
+  if (pending_ != 0)
+    http_.Cancel(pending_);
+}
+
+void RemoteSettings::Fetch() {
+  if (pending_ != 0)
+    return;
+  if (options_.url.empty()) {
+    std::string problem;
+    const bool cached = LoadCache(problem);
+    Finish(cached ? ConfigOrigin::Cached : ConfigOrigin::Default, "no remote settings address is set");
+    return;
+  }
+  net::HttpRequest request;
+  request.url = net::UrlBuilder(options_.url).Query("environment", options_.environment_id).str();
+  request.timeout_seconds = options_.timeout_seconds;
+  request.Header("Accept", "application/json");
+  pending_ = http_.Send(std::move(request), [this](const net::HttpResponse &r) {
+    pending_ = 0;
+    Complete(r);
+  });
+}
+
+void RemoteSettings::Complete(const net::HttpResponse &response) {
+  std::string error;
+  if (response.ok()) {
+    auto doc = nlohmann::json::parse(response.body, nullptr, false);
+    if (doc.is_object()) {
+      values_ = std::move(doc);
+      if (!options_.cache_file.empty()) {
+        const nlohmann::json cache = {{"environment_id", options_.environment_id}, {"settings", values_}};
+        std::string write_error;
+        if (!WriteFileAtomically(options_.cache_file, cache.dump(2), write_error))
+          Debug::LogWarning("Remote settings: the cache was not written: " + write_error);
+      }
+      Finish(ConfigOrigin::Remote, "");
+      return;
+    }
+    error = "the reply is not a JSON object";
+  } else {
+    error = response.error.empty() ? "the request failed" : response.error;
+  }
+  std::string problem;
+  Finish(LoadCache(problem) ? ConfigOrigin::Cached : ConfigOrigin::Default, error);
+}
+
+bool RemoteSettings::LoadCache(std::string &problem) {
+  values_ = nlohmann::json::object();
+  if (options_.cache_file.empty())
+    return false;
+  int err = 0;
+  auto bytes = ReadWholeFile(options_.cache_file, err);
+  if (!bytes) {
+    if (err != ENOENT)
+      problem = std::strerror(err);
+    return false;
+  }
+  auto cache = nlohmann::json::parse(*bytes, nullptr, false);
+  if (!cache.is_object() || !cache.contains("settings") || !cache["settings"].is_object()) {
+    problem = "the cache file is damaged";
+    return false;
+  }
+  // Another environment's values are not ours.
+  auto env = cache.find("environment_id");
+  if (env == cache.end() || !env->is_string() || env->get<std::string>() != options_.environment_id)
+    return false;
+  values_ = cache["settings"];
+  return true;
+}
+
+void RemoteSettings::Finish(ConfigOrigin origin, std::string error) {
+  origin_ = origin;
+  if (origin != ConfigOrigin::Remote)
+    Debug::LogWarning("Remote settings: the fetch failed (" + error + "); using " +
+                      (origin == ConfigOrigin::Cached ? "the cached values" : "the defaults"));
+  FetchCompleted.Raise(ConfigResponse{origin, std::move(error)});
+}
+
+std::string RemoteSettings::GetString(std::string_view key, std::string def) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->is_string() ? it->get<std::string>() : def;
+}
+
+bool RemoteSettings::GetBool(std::string_view key, bool def) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->is_boolean() ? it->get<bool>() : def;
+}
+
+int RemoteSettings::GetInt(std::string_view key, int def) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !it->is_number_integer())
+    return def;
+  if (it->is_number_unsigned())
+    return it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+               ? static_cast<int>(it->get<std::uint64_t>())
+               : def;
+  const auto v = it->get<std::int64_t>();
+  return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : def;
+}
+
+double RemoteSettings::GetDouble(std::string_view key, double def) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->is_number() ? it->get<double>() : def;
+}
+
+bool RemoteSettings::HasKey(std::string_view key) const { return values_.contains(key); }
+
+} // namespace platform::services

@@ -1,0 +1,65 @@
+#include "platform/store/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error) {
+  if (file.empty()) {
+    error = "no file name";
+    return false;
+  }
+  std::error_code ec;
+  const auto folder = file.parent_path();
+  if (!folder.empty())
+    std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot create " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  const std::filesystem::path temp = file.string() + ".tmp";
+  ::unlink(temp.c_str()); // left by an interrupted write
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = "cannot create " + temp.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+  const int saved = errno;
+  if (::close(fd) != 0)
+    ok = false;
+  if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
+    error = "cannot write " + file.string() + ": " + std::strerror(ok ? errno : saved);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+} // namespace platform

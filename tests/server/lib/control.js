@@ -1,0 +1,107 @@
+// The control interface of the tests, JSON over HTTP under /control/:
+//
+//   POST /control/register    {token}                   accept connections with this token
+//   POST /control/unregister  {token}                   refuse it from now on
+//   POST /control/emit        {token, event, args, ack} push an event to every socket of the token;
+//                                                       with ack the client's answer is recorded
+//   POST /control/flood       {token, event, count}     push count events [i] as fast as possible
+//   POST /control/reply       {event, args | silent}    how commands of that name are answered
+//                                                       (by default with their own arguments)
+//   POST /control/drop        {token, how}              how: "disconnect" (Socket.IO disconnect
+//                                                       packet), "close" (Engine.IO close) or
+//                                                       "terminate" (TCP reset, no goodbye)
+//   POST /control/ping        {interval, timeout}       ping interval and time-out (ms) of new links
+//   POST /control/freeze      {token}                   stop pinging the token's sockets
+//   GET  /control/received    ?token=                   what clients sent: [{kind, event, args}]
+//   GET  /control/connections ?token=                   {count} of open sockets of the token
+//   POST /control/reset                                 forget tokens, replies and records
+"use strict";
+
+const express = require("express");
+
+function controlRoutes(state) {
+  const r = express.Router();
+  r.use(express.json({ limit: "10mb" }));
+
+  r.post("/register", (req, res) => {
+    state.tokens.add(String(req.body.token));
+    res.json({ ok: true });
+  });
+
+  r.post("/unregister", (req, res) => {
+    state.tokens.delete(String(req.body.token));
+    res.json({ ok: true });
+  });
+
+  r.post("/emit", (req, res) => {
+    const { token, event, args = [], ack = false } = req.body;
+    const sockets = state.socketsOf(token);
+    for (const s of sockets) {
+      if (ack) {
+        s.emit(event, ...args, (...answer) =>
+          state.received.push({ token, kind: "ack", event, args: answer })
+        );
+      } else {
+        s.emit(event, ...args);
+      }
+    }
+    res.json({ sent: sockets.length });
+  });
+
+  r.post("/flood", (req, res) => {
+    const { token, event, count } = req.body;
+    const sockets = state.socketsOf(token);
+    for (const s of sockets) for (let i = 0; i < count; i++) s.emit(event, i);
+    res.json({ sent: sockets.length });
+  });
+
+  r.post("/reply", (req, res) => {
+    const { event, args, silent } = req.body;
+    state.replies.set(event, silent ? { silent: true } : { args: args || [] });
+    res.json({ ok: true });
+  });
+
+  r.post("/drop", (req, res) => {
+    const { token, how = "disconnect" } = req.body;
+    const sockets = state.socketsOf(token);
+    for (const s of sockets) {
+      if (how === "terminate") s.conn.transport.socket.terminate();
+      else if (how === "close") s.conn.close();
+      else s.disconnect(true);
+    }
+    res.json({ dropped: sockets.length });
+  });
+
+  r.post("/ping", (req, res) => {
+    state.setPing(Number(req.body.interval), Number(req.body.timeout));
+    res.json({ ok: true });
+  });
+
+  r.post("/freeze", (req, res) => {
+    const sockets = state.socketsOf(req.body.token);
+    for (const s of sockets) {
+      // engine.io keeps its ping timers on the connection; clearing them silences the server
+      clearTimeout(s.conn.pingIntervalTimer);
+      clearTimeout(s.conn.pingTimeoutTimer);
+    }
+    res.json({ frozen: sockets.length });
+  });
+
+  r.get("/received", (req, res) => {
+    const token = req.query.token;
+    res.json(state.received.filter((e) => token === undefined || e.token === token));
+  });
+
+  r.get("/connections", (req, res) => {
+    res.json({ count: state.socketsOf(req.query.token).length });
+  });
+
+  r.post("/reset", (req, res) => {
+    state.reset();
+    res.json({ ok: true });
+  });
+
+  return r;
+}
+
+module.exports = { controlRoutes };

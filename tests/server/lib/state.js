@@ -1,0 +1,40 @@
+// What the server knows and has seen: registered tokens, the open sockets of each token, how
+// each command is answered, and everything the clients sent.
+"use strict";
+
+class State {
+  constructor() {
+    this.ios = [];
+    this.reset();
+  }
+
+  reset() {
+    this.tokens = new Set();
+    this.sockets = new Map(); // token -> Set of sockets
+    this.replies = new Map(); // event -> { silent } or { args }
+    this.received = []; // { token, kind: "event" | "ack", event, args }
+  }
+
+  socketsOf(token) {
+    return [...(this.sockets.get(token) || [])];
+  }
+
+  add(token, socket) {
+    if (!this.sockets.has(token)) this.sockets.set(token, new Set());
+    this.sockets.get(token).add(socket);
+  }
+
+  remove(token, socket) {
+    const set = this.sockets.get(token);
+    if (set) set.delete(socket);
+  }
+
+  setPing(interval, timeout) {
+    for (const io of this.ios) {
+      io.engine.opts.pingInterval = interval;
+      io.engine.opts.pingTimeout = timeout;
+    }
+  }
+}
+
+module.exports = { State };

@@ -1,0 +1,68 @@
+#pragma once
+// Starts the loopback game server of tests/server (Node) for one test, drives its control
+// interface, and kills it when the test ends. With TLS it first makes a throwaway CA and a server
+// certificate for 127.0.0.1 in a temporary folder (openssl CLI) and serves HTTPS/WSS as well.
+//
+// While a server runs, each network poll of the frame loop may wait 1 ms for I/O, so that tests
+// can run frames until something arrives.
+
+#include <string>
+#include <sys/types.h>
+
+#include <nlohmann/json.hpp>
+
+class TestServer {
+public:
+  struct Options {
+    bool tls = false;
+  };
+  TestServer() : TestServer(Options{}) {}
+  explicit TestServer(Options options);
+  ~TestServer();
+  TestServer(const TestServer &) = delete;
+  TestServer &operator=(const TestServer &) = delete;
+
+  int port() const { return port_; }
+  int tls_port() const { return tls_port_; }
+  // "http://127.0.0.1:PORT/", "https://127.0.0.1:TLSPORT/"
+  std::string HttpBase() const;
+  std::string HttpsBase() const;
+  // The socket address of a token, as the game builds it: base + "updates/" + token + "/".
+  std::string SocketAddress(const std::string &token, bool tls = false) const;
+  // The test CA's certificate (TLS only).
+  const std::string &ca_file() const { return ca_file_; }
+
+  // POST /control/<what> with a JSON body, or GET; throws when the server does not answer 200.
+  nlohmann::json Control(const std::string &what, const nlohmann::json &body = nlohmann::json::object());
+  nlohmann::json Query(const std::string &what);
+
+  void Register(const std::string &token) { Control("register", {{"token", token}}); }
+  int Emit(const std::string &token, const std::string &event, nlohmann::json args, bool ack = false);
+  void Reply(const std::string &event, nlohmann::json args) {
+    Control("reply", {{"event", event}, {"args", std::move(args)}});
+  }
+  void Silent(const std::string &event) { Control("reply", {{"event", event}, {"silent", true}}); }
+  // how: "disconnect", "close" or "terminate"
+  void Drop(const std::string &token, const std::string &how = "disconnect") {
+    Control("drop", {{"token", token}, {"how", how}});
+  }
+  void SetPing(int interval_ms, int timeout_ms) {
+    Control("ping", {{"interval", interval_ms}, {"timeout", timeout_ms}});
+  }
+  // What the clients of `token` sent: [{kind, event, args}].
+  nlohmann::json Received(const std::string &token);
+  int Connections(const std::string &token);
+
+  // Ends the server at once (SIGKILL), as a crash would.
+  void Kill();
+
+private:
+  void MakeCertificates();
+
+  pid_t pid_ = -1;
+  int stdin_fd_ = -1;
+  int port_ = 0;
+  int tls_port_ = 0;
+  std::string temp_dir_;
+  std::string ca_file_;
+};
