@@ -37,11 +37,20 @@ CreateTables::CreateTables(const Tables &t)
   F(name)                                                                                                    \
   F(type)                                                                                                    \
   F(starting_bankroll)                                                                                       \
-  F(timer) F(bet_max) F(bet_min) F(max_hops) F(x_odds_410) F(x_odds_59) F(xOdds68) F(max_odds) F(easy_way)   \
+  F(timer)                                                                                                   \
+  F(bet_max) F(bet_min) F(max_hops) F(x_odds_410) F(x_odds_59) F(xOdds68) F(max_odds) F(easy_way)            \
       F(hard_way) F(field_amount_two) F(field_amount_twelve) F(roll_type) F(crapless) F(payout_matrix_TO)    \
           F(town_bets_payout_low) F(crapless_payout) F(payout_whole) F(vig_lay_before) F(vig_buy_before)     \
               F(bar_twelve) F(buy5and9) F(town_bets_allowed) F(rebuys_enabled) F(rebuys_max)                 \
                   F(rebuys_amount) F(put_bets) F(player_compare) F(timer_pause) F(bots) F(buylay_min)        \
                       F(bot_settings) F(published) F(published_url) F(published_date)
-VELMORA_WIRE_RECORD(CreateTables, FIELDS)
+VELMORA_WIRE_READER(CreateTables, FIELDS)
+
+// The body always carries the bot settings as an object; a table without any sends the defaults.
+void to_json(velmora::wire::OrderedJson &j, const CreateTables &r) {
+  j = velmora::wire::OrderedJson::object();
+  FIELDS(VELMORA_WIRE_WRITE_FIELD)
+  if (!r.bot_settings)
+    j["bot_settings"] = velmora::wire::WriteValue(BotData2{});
+}
 #undef FIELDS

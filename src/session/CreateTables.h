@@ -1,5 +1,6 @@
 #pragma once
-// The body of the create and update requests of a table, written with every field.
+// The body of the create and update requests of a table, written with every field; absent bot settings
+// are written as an object of defaults.
 
 #include <cstdint>
 #include <optional>

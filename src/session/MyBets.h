@@ -2,6 +2,7 @@
 // The "my-bets" request: the table, its sync id and every bet on the board in server bet types.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace Velmora::Type {
 struct MyBets {
   std::string table_id;
   std::string sync_id;
-  std::string user_id; // never set by the client
+  std::optional<std::string> user_id; // never set by the client, so sent as null
   std::vector<std::shared_ptr<BetData>> bets;
 
   // Updates the same record object in the dice manager's current request when it is there (the same

@@ -140,7 +140,17 @@ TEST(TableRecord, CreateBodyCopiesTheSettingsAndCutsTheBankroll) {
                                           "published_url",
                                           "published_date"};
   EXPECT_EQ(Keys(written), order);
-  EXPECT_TRUE(written["bot_settings"].is_null());
+  EXPECT_EQ(written["bot_settings"], WriteValue(BotData2{}));
+  EXPECT_EQ(written["name"], "");
+
+  // A table's own bot settings travel in its body.
+  t.bot_settings.emplace();
+  t.bot_settings->ic_enabled = true;
+  t.bot_settings->m3_xodds = 2.5;
+  const OrderedJson changed = WriteValue(CreateTables(t));
+  EXPECT_EQ(Keys(changed), order);
+  EXPECT_EQ(changed["bot_settings"]["ic_enabled"], true);
+  EXPECT_EQ(changed["bot_settings"]["m3_xodds"], 2.5);
 }
 
 // A field left out of a record's list would be neither read nor written; the keys pin every list.
@@ -381,7 +391,7 @@ TEST(Commands, MyBetsWritesEachBetWithTheKeysOfItsShape) {
   request.bets.push_back(std::make_shared<BetDataWith_OnePlaceNumber_AndContracted>("PassLine", 10, 6, true));
   request.bets.push_back(std::make_shared<BetDataWithTwoPlaceNumber>("Hop", 2, 1, 4));
   const std::string json = WriteValue(request).dump();
-  EXPECT_EQ(json, R"({"table_id":"t1","sync_id":"s1","user_id":"","bets":[{"type":"Field","bet_amount":5},)"
+  EXPECT_EQ(json, R"({"table_id":"t1","sync_id":"s1","user_id":null,"bets":[{"type":"Field","bet_amount":5},)"
                   R"({"type":"Come","bet_amount":10,"is_contract":true},)"
                   R"({"type":"PassLine","bet_amount":10,"place_number":6,"is_contract":true},)"
                   R"({"type":"Hop","bet_amount":2,"place_number":1,"place_number2":4}]})");
