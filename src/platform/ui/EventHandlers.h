@@ -10,6 +10,13 @@
 
 namespace platform::ui {
 
+// A component that handles events only at times (a text with link listeners) says so here; while
+// it does not, events pass on to the objects above it.
+struct IOptionalHandler {
+  virtual ~IOptionalHandler() = default;
+  virtual bool HandlesEvents() const = 0;
+};
+
 struct IPointerDownHandler {
   virtual ~IPointerDownHandler() = default;
   virtual void OnPointerDown(PointerEventData &data) = 0;

@@ -10,14 +10,22 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace platform::ui {
+
+inline bool Listening(const Component *c) {
+  if (c->destroyed() || !c->isActiveAndEnabled())
+    return false;
+  auto *optional = dynamic_cast<const IOptionalHandler *>(c);
+  return !optional || optional->HandlesEvents();
+}
 
 template <class I> bool HasHandler(const GameObject *object) {
   if (!object || !object->activeInHierarchy())
     return false;
   for (const auto &c : object->components())
-    if (!c->destroyed() && c->isActiveAndEnabled() && dynamic_cast<I *>(c.get()))
+    if (dynamic_cast<I *>(c.get()) && Listening(c.get()))
       return true;
   return false;
 }
@@ -40,7 +48,7 @@ template <class I, class F> bool Execute(GameObject *object, F &&fn) {
       targets.emplace_back(c.get());
   for (auto &ref : targets) {
     Component *c = ref.get();
-    if (!c || !c->isActiveAndEnabled())
+    if (!c || !Listening(c))
       continue;
     try {
       fn(*dynamic_cast<I *>(c));
