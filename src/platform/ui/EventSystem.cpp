@@ -42,8 +42,8 @@ bool Contains(const GameObject *ancestor, const GameObject *object) {
 
 } // namespace
 
-EventSystem::EventSystem(Engine &engine, Scene &scene) : engine_(engine), scene_(scene), previous_(current_) {
-  current_ = this;
+EventSystem::EventSystem(Engine &engine, Scene &scene) : engine_(engine), scene_(scene) {
+  live_.push_back(this);
   Input::Reset();
   for (int i = 0; i < 3; ++i)
     buttons_[i].data.button = static_cast<PointerButton>(i);
@@ -52,8 +52,7 @@ EventSystem::EventSystem(Engine &engine, Scene &scene) : engine_(engine), scene_
 
 EventSystem::~EventSystem() {
   engine_.RemoveHooks(this);
-  if (current_ == this)
-    current_ = previous_;
+  std::erase(live_, this);
 }
 
 std::optional<RaycastResult> EventSystem::Raycast(Vector2 screen) const {
@@ -153,6 +152,7 @@ void EventSystem::Press(PointerButton button) {
   data.scrollDelta = {};
   data.dragging = false;
   data.eligibleForClick = true;
+  data.useDragThreshold = true;
 
   if (GetEventHandler<ISelectHandler>(hit) != selected_.get())
     SetSelectedGameObject(nullptr);
@@ -203,7 +203,9 @@ void EventSystem::ProcessDrag(ButtonState &state) {
   GameObject *drag = data.pointerDrag.get();
   if (!drag)
     return;
-  if (!data.dragging && (data.screenPosition - data.pressScreenPosition).magnitude() >= pixelDragThreshold) {
+  if (!data.dragging &&
+      (!data.useDragThreshold ||
+       (data.screenPosition - data.pressScreenPosition).magnitude() >= pixelDragThreshold)) {
     Execute<IBeginDragHandler>(drag, [&](auto &h) { h.OnBeginDrag(data); });
     data.dragging = true;
   }

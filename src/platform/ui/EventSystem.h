@@ -30,7 +30,7 @@ public:
   EventSystem &operator=(const EventSystem &) = delete;
 
   // The newest live event system; null when there is none.
-  static EventSystem *current() { return current_; }
+  static EventSystem *current() { return live_.empty() ? nullptr : live_.back(); }
 
   float pixelDragThreshold = 10.0f;
   // Presses of the same button on the same object this close together count up clickCount.
@@ -66,11 +66,10 @@ private:
   void Deliver(const render::InputEvent &event);
   ButtonState &State(PointerButton button) { return buttons_[static_cast<int>(button)]; }
 
-  static inline EventSystem *current_ = nullptr;
+  static inline std::vector<EventSystem *> live_; // in creation order
 
   Engine &engine_;
   Scene &scene_;
-  EventSystem *previous_ = nullptr;
   std::vector<render::InputEvent> queue_;
   std::array<ButtonState, 3> buttons_;
   bool has_pointer_ = false;

@@ -22,6 +22,8 @@ struct PointerEventData {
   int clickCount = 0;
   bool dragging = false;
   bool eligibleForClick = false;
+  // A potential-drag handler may clear it so that the drag starts with the first move (a slider).
+  bool useDragThreshold = true;
   Ref<GameObject> pointerEnter;          // the object under the pointer
   Ref<GameObject> pointerCurrentRaycast; // the graphic's object hit now
   Ref<GameObject> pointerPress;          // the object the press went to
