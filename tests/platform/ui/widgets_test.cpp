@@ -6,7 +6,9 @@
 
 #include "UiTestSupport.h"
 #include "platform/render/InputEvent.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -221,4 +223,48 @@ TEST(InputField, LimitContentTypeAndClipboard) {
   EXPECT_EQ(g.field->text(), "");
   EXPECT_EQ(Clipboard::text(), "pastedline");
   Clipboard::Use(nullptr);
+}
+
+TEST(Dropdown, OpensAListAndPicksAnOption) {
+  UiWorld ui;
+  auto *object = UiWorld::ImageBox("Dropdown", ui.canvas_object, 100, 500, 300, 40);
+  auto *caption = UiWorld::Box("Label", object, 0, 0, 300, 40)->AddComponent<Text>();
+  auto *dropdown = object->AddComponent<Dropdown>();
+  dropdown->captionText = caption;
+  dropdown->AddOptions({"Pass line", "Field", "<b>Big 8</b>"});
+  std::vector<int> picked;
+  dropdown->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
+  EXPECT_EQ(caption->text, "Pass line");
+
+  ui.Click(200, 520);
+  ASSERT_TRUE(dropdown->IsExpanded());
+  const auto items = dropdown->Items();
+  ASSERT_EQ(items.size(), 3u);
+  // Rows of the dropdown's height, right under it.
+  const Rect third = RectOf(items[2])->WorldRect();
+  EXPECT_NEAR(third.y, 500 - 3 * 40, 0.01);
+  EXPECT_EQ(items[2]->GetComponentInChildren<Text>()->richText, false);
+  ui.Click(200, third.y + 20);
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(dropdown->value(), 2);
+  EXPECT_EQ(picked, std::vector<int>{2});
+  EXPECT_EQ(caption->text, "<b>Big 8</b>");
+
+  // A click off the list closes it without a change, and reaches nothing beneath.
+  auto *under = UiWorld::ImageBox("Under", ui.canvas_object, 1000, 100, 200, 200)->AddComponent<Button>();
+  int under_clicks = 0;
+  under->onClick.AddListener([&] { ++under_clicks; });
+  ui.Click(200, 520);
+  ASSERT_TRUE(dropdown->IsExpanded());
+  ui.Click(1100, 200);
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(under_clicks, 0);
+  EXPECT_EQ(picked.size(), 1u);
+  ui.world.Frame();
+  EXPECT_EQ(ui.world.scene().Find("Canvas/Dropdown List"), nullptr);
+
+  dropdown->set_value(99);
+  EXPECT_EQ(dropdown->value(), 2);
+  dropdown->ClearOptions();
+  EXPECT_EQ(caption->text, "");
 }
