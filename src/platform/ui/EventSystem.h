@@ -22,6 +22,8 @@ class Scene;
 
 namespace platform::ui {
 
+class RectTransform;
+
 class EventSystem {
 public:
   EventSystem(Engine &engine, Scene &scene);
@@ -82,6 +84,6 @@ private:
 
 // A screen point in a rect's own space (relative to its pivot), through the rect's root canvas;
 // nullopt when the rect is not on a canvas or collapsed.
-std::optional<Vector2> ScreenPointToLocalPoint(const class RectTransform &rect, Vector2 screen);
+std::optional<Vector2> ScreenPointToLocalPoint(const RectTransform &rect, Vector2 screen);
 
 } // namespace platform::ui
