@@ -145,7 +145,6 @@ void EventSystem::Press(PointerButton button) {
   if (state.pressed)
     Release(button); // a lost release: finish the old press first
   PointerEventData &data = state.data;
-  GameObject *hit = current_hit_.get();
   data.pressPosition = data.position;
   data.pressScreenPosition = data.screenPosition;
   data.delta = {};
@@ -154,21 +153,22 @@ void EventSystem::Press(PointerButton button) {
   data.eligibleForClick = true;
   data.useDragThreshold = true;
 
-  if (GetEventHandler<ISelectHandler>(hit) != selected_.get())
+  if (GetEventHandler<ISelectHandler>(current_hit_.get()) != selected_.get())
     SetSelectedGameObject(nullptr);
 
-  GameObject *pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](auto &h) { h.OnPointerDown(data); });
+  Ref<GameObject> pressed =
+      ExecuteHierarchy<IPointerDownHandler>(current_hit_.get(), [&](auto &h) { h.OnPointerDown(data); });
   if (!pressed)
-    pressed = GetEventHandler<IPointerClickHandler>(hit);
+    pressed = GetEventHandler<IPointerClickHandler>(current_hit_.get());
   const double now = Time::unscaledTime();
-  if (pressed && pressed == state.last_press.get() && now - state.last_click_time < doubleClickSeconds)
+  if (pressed && pressed.get() == state.last_press.get() && now - state.last_click_time < doubleClickSeconds)
     ++data.clickCount;
   else
     data.clickCount = 1;
   state.last_click_time = now;
   state.last_press = pressed;
   data.pointerPress = pressed;
-  data.pointerDrag = GetEventHandler<IDragHandler>(hit);
+  data.pointerDrag = GetEventHandler<IDragHandler>(current_hit_.get());
   if (GameObject *drag = data.pointerDrag.get())
     Execute<IInitializePotentialDragHandler>(drag, [&](auto &h) { h.OnInitializePotentialDrag(data); });
   state.pressed = true;
@@ -180,14 +180,14 @@ void EventSystem::Release(PointerButton button) {
   if (!state.pressed)
     return;
   PointerEventData &data = state.data;
-  GameObject *hit = current_hit_.get();
+  // Handlers may destroy objects at once, so the hit is read afresh through its reference each time.
   if (GameObject *press = data.pointerPress.get())
     Execute<IPointerUpHandler>(press, [&](auto &h) { h.OnPointerUp(data); });
-  GameObject *click_handler = GetEventHandler<IPointerClickHandler>(hit);
+  GameObject *click_handler = GetEventHandler<IPointerClickHandler>(current_hit_.get());
   if (GameObject *press = data.pointerPress.get(); press && press == click_handler && data.eligibleForClick)
     Execute<IPointerClickHandler>(press, [&](auto &h) { h.OnPointerClick(data); });
   if (data.dragging && data.pointerDrag.get())
-    ExecuteHierarchy<IDropHandler>(hit, [&](auto &h) { h.OnDrop(data); });
+    ExecuteHierarchy<IDropHandler>(current_hit_.get(), [&](auto &h) { h.OnDrop(data); });
   data.eligibleForClick = false;
   data.pointerPress = nullptr;
   if (GameObject *drag = data.pointerDrag.get(); drag && data.dragging)
@@ -239,12 +239,20 @@ void EventSystem::UpdateHover(GameObject *target) {
         common = g;
         break;
       }
-  hovered_ = target;
+  // The chains are taken first: a handler may change or destroy the hierarchy.
+  std::vector<Ref<GameObject>> exits, enters;
   for (GameObject *g = old; g && g != common; g = g->parent())
-    Execute<IPointerExitHandler>(g, [&](auto &h) { h.OnPointerExit(data); });
-  data.pointerEnter = target;
+    exits.emplace_back(g);
   for (GameObject *g = target; g && g != common; g = g->parent())
-    Execute<IPointerEnterHandler>(g, [&](auto &h) { h.OnPointerEnter(data); });
+    enters.emplace_back(g);
+  hovered_ = target;
+  for (auto &g : exits)
+    if (g)
+      Execute<IPointerExitHandler>(g.get(), [&](auto &h) { h.OnPointerExit(data); });
+  data.pointerEnter = hovered_.get();
+  for (auto &g : enters)
+    if (g)
+      Execute<IPointerEnterHandler>(g.get(), [&](auto &h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::SetSelectedGameObject(GameObject *object) {

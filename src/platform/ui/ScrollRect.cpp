@@ -14,7 +14,6 @@ namespace {
 float &At(Vector2 &v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2 &v, int axis) { return axis == 0 ? v.x : v.y; }
 float Min(const Rect &r, int axis) { return axis == 0 ? r.xMin() : r.yMin(); }
-float Max(const Rect &r, int axis) { return axis == 0 ? r.xMax() : r.yMax(); }
 float Size(const Rect &r, int axis) { return axis == 0 ? r.width : r.height; }
 
 // Resistance when pulled past an edge: the further out, the less it follows.

@@ -282,3 +282,43 @@ TEST(EventSystem, AThrowingHandlerIsLoggedAndTheFrameGoesOn) {
   ui.Click(50, 50);
   EXPECT_EQ(after, 1);
 }
+
+TEST(EventSystem, HandlersMayDestroyWhatTheyHandleAtOnce) {
+  UiWorld ui;
+  Button *close = MakeButton("Close", ui.canvas_object, 0, 0, 100, 100);
+  close->onClick.AddListener([close] { platform::DestroyImmediate(close->gameObject()); });
+  auto *hover = UiWorld::ImageBox("Hover", ui.canvas_object, 200, 0, 100, 100);
+  auto *rec = hover->AddComponent<Recorder>();
+  rec->log.reserve(16);
+  ui.Click(50, 50);
+  EXPECT_EQ(ui.world.scene().Find("Canvas/Close"), nullptr);
+  ui.Move(250, 50);
+  ui.world.Frame();
+  platform::DestroyImmediate(hover);
+  ui.Move(50, 50);
+  ui.Click(250, 50);
+  ui.world.Frame();
+  EXPECT_TRUE(ui.world.Errors().empty());
+}
+
+TEST(EventSystem, ColourTintFollowsHoverPressAndInteractable) {
+  UiWorld ui;
+  Button *button = MakeButton("Button", ui.canvas_object, 0, 0, 100, 100);
+  Graphic *g = button->targetGraphic.get();
+  ASSERT_EQ(g, button->GetComponent<Image>());
+  EXPECT_EQ(g->tintColor, button->colors.normalColor);
+  ui.Move(50, 50);
+  ui.world.Frame();
+  EXPECT_EQ(g->tintColor, button->colors.highlightedColor);
+  ui.Down(50, 50);
+  ui.world.Frame();
+  EXPECT_EQ(g->tintColor, button->colors.pressedColor);
+  ui.Up(50, 50);
+  ui.world.Frame();
+  button->interactable = false;
+  ui.world.Frame();
+  EXPECT_EQ(g->tintColor, button->colors.disabledColor);
+  button->transition = Selectable::Transition::None;
+  ui.world.Frame();
+  EXPECT_EQ(g->tintColor, Color::white());
+}
