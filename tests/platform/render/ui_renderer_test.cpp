@@ -132,8 +132,16 @@ TEST_F(Snapshot, ClippingFillsScaleAndRotation) {
   rt->set_anchoredPosition({150, 60});
   rt->set_localScale({2, 2, 1});
   rt->set_localEulerAngles({0, 0, 90});
+  // A quarter of a radial fill: clockwise from the top, the upper-right quarter.
+  Image *pie = ImageAt(canvas_object, 60, 60, 30, 30, Color::red());
+  pie->type = Image::Type::Filled;
+  pie->fillMethod = Image::FillMethod::Radial360;
+  pie->fillAmount = 0.25f;
   Render();
 
+  EXPECT_EQ(At(82, 18), kRed);
+  EXPECT_EQ(At(68, 18), kWhite);
+  EXPECT_EQ(At(82, 32), kWhite);
   EXPECT_EQ(At(40, 60), kRed);    // inside the viewport
   EXPECT_EQ(At(60, 60), kWhite);  // right of it
   EXPECT_EQ(At(40, 40), kWhite);  // above it
@@ -171,6 +179,30 @@ TEST_F(Snapshot, TextDrawsInItsRectWithOutline) {
   frame.Clear(kWhite);
   Render();
   EXPECT_GT(CountNot(kWhite, 0, 0, 200, 100), before);
+}
+
+TEST_F(Snapshot, LaterCanvasesDrawOnTopAndTextFadesWithItsGroup) {
+  auto *front = CreateUIObject("Front");
+  auto *front_canvas = front->AddComponent<Canvas>();
+  front_canvas->referenceResolution = {200, 100};
+  front_canvas->sortingOrder = 1;
+  ImageAt(front, 0, 0, 50, 50, Color::blue());
+  // Made later but sorted below the front canvas.
+  canvas_object->GetComponent<Canvas>()->sortingOrder = 0;
+  ImageAt(canvas_object, 0, 0, 50, 50, Color::red());
+  auto *faded = UiBox(canvas_object, 100, 0, 100, 100);
+  faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  auto *text = UiBox(faded, 0, 0, 100, 100)->AddComponent<Text>();
+  text->text = "<b>WWWW</b>";
+  text->fontSize = 40;
+  text->color = Color::black();
+  Render();
+  EXPECT_EQ(At(25, 75), 0xFF0000FF);
+  int darkest = 255;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 100; x < 200; ++x)
+      darkest = std::min(darkest, Channel(At(x, y), 8));
+  EXPECT_NEAR(darkest, 128, 2); // black at half alpha over white, at its darkest
 }
 
 TEST_F(Snapshot, UnknownSpriteIsAPlainRectangleLoggedOnce) {

@@ -322,3 +322,20 @@ TEST(EventSystem, ColourTintFollowsHoverPressAndInteractable) {
   ui.world.Frame();
   EXPECT_EQ(g->tintColor, Color::white());
 }
+
+TEST(EventSystem, TheCanvasDrawnLastTakesTheRay) {
+  UiWorld ui;
+  auto *overlay = CreateUIObject("Overlay");
+  overlay->AddComponent<Canvas>()->sortingOrder = 5;
+  Button *top = MakeButton("Top", overlay, 0, 0, 100, 100);
+  Button *below = MakeButton("Below", ui.canvas_object, 0, 0, 100, 100); // made later, sorted lower
+  Clicks top_clicks, below_clicks;
+  top_clicks.Watch(top);
+  below_clicks.Watch(below);
+  ui.Click(50, 50);
+  EXPECT_EQ(top_clicks.left, 1);
+  EXPECT_EQ(below_clicks.left, 0);
+  overlay->SetActive(false);
+  ui.Click(50, 50);
+  EXPECT_EQ(below_clicks.left, 1);
+}
