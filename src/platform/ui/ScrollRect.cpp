@@ -206,11 +206,11 @@ void ScrollRect::LateUpdate() {
   }
   if (!has_prev_ || view_bounds_ != prev_view_bounds_ || content_bounds_ != prev_content_bounds_ ||
       c->anchoredPosition() != prev_position_) {
-    const bool first = !has_prev_;
-    UpdatePrevData();
-    // The first frame only learns where things are.
-    if (!first)
+    // The first frame only learns where things are. Listeners run before the new state is
+    // remembered, so content they shift (a recycling list) counts as no movement of the player's.
+    if (has_prev_)
       onValueChanged.Invoke(normalizedPosition());
+    UpdatePrevData();
   }
 }
 

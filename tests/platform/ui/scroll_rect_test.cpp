@@ -151,3 +151,28 @@ TEST(ScrollRect, WheelScrollsBySensitivity) {
   list.ui.world.Frame();
   EXPECT_FLOAT_EQ(list.Y(), 40);
 }
+
+TEST(ScrollRect, ContentShiftedByAListenerIsNoMovement) {
+  List list;
+  list.scroll->set_verticalNormalizedPosition(0.5f);
+  list.ui.world.Frame();
+  // A recycling list moves its content back by what the player scrolled, and its drag start too.
+  list.scroll->onValueChanged.AddListener([&](Vector2) {
+    if (list.Y() > 400) {
+      list.content->set_anchoredPosition(list.content->anchoredPosition() - Vector2(0, 100));
+      list.scroll->set_contentStartPosition(list.scroll->contentStartPosition() - Vector2(0, 100));
+    }
+  });
+  const std::size_t before = list.changes.size();
+  list.ui.Down(300, 200);
+  list.ui.Move(300, 220);
+  list.ui.Move(300, 280); // content to 410: shifted back to 310
+  list.ui.world.Frame();
+  EXPECT_FLOAT_EQ(list.Y(), 310);
+  list.ui.world.Frame();
+  EXPECT_EQ(list.changes.size(), before + 1); // the shift raised nothing more
+  list.ui.Move(300, 290);                     // the drag goes on from where the shifted content is
+  list.ui.world.Frame();
+  EXPECT_FLOAT_EQ(list.Y(), 320);
+  EXPECT_GT(list.scroll->velocity().y, 0.0f); // the player moved it up; the shift back is not a fling
+}
