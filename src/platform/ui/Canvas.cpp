@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -24,7 +25,12 @@ void CollectRootCanvases(GameObject *object, std::vector<Canvas *> &out) {
 
 } // namespace
 
-void Canvas::Awake() { Refresh(); }
+void Canvas::Awake() {
+  // A canvas is a UI object like any other, even when made on a plain game object.
+  if (!GetComponent<RectTransform>())
+    gameObject()->AddComponent<RectTransform>();
+  Refresh();
+}
 
 float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0)

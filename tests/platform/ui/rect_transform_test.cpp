@@ -109,3 +109,12 @@ TEST(RectTransform, SizeWithCurrentAnchorsAndOffsets) {
   EXPECT_EQ(rt->offsetMin(), Vector2(-20, -15));
   EXPECT_EQ(rt->offsetMax(), Vector2(20, 15));
 }
+
+TEST(RectTransform, ACanvasOnAPlainObjectGetsItsRect) {
+  TestWorld world;
+  auto *object = world.scene().CreateObject("Canvas");
+  object->AddComponent<Canvas>();
+  world.Frame();
+  ASSERT_NE(RectOf(object), nullptr);
+  EXPECT_EQ(RectOf(object)->rect().size(), Vector2(1920, 1080));
+}
