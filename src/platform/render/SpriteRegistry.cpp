@@ -96,6 +96,9 @@ void SpriteRegistry::Draw(const std::string &name, cairo_t *cr, double x, double
     cairo_translate(cr, x, y);
     cairo_scale(cr, w / pw, h / ph);
     cairo_set_source_surface(cr, picture, 0, 0);
+    // Unturned, the picture maps pixel for pixel and needs no filtering.
+    if (m.yx == 0 && m.xy == 0)
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, pw, ph);
     cairo_fill(cr);
   } else if (pw > 0 && ph > 0) {
