@@ -24,8 +24,7 @@ public:
   Vector3 localEulerAngles() const { return {0.0f, 0.0f, rotation_z_}; }
   void set_anchorMin(Vector2 v);
   void set_anchorMax(Vector2 v);
-  // Keeps the rect where it is in the parent, as moving the pivot in an editor would not: the
-  // anchored position is left alone, so the rect shifts around the new pivot.
+  // The anchored position stays, so the rect moves to put the new pivot where the old one was.
   void set_pivot(Vector2 v);
   void set_anchoredPosition(Vector2 v);
   void set_sizeDelta(Vector2 v);
