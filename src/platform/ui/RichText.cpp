@@ -9,11 +9,25 @@ namespace {
 
 // Sizes beyond this are taken as malformed rather than laid out at absurd scale.
 constexpr float kMaxTagSize = 1000.0f;
+// Tags opened deeper than this stay literal, which bounds the work a hostile text can cause.
+constexpr std::size_t kMaxDepth = 64;
 
 struct Open {
   std::string name;
-  TextRun value; // what this tag sets: its flag, colour, size or link
+  TextRun value;  // what this tag sets: its flag, colour, size or link
+  TextRun before; // the style when it opened
 };
+
+void Apply(TextRun &style, const TextRun &value) {
+  style.bold = style.bold || value.bold;
+  style.italic = style.italic || value.italic;
+  if (value.color)
+    style.color = value.color;
+  if (value.size)
+    style.size = value.size;
+  if (!value.link.empty())
+    style.link = value.link;
+}
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -63,8 +77,7 @@ private:
       const std::string name = Lower(body.substr(1));
       for (std::size_t k = open_.size(); k-- > 0;) {
         if (open_[k].name == name) {
-          open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
-          Restyle();
+          Close(k);
           pos = next;
           return true;
         }
@@ -89,6 +102,8 @@ private:
       pos = end == std::string_view::npos ? text.size() : end + 10;
       return true;
     }
+    if (open_.size() >= kMaxDepth)
+      return false;
     if (!has_value && name == "b") {
       next_style.bold = true;
     } else if (!has_value && name == "i") {
@@ -110,24 +125,20 @@ private:
     } else {
       return false;
     }
-    open_.push_back(Open{name, next_style});
-    Restyle();
+    open_.push_back(Open{name, next_style, current_});
+    Apply(current_, next_style);
     pos = next;
     return true;
   }
 
-  // The style of the tags open now; an inner tag of a kind wins over an outer one.
-  void Restyle() {
-    current_ = TextRun();
-    for (const auto &o : open_) {
-      current_.bold = current_.bold || o.value.bold;
-      current_.italic = current_.italic || o.value.italic;
-      if (o.value.color)
-        current_.color = o.value.color;
-      if (o.value.size)
-        current_.size = o.value.size;
-      if (!o.value.link.empty())
-        current_.link = o.value.link;
+  // Closing the innermost tag restores the style it found; closing an outer one restyles from it
+  // with the tags still open inside (an inner tag of a kind wins over an outer one).
+  void Close(std::size_t k) {
+    current_ = open_[k].before;
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(k));
+    for (std::size_t i = k; i < open_.size(); ++i) {
+      open_[i].before = current_;
+      Apply(current_, open_[i].value);
     }
   }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Rich text markup: <b>, <i>, <color=#RRGGBB|#RRGGBBAA|name>, <size=N>, <link=id> with their
 // closing tags, <br> and "\n" for line breaks, and <noparse>...</noparse> for literal text. A tag
-// that is unknown, malformed or closes nothing stays in the text as typed; a tag left open runs
-// to the end.
+// that is unknown, malformed or closes nothing stays in the text as typed, as does a tag opened
+// inside 64 others; a tag left open runs to the end.
 
 #include <optional>
 #include <ostream>

@@ -76,6 +76,12 @@ TEST(RichText, ParsesTagsIntoRuns) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(ParseRichText(c.markup), c.runs) << c.markup;
+
+  // Nesting is bounded: past 64 open tags, tags are text.
+  std::string deep;
+  for (int i = 0; i < 66; ++i)
+    deep += "<i>";
+  EXPECT_EQ(ParseRichText(deep + "x"), (std::vector<TextRun>{Italic(Plain("<i><i>x"))}));
 }
 
 TEST(RichText, EscapedTextShowsLiterally) {
