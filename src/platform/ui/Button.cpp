@@ -12,9 +12,12 @@ bool Button::Press() {
 void Button::OnPointerClick(PointerEventData &data) {
   if (!IsInteractable())
     return;
+  // A listener may destroy this button at once (a dialog closing itself).
+  const auto life = this->life();
   if (data.button == PointerButton::Left)
     onClick.Invoke();
-  onPointerClick.Invoke(data);
+  if (life->alive)
+    onPointerClick.Invoke(data);
 }
 
 void Button::OnPointerEnter(PointerEventData &data) {

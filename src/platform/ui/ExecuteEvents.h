@@ -42,6 +42,7 @@ template <class I> GameObject *GetEventHandler(GameObject *object) {
 template <class I, class F> bool Execute(GameObject *object, F &&fn) {
   if (!HasHandler<I>(object))
     return false;
+  const std::string name = object->name(); // the object may be gone by the time a handler throws
   std::vector<Ref<Component>> targets;
   for (const auto &c : object->components())
     if (dynamic_cast<I *>(c.get()))
@@ -53,9 +54,9 @@ template <class I, class F> bool Execute(GameObject *object, F &&fn) {
     try {
       fn(*dynamic_cast<I *>(c));
     } catch (const std::exception &e) {
-      Debug::LogError(std::string("UI event handler on '") + object->name() + "' failed: " + e.what());
+      Debug::LogError("UI event handler on '" + name + "' failed: " + e.what());
     } catch (...) {
-      Debug::LogError(std::string("UI event handler on '") + object->name() + "' failed");
+      Debug::LogError("UI event handler on '" + name + "' failed");
     }
   }
   return true;

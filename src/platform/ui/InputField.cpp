@@ -123,16 +123,23 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::End(bool submit, bool cancel) {
+  // Listeners may destroy the field at once (a dialog closing on submit).
+  const auto life = this->life();
   focused_ = false;
   if (cancel && text_ != original_) {
     text_ = original_;
     caret_ = Utf8Length(text_);
     Changed();
+    if (!life->alive)
+      return;
   }
   const std::string done = text_;
   if (submit)
     onSubmit.Invoke(done);
-  onEndEdit.Invoke(done);
+  if (life->alive)
+    onEndEdit.Invoke(done);
+  if (!life->alive)
+    return;
   if (auto *es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
     es->SetSelectedGameObject(nullptr);
 }

@@ -208,9 +208,11 @@ void ScrollRect::LateUpdate() {
       c->anchoredPosition() != prev_position_) {
     // The first frame only learns where things are. Listeners run before the new state is
     // remembered, so content they shift (a recycling list) counts as no movement of the player's.
+    const auto life = this->life();
     if (has_prev_)
       onValueChanged.Invoke(normalizedPosition());
-    UpdatePrevData();
+    if (life->alive)
+      UpdatePrevData();
   }
 }
 

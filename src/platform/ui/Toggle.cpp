@@ -57,9 +57,11 @@ void Toggle::Set(bool on, bool notify) {
     return;
   is_on_ = on;
   ShowGraphic();
+  // The others' listeners run first and may destroy this toggle at once.
+  const auto life = this->life();
   if (on && grouped)
     g->NotifyToggleOn(this, notify);
-  if (notify)
+  if (notify && life->alive)
     onValueChanged.Invoke(is_on_);
 }
 

@@ -268,3 +268,20 @@ TEST(Dropdown, OpensAListAndPicksAnOption) {
   dropdown->ClearOptions();
   EXPECT_EQ(caption->text, "");
 }
+
+TEST(InputField, ASubmitListenerMayDestroyTheField) {
+  UiWorld ui;
+  auto *object = UiWorld::ImageBox("Input", ui.canvas_object, 100, 100, 400, 40);
+  auto *field = object->AddComponent<InputField>();
+  int ended = 0;
+  field->onSubmit.AddListener([object](const std::string &) { platform::DestroyImmediate(object); });
+  field->onEndEdit.AddListener([&](const std::string &) { ++ended; });
+  ui.Click(200, 120);
+  ui.Type("bet");
+  ui.Key(SDLK_RETURN, true);
+  ui.world.Frame();
+  EXPECT_EQ(ui.world.scene().Find("Canvas/Input"), nullptr);
+  EXPECT_EQ(ended, 0); // gone with the field
+  ui.Click(200, 120);
+  EXPECT_TRUE(ui.world.Errors().empty());
+}
