@@ -157,8 +157,8 @@ int Run(const std::vector<std::string> &args) {
         code = 1;
       }
     }
+    platform::ui::Clipboard::Use(nullptr); // before the window's clipboard goes
   }
-  platform::ui::Clipboard::Use(nullptr);
   platform::PlayerPrefs::SaveIfDirty();
   platform::PlayerPrefs::Use(nullptr);
   return code;
