@@ -85,3 +85,30 @@ void BM_Raycast(benchmark::State &state) {
 
 BENCHMARK(BM_DrawTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The lobby's worst case: a screen of rows that are mostly text.
+void BM_DrawTexts(benchmark::State &state) {
+  TestWorld world;
+  Screen::SetSize(1280, 720);
+  auto *canvas = CreateUIObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  for (int i = 0; i < 200; ++i) {
+    auto *text = Box(canvas, float(i % 5) * 380, float(i / 5) * 27, 370, 26)->AddComponent<Text>();
+    text->text = "Table " + std::to_string(i) + " <b>$" + std::to_string(i * 25) + "</b> players 4/6";
+    text->fontSize = 20;
+  }
+  platform::render::FrameBuffer frame(1280, 720);
+  platform::render::UIRenderer renderer;
+  for (auto _ : state) {
+    frame.Clear(0xFF0B5D3B);
+    renderer.Draw(world.scene(), frame);
+  }
+  state.SetItemsProcessed(state.iterations() * 200);
+  Screen::SetSize(1920, 1080);
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawTexts)->Unit(benchmark::kMillisecond);
