@@ -205,6 +205,27 @@ TEST_F(Snapshot, LaterCanvasesDrawOnTopAndTextFadesWithItsGroup) {
   EXPECT_NEAR(darkest, 128, 2); // black at half alpha over white, at its darkest
 }
 
+TEST_F(Snapshot, ChangedTextIsLaidOutAgain) {
+  auto *text = UiBox(canvas_object, 0, 0, 200, 100)->AddComponent<Text>();
+  text->fontSize = 20;
+  text->color = Color::black();
+  text->text = "I";
+  Render();
+  const int one = CountNot(kWhite, 0, 0, 200, 100);
+  for (auto change : {+[](Text *t) { t->text = "IIIIIIII"; }, +[](Text *t) { t->fontSize = 40; },
+                      +[](Text *t) { t->alignment = TextAnchor::LowerRight; }}) {
+    frame.Clear(kWhite);
+    text->text = "I";
+    text->fontSize = 20;
+    text->alignment = TextAnchor::UpperLeft;
+    change(text);
+    Render();
+    const bool wider = CountNot(kWhite, 0, 0, 200, 100) > one;
+    const bool moved = CountNot(kWhite, 0, 0, 100, 50) == 0;
+    EXPECT_TRUE(wider || moved);
+  }
+}
+
 TEST_F(Snapshot, UnknownSpriteIsAPlainRectangleLoggedOnce) {
   ImageAt(canvas_object, 10, 10, 40, 20, Color::red(), "no_such_sprite");
   Render();
