@@ -1,0 +1,76 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+namespace platform::ui {
+
+namespace {
+
+void CollectRootCanvases(GameObject *object, std::vector<Canvas *> &out) {
+  if (!object->activeInHierarchy())
+    return;
+  if (auto *canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled()) {
+    out.push_back(canvas);
+    return;
+  }
+  for (auto *child : object->children())
+    CollectRootCanvases(child, out);
+}
+
+} // namespace
+
+void Canvas::Awake() { Refresh(); }
+
+float Canvas::scaleFactor() const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
+    return 1.0f;
+  const double log_w = std::log2(Screen::width() / double(referenceResolution.x));
+  const double log_h = std::log2(Screen::height() / double(referenceResolution.y));
+  const double match = std::clamp(double(matchWidthOrHeight), 0.0, 1.0);
+  return static_cast<float>(std::exp2(log_w + (log_h - log_w) * match));
+}
+
+Vector2 Canvas::size() const {
+  const float s = scaleFactor();
+  return {Screen::width() / s, Screen::height() / s};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
+  const float s = scaleFactor();
+  return {screen.x / s, (Screen::height() - screen.y) / s};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 canvas) const {
+  const float s = scaleFactor();
+  return {canvas.x * s, Screen::height() - canvas.y * s};
+}
+
+void Canvas::Refresh() {
+  auto *rt = GetComponent<RectTransform>();
+  if (!rt || rt->parentRect())
+    return;
+  const Vector2 sz = size();
+  rt->set_anchorMin({0, 0});
+  rt->set_anchorMax({0, 0});
+  rt->set_pivot({0.5f, 0.5f});
+  rt->set_sizeDelta(sz);
+  rt->set_anchoredPosition(sz / 2);
+  rt->set_localScale(Vector3::one());
+  rt->set_localEulerAngles(Vector3::zero());
+}
+
+std::vector<Canvas *> Canvas::RootCanvases(const Scene &scene) {
+  std::vector<Canvas *> out;
+  for (auto *root : scene.Roots())
+    CollectRootCanvases(root, out);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas *a, const Canvas *b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,48 @@
+#pragma once
+// UTF-8 text in the rect: colour, font size, alignment, wrapping and, unless turned off, rich text
+// (see RichText.h). Its preferred size comes from the text measurer, so layouts can fit it.
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UIEvent.h"
+
+namespace platform::ui {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+class Text : public Graphic {
+public:
+  std::string text;
+  float fontSize = 14.0f;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  // Wraps at the rect's width when true; one line per paragraph otherwise.
+  bool wrap = true;
+  bool richText = true;
+  float lineSpacing = 1.0f;
+  // A click on a link run reports the link's id.
+  UIEvent<const std::string &> onLinkClicked;
+
+  Text() { color = Color(0.19607843f, 0.19607843f, 0.19607843f, 1.0f); }
+
+  // Size of the whole text unwrapped (width) and wrapped at the rect's width (height), in canvas units.
+  float preferredWidth() const;
+  float preferredHeight() const;
+  // The link id under a canvas point, empty when none.
+  std::string LinkAt(Vector2 canvas_point) const;
+};
+
+} // namespace platform::ui

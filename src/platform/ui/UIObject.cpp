@@ -1,0 +1,16 @@
+#include "platform/ui/UIObject.h"
+
+#include "platform/scene/Scene.h"
+
+namespace platform::ui {
+
+GameObject *CreateUIObject(std::string name, GameObject *parent) {
+  Scene *scene = parent ? &parent->scene() : Scene::Current();
+  if (!scene)
+    return nullptr;
+  GameObject *object = scene->CreateObject(std::move(name), parent);
+  object->AddComponent<RectTransform>();
+  return object;
+}
+
+} // namespace platform::ui
