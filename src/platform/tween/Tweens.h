@@ -31,7 +31,7 @@ Tween To(std::function<T()> getter, std::function<void(const T &)> setter, T end
       target, duration, [getter, from] { *from = getter ? getter() : T{}; },
       [setter, from, end](float t) {
         if (setter)
-          setter(*from + (end - *from) * t);
+          setter(t == 1.0f ? end : *from + (end - *from) * t);
       });
 }
 
