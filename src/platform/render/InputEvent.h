@@ -6,10 +6,11 @@
 namespace platform::render {
 
 struct InputEvent {
+  enum Modifier { ModShift = 1, ModCtrl = 2, ModAlt = 4, ModGui = 8 };
   enum Kind { Quit, PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, TextInput, Resized };
 
   Kind kind = Quit;
-  // Pointer button: 1 left, 2 middle, 3 right.
+  // Pointer button: 1 left, 2 middle, 3 right. Touches arrive as the left button.
   int button = 0;
   // Pointer events and Wheel: where the pointer is, in frame-buffer pixels (may lie outside the
   // frame over the letterbox bars). Resized: the new drawable size in screen pixels.
@@ -18,8 +19,11 @@ struct InputEvent {
   // Wheel: scroll amount in notches, positive dy away from the user, positive dx to the right.
   float dx = 0.0f;
   float dy = 0.0f;
-  // KeyDown and KeyUp: the SDL keycode.
+  // KeyDown and KeyUp: the SDL keycode, whether the key is repeating while held, and the modifier
+  // keys held (the Mod* bits below).
   int key = 0;
+  bool repeat = false;
+  int modifiers = 0;
   // TextInput: UTF-8 text typed.
   std::string text;
 };

@@ -13,6 +13,8 @@ class Graphic : public Component {
 public:
   Color color = Color::white();
   bool raycastTarget = true;
+  // Multiplies `color` when drawn; a selectable's colour tint sets it on its target graphic.
+  Color tintColor = Color::white();
 
   RectTransform *rectTransform() const;
   // Whether a pointer at this canvas point hits this graphic (its rect and clipping; not groups).

@@ -73,7 +73,8 @@ private:
     }
     const std::size_t eq = body.find('=');
     const std::string name = Lower(body.substr(0, eq));
-    const std::string_view value = eq == std::string_view::npos ? std::string_view() : Unquote(body.substr(eq + 1));
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : Unquote(body.substr(eq + 1));
     const bool has_value = eq != std::string_view::npos;
     TextRun next_style;
     if (!has_value && (name == "br" || name == "br/" || name == "br /")) {
@@ -152,7 +153,8 @@ private:
 void PrintTo(const TextRun &run, std::ostream *os) {
   *os << "{\"" << run.text << "\"" << (run.bold ? " b" : "") << (run.italic ? " i" : "");
   if (run.color)
-    *os << " color(" << run.color->r << "," << run.color->g << "," << run.color->b << "," << run.color->a << ")";
+    *os << " color(" << run.color->r << "," << run.color->g << "," << run.color->b << "," << run.color->a
+        << ")";
   if (run.size)
     *os << " size " << *run.size;
   if (!run.link.empty())

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIEvent.h"
 
@@ -23,7 +24,7 @@ enum class TextAnchor {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-class Text : public Graphic {
+class Text : public Graphic, public IPointerClickHandler, public IOptionalHandler {
 public:
   std::string text;
   float fontSize = 14.0f;
@@ -43,6 +44,13 @@ public:
   float preferredHeight() const;
   // The link id under a canvas point, empty when none.
   std::string LinkAt(Vector2 canvas_point) const;
+  // The width lines wrap at, in canvas units; 0 when not wrapping.
+  float WrapWidth() const;
+
+  // Clicks are taken only with link listeners and links in the text, so a button's label passes
+  // them on to its button.
+  bool HandlesEvents() const override;
+  void OnPointerClick(PointerEventData &data) override;
 };
 
 } // namespace platform::ui

@@ -79,8 +79,9 @@ TEST(RichText, ParsesTagsIntoRuns) {
 }
 
 TEST(RichText, EscapedTextShowsLiterally) {
-  const char *typed[] = {"<color=red>hi</color>", "<b>", "</noparse><b>x</b>", "<noparse>", "a<br>b",
-                         "<<>>", "plain text", "<link=x>y</link>"};
+  const char *typed[] = {
+      "<color=red>hi</color>", "<b>", "</noparse><b>x</b>", "<noparse>", "a<br>b", "<<>>", "plain text",
+      "<link=x>y</link>"};
   for (const char *t : typed) {
     const std::string escaped = EscapeRichText(t);
     EXPECT_EQ(ParseRichText(escaped), PlainRuns(t)) << t;

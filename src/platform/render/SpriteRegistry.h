@@ -1,0 +1,42 @@
+#pragma once
+// Named sprites drawn procedurally with Cairo into a box, tinted by the image's colour: chips of
+// 1, 5, 25, 100, 500 and 1000, red and white dice faces 1 to 6, the puck on and off, red and green
+// dots, a rounded button and a panel. An image with an unknown name draws a plain rectangle of its
+// colour, and the name is logged once.
+//
+// Names: "chip_1" ... "chip_1000", "dice_red_1" ... "dice_red_6", "dice_white_1" ... "dice_white_6",
+// "puck_on", "puck_off", "dot_red", "dot_green", "button_rounded", "panel".
+
+#include <cairo.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Geometry.h"
+
+namespace platform::render {
+
+class SpriteRegistry {
+public:
+  // Draws in the box (x, y, w, h), y-down, on the context as it is transformed; `tint` multiplies
+  // the sprite's own colours.
+  using Drawer = std::function<void(cairo_t *cr, double x, double y, double w, double h, ui::Color tint)>;
+
+  // The registry with the built-in sprites.
+  static SpriteRegistry &Default();
+
+  void Register(std::string name, Drawer drawer);
+  bool Has(const std::string &name) const { return sprites_.count(name) != 0; }
+  std::vector<std::string> Names() const;
+  // Draws the sprite, or a plain rectangle of the tint for an unknown (or empty) name.
+  void Draw(const std::string &name, cairo_t *cr, double x, double y, double w, double h, ui::Color tint);
+
+private:
+  std::map<std::string, Drawer> sprites_;
+  std::set<std::string> reported_;
+};
+
+} // namespace platform::render

@@ -1,0 +1,88 @@
+#pragma once
+// Keys by name, as game code asks for them, and their mapping from the window's key codes.
+
+namespace platform::ui {
+
+enum class KeyCode {
+  None,
+  Backspace,
+  Tab,
+  Return,
+  Escape,
+  Space,
+  Delete,
+  Insert,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  KeypadEnter,
+  LeftShift,
+  RightShift,
+  LeftControl,
+  RightControl,
+  LeftAlt,
+  RightAlt,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Mouse0, // left button
+  Mouse1, // right button
+  Mouse2, // middle button
+  Other,  // a key without a name here; still counts for any key
+  Count,
+};
+
+// The window's (SDL) key code to ours; Other for keys without a name here.
+KeyCode KeyCodeFromSdl(int sdl_key);
+
+} // namespace platform::ui
