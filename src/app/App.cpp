@@ -10,12 +10,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/FrameBuffer.h"
-#include "platform/render/PlaceholderScene.h"
+#include "platform/render/SdlClipboard.h"
+#include "platform/render/UIRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Settings.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace velmora::app {
 
@@ -96,11 +100,16 @@ int Run(const std::vector<std::string> &args) {
     platform::Scene scene(engine);
     platform::render::FrameBuffer frame(options.width, options.height);
     platform::render::Window window;
+    platform::render::UIRenderer renderer;
+    platform::render::SdlClipboard clipboard;
     bool quit = false;
+    // The canvases scale to the frame; the window letterboxes it and maps pointers into it.
+    platform::ui::Screen::SetSize(options.width, options.height);
 
     engine.AddHook(platform::FramePhase::EndOfFrame, &engine, [] { platform::PlayerPrefs::SaveIfDirty(); });
     engine.AddHook(platform::FramePhase::Render, &engine, [&] {
-      platform::render::DrawPlaceholderScene(frame);
+      frame.Clear(0xFF000000);
+      renderer.Draw(scene, frame);
       if (window.IsOpen())
         window.Present(frame);
     });
@@ -111,14 +120,20 @@ int Run(const std::vector<std::string> &args) {
                   << "(use --snapshot FILE to render without a display)\n";
         code = 1;
       }
+      platform::ui::Clipboard::Use(&clipboard);
+      // Added before the event system's own hook, so input polled now is handled this frame.
       engine.AddHook(platform::FramePhase::Input, &window, [&] {
         std::vector<platform::render::InputEvent> events;
         window.PollEvents(events);
-        for (const auto &e : events)
+        for (auto &e : events) {
           if (e.kind == platform::render::InputEvent::Quit)
             quit = true;
+          else if (auto *es = platform::ui::EventSystem::current())
+            es->Queue(std::move(e));
+        }
       });
     }
+    platform::ui::EventSystem event_system(engine, scene);
 
     if (code == 0) {
       scene.SetBuilder(BuildScene);
@@ -143,6 +158,7 @@ int Run(const std::vector<std::string> &args) {
       }
     }
   }
+  platform::ui::Clipboard::Use(nullptr);
   platform::PlayerPrefs::SaveIfDirty();
   platform::PlayerPrefs::Use(nullptr);
   return code;

@@ -1,9 +1,27 @@
 #include "platform/render/SpriteRegistry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/render/BuiltinSprites.h"
 
 namespace platform::render {
+
+namespace {
+
+// Past this many cached pictures the cache starts afresh, so sizes that keep changing (a sprite
+// being scaled by a tween) cannot make it grow without end.
+constexpr std::size_t kMaxCached = 1024;
+// Larger pictures are drawn directly.
+constexpr int kMaxCachedSide = 512;
+
+std::uint32_t Quantize(ui::Color c) {
+  auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return q(c.r) << 24 | q(c.g) << 16 | q(c.b) << 8 | q(c.a);
+}
+
+} // namespace
 
 SpriteRegistry &SpriteRegistry::Default() {
   static SpriteRegistry registry;
@@ -12,7 +30,21 @@ SpriteRegistry &SpriteRegistry::Default() {
   return registry;
 }
 
+SpriteRegistry::~SpriteRegistry() { DropCache(""); }
+
+void SpriteRegistry::DropCache(const std::string &name) {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (name.empty() || it->first.name == name) {
+      cairo_surface_destroy(it->second);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void SpriteRegistry::Register(std::string name, Drawer drawer) {
+  DropCache(name);
   sprites_[std::move(name)] = std::move(drawer);
 }
 
@@ -23,22 +55,53 @@ std::vector<std::string> SpriteRegistry::Names() const {
   return out;
 }
 
+cairo_surface_t *SpriteRegistry::Cached(const std::string &name, const Drawer &drawer, int pw, int ph,
+                                        double w, double h, ui::Color tint) {
+  CacheKey key{name, pw, ph, Quantize(tint)};
+  if (auto it = cache_.find(key); it != cache_.end())
+    return it->second;
+  if (cache_.size() >= kMaxCached)
+    DropCache("");
+  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cairo_t *cr = cairo_create(surface);
+  cairo_scale(cr, pw / w, ph / h);
+  drawer(cr, 0, 0, w, h, tint);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cache_.emplace(std::move(key), surface);
+  return surface;
+}
+
 void SpriteRegistry::Draw(const std::string &name, cairo_t *cr, double x, double y, double w, double h,
                           ui::Color tint) {
-  if (!name.empty()) {
-    auto it = sprites_.find(name);
-    if (it != sprites_.end()) {
-      cairo_save(cr);
-      it->second(cr, x, y, w, h, tint);
-      cairo_restore(cr);
-      return;
-    }
-    if (reported_.insert(name).second)
+  auto it = name.empty() ? sprites_.end() : sprites_.find(name);
+  if (it == sprites_.end()) {
+    if (!name.empty() && reported_.insert(name).second)
       Debug::LogWarning("no sprite named '" + name + "'; drawing a plain rectangle");
+    cairo_set_source_rgba(cr, tint.r, tint.g, tint.b, tint.a);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    return;
   }
-  cairo_set_source_rgba(cr, tint.r, tint.g, tint.b, tint.a);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  // The picture is made at the size it covers on the device.
+  const double sx = std::hypot(m.xx, m.yx);
+  const double sy = std::hypot(m.xy, m.yy);
+  const int pw = static_cast<int>(std::ceil(w * sx - 1e-6));
+  const int ph = static_cast<int>(std::ceil(h * sy - 1e-6));
+  if (pw > 0 && ph > 0 && pw <= kMaxCachedSide && ph <= kMaxCachedSide) {
+    cairo_surface_t *picture = Cached(name, it->second, pw, ph, w, h, tint);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / pw, h / ph);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_rectangle(cr, 0, 0, pw, ph);
+    cairo_fill(cr);
+  } else if (pw > 0 && ph > 0) {
+    it->second(cr, x, y, w, h, tint);
+  }
+  cairo_restore(cr);
 }
 
 } // namespace platform::render

@@ -9,6 +9,8 @@
 
 #include <cairo.h>
 
+#include <compare>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -34,9 +36,27 @@ public:
   // Draws the sprite, or a plain rectangle of the tint for an unknown (or empty) name.
   void Draw(const std::string &name, cairo_t *cr, double x, double y, double w, double h, ui::Color tint);
 
+  SpriteRegistry() = default;
+  ~SpriteRegistry();
+  SpriteRegistry(const SpriteRegistry &) = delete;
+  SpriteRegistry &operator=(const SpriteRegistry &) = delete;
+
 private:
+  // A sprite drawn once at the device size and tint it is shown at, and then copied: procedural
+  // chips and dice are costly to draw five hundred times a frame.
+  struct CacheKey {
+    std::string name;
+    int w, h;
+    std::uint32_t tint;
+    auto operator<=>(const CacheKey &) const = default;
+  };
+  void DropCache(const std::string &name); // every picture when empty
+  cairo_surface_t *Cached(const std::string &name, const Drawer &drawer, int pw, int ph, double w, double h,
+                          ui::Color tint);
+
   std::map<std::string, Drawer> sprites_;
   std::set<std::string> reported_;
+  std::map<CacheKey, cairo_surface_t *> cache_;
 };
 
 } // namespace platform::render

@@ -8,7 +8,11 @@ GameObject *CreateUIObject(std::string name, GameObject *parent) {
   Scene *scene = parent ? &parent->scene() : Scene::Current();
   if (!scene)
     return nullptr;
-  GameObject *object = scene->CreateObject(std::move(name), parent);
+  return CreateUIObject(*scene, std::move(name), parent);
+}
+
+GameObject *CreateUIObject(Scene &scene, std::string name, GameObject *parent) {
+  GameObject *object = scene.CreateObject(std::move(name), parent);
   object->AddComponent<RectTransform>();
   return object;
 }

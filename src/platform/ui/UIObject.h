@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
 
 // Uses the parent's scene, or the current scene at the roots; null when there is neither.
 GameObject *CreateUIObject(std::string name, GameObject *parent = nullptr);
+GameObject *CreateUIObject(Scene &scene, std::string name, GameObject *parent = nullptr);
 
 // The object's rect transform; null for an object that is not a UI object.
 inline RectTransform *RectOf(const GameObject *object) {
