@@ -183,6 +183,20 @@ TEST(Tween, JoinedSequenceRunsItsTweensOnOneTimeline) {
                                       "c.kill@500", "last@700", "seq.complete@700"}));
 }
 
+TEST(Tween, InsertedTweensStartAtTheirTimeAndMayLengthenTheSequence) {
+  Fixture f;
+  auto seq = tw::NewSequence();
+  seq.Append(tw::Value(0, 1, 0.3, [](float) {}))
+      .Insert(0.2, f.Track(f.ValueTo(1, 0.2), "late"))
+      .Join(f.Track(tw::Value(0, 1, 0.1, [](float) {}), "with-late"));
+  seq.OnComplete([&] { f.Note("seq"); });
+  EXPECT_DOUBLE_EQ(seq.Duration(), 0.4);
+  f.world.RunFor(0.4);
+  EXPECT_EQ(f.events, (std::vector<std::string>{"late.start@200", "with-late.start@200",
+                                                "with-late.complete@300", "with-late.kill@300",
+                                                "late.complete@400", "late.kill@400", "seq@400"}));
+}
+
 TEST(Tween, ALongFrameRunsEverySequenceStepInOrder) {
   Fixture f;
   auto seq = tw::NewSequence();
