@@ -33,7 +33,8 @@ public:
   bool realtime = false;
   Ticks start = 0; // on the clock of its time base; roots only
   const void *target = nullptr;
-  std::shared_ptr<LifeToken> life; // the target's; null for a tween without one
+  std::shared_ptr<LifeToken> life;   // the target's; null for a tween without one
+  std::shared_ptr<LifeToken> writes; // the object a shortcut writes, whatever the target is set to
   std::string id;
   Callback on_start, on_update, on_complete, on_kill;
 
@@ -55,7 +56,7 @@ public:
   Ticks FullDuration() const { return delay + duration; }
   bool Active() const { return state == State::Active; }
   // False once its target, or the target of a tween it holds, has been destroyed.
-  bool TargetAlive() const { return !life || life->alive; }
+  bool TargetAlive() const { return (!life || life->alive) && (!writes || writes->alive); }
 
   // Moves forward to `pos` (time since creation); re-entrant calls from its own callbacks are
   // taken up once the current step returns. Returns false when the tween died with its target.

@@ -16,6 +16,8 @@ Tween MakeTween(const Object *target, double duration, std::function<void()> set
   core->duration = detail::DurationTicks(duration);
   core->setup = std::move(setup);
   core->apply = std::move(apply);
+  if (target)
+    core->writes = target->life();
   m->Add(core);
   Tween t(core);
   t.SetTarget(target);

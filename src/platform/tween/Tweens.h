@@ -17,7 +17,7 @@
 namespace platform::tween {
 
 // A tween of no value of its own; the shortcuts and To() fill in how it reads and writes.
-// `target` (may be null) is the object it dies with.
+// `target` (may be null) is the object it dies with, even if SetTarget later names another.
 Tween MakeTween(const Object *target, double duration, std::function<void()> setup,
                 std::function<void(float)> apply);
 

@@ -197,6 +197,18 @@ TEST(UiTween, AnObjectDestroyedMidTweenIsNeverWrittenAgain) {
   EXPECT_TRUE(f.world.Errors().empty());
 }
 
+TEST(UiTween, AShortcutRetargetedToItsObjectStillDiesWithTheComponentItWrites) {
+  Fixture f;
+  bool completed = false;
+  tw::DOFade(f.image, 0, 1.0).SetTarget(f.go).OnComplete([&] { completed = true; });
+  f.world.RunFor(0.5);
+  EXPECT_TRUE(tw::IsTweening(f.go));
+  platform::Destroy(f.image); // the object lives on
+  f.world.RunFor(1.0);
+  EXPECT_FALSE(completed);
+  EXPECT_FALSE(tw::IsTweening(f.go));
+}
+
 TEST(UiTween, AShortcutWithoutATargetIsRefused) {
   TestWorld world;
   EXPECT_FALSE(tw::DOScale(nullptr, 1, 0.2));
