@@ -2,6 +2,7 @@
 // A sound by name with its length. Read from a WAV file, its samples are kept in the mixer's format
 // while loaded; a silent clip has a length and no samples (it stands in for a missing file).
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -7,8 +7,8 @@
 // collider ends without a call. Handlers are the TriggerHandler2D components of the colliders'
 // active objects (and of the body's object), enabled or not.
 
+#include <cstddef>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/physics/Collider2D.h"

@@ -10,6 +10,7 @@
 // When the target of any tween in it is destroyed, the whole sequence ends silently.
 
 #include <functional>
+#include <memory>
 
 #include "platform/tween/Tween.h"
 
