@@ -38,8 +38,10 @@ bool TweenCore::Fire(const Callback &cb) {
     DieSilently();
     return false;
   }
-  if (cb)
-    cb();
+  if (cb) {
+    const Callback call = cb; // the callback may replace itself
+    call();
+  }
   return state != State::Killed && TargetAlive();
 }
 
@@ -111,6 +113,11 @@ void TweenCore::Kill(bool complete) {
   if (!Active())
     return;
   if (complete) {
+    // From inside its own step the jump to the end is taken up when the step returns, and ends it.
+    if (busy_) {
+      pending_ = FullDuration();
+      return;
+    }
     Complete();
     if (!Active())
       return;

@@ -266,8 +266,12 @@ TEST(Tween, CallbacksMayKillCompleteOrStartTweens) {
   c.OnUpdate([&] { c.Complete(); });
   int started_next = 0;
   c.OnComplete([&] { tw::Value(0, 1, 0, [&](float) { ++started_next; }); });
+  float d = 0;
+  tw::Tween killer = tw::Value(0, 4, 1.0, [&](float v) { d = v; });
+  killer.OnUpdate([&] { killer.Kill(true); });
   f.world.Frame();
   EXPECT_EQ(b, 1.0f);
+  EXPECT_EQ(d, 4.0f);         // killed with completion from its own callback: still lands on its end
   EXPECT_EQ(started_next, 0); // made in the tween phase: waits for the next one
   f.world.Frame();
   EXPECT_EQ(started_next, 1);
