@@ -7,7 +7,10 @@
 #include <thread>
 
 #include "app/SceneBuilder.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/core/Log.h"
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/SdlClipboard.h"
@@ -102,6 +105,8 @@ int Run(const std::vector<std::string> &args) {
     platform::render::Window window;
     platform::render::UIRenderer renderer;
     platform::render::SdlClipboard clipboard;
+    platform::net::CurlHttpClient http;
+    platform::net::HttpClient::Use(&http);
     bool quit = false;
     // The canvases scale to the frame; the window letterboxes it and maps pointers into it.
     platform::ui::Screen::SetSize(options.width, options.height);
@@ -121,6 +126,7 @@ int Run(const std::vector<std::string> &args) {
         code = 1;
       }
       platform::ui::Clipboard::Use(&clipboard);
+      platform::audio::AudioSystem::UseBackend(platform::audio::OpenDefaultAudio());
       // Added before the event system's own hook, so input polled now is handled this frame.
       engine.AddHook(platform::FramePhase::Input, &window, [&] {
         std::vector<platform::render::InputEvent> events;
@@ -158,6 +164,8 @@ int Run(const std::vector<std::string> &args) {
       }
     }
     platform::ui::Clipboard::Use(nullptr); // before the window's clipboard goes
+    platform::audio::AudioSystem::UseBackend(nullptr); // the device closes before SDL does
+    platform::net::HttpClient::Use(nullptr);
   }
   platform::PlayerPrefs::SaveIfDirty();
   platform::PlayerPrefs::Use(nullptr);

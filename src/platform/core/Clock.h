@@ -11,6 +11,9 @@ using Ticks = std::int64_t;
 constexpr Ticks kTicksPerSecond = 1'000'000'000;
 
 Ticks SecondsToTicks(double seconds);
+// A duration the game wrote in seconds, held to whole microseconds: a float such as 0.1f is
+// 0.100000001 s and would otherwise land one frame late on a frame that ends at exactly 0.1 s.
+Ticks DurationToTicks(double seconds);
 double TicksToSeconds(Ticks ticks);
 
 class Clock {

@@ -54,10 +54,10 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noe
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-  return WaitAwaiter{WaitAwaiter::Kind::Game, SecondsToTicks(w.seconds), {}};
+  return WaitAwaiter{WaitAwaiter::Kind::Game, DurationToTicks(w.seconds), {}};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-  return WaitAwaiter{WaitAwaiter::Kind::Real, SecondsToTicks(w.seconds), {}};
+  return WaitAwaiter{WaitAwaiter::Kind::Real, DurationToTicks(w.seconds), {}};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
   return WaitAwaiter{WaitAwaiter::Kind::NextFrame, 0, {}};

@@ -29,7 +29,7 @@ void Component::Invoke(std::string name, double delay, std::function<void()> fn)
   if (destroyed() || being_destroyed_)
     return;
   if (auto *s = Scheduler::Current())
-    s->AddCall(this, std::move(name), SecondsToTicks(delay), -1, std::move(fn));
+    s->AddCall(this, std::move(name), DurationToTicks(delay), -1, std::move(fn));
 }
 
 void Component::Invoke(const std::string &name, double delay) {
@@ -46,7 +46,7 @@ void Component::InvokeRepeating(std::string name, double delay, double rate, std
     return;
   // A rate of zero would repeat without end within a frame; it runs once a frame instead.
   if (auto *s = Scheduler::Current())
-    s->AddCall(this, std::move(name), SecondsToTicks(delay), std::max<Ticks>(SecondsToTicks(rate), 0),
+    s->AddCall(this, std::move(name), DurationToTicks(delay), std::max<Ticks>(DurationToTicks(rate), 0),
                std::move(fn));
 }
 

@@ -8,7 +8,7 @@ namespace platform::tween::detail {
 Ticks DurationTicks(double seconds) {
   if (!(seconds > 0))
     return 0;
-  return SecondsToTicks(std::round(seconds * 1e6) / 1e6);
+  return DurationToTicks(seconds);
 }
 
 bool TweenCore::Goto(Ticks pos) {

@@ -86,4 +86,16 @@ TEST(DelayedCall, RunsInGameTime) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(DelayedCall, AFloatDelayEndsOnItsOwnFrame) {
+  Fixture f;
+  std::vector<double> at;
+  f.host->Invoke("Fade", 0.1f, [&] { at.push_back(platform::Time::time()); });
+  f.host->InvokeRepeating("Tick", 0.1f, 0.3f, [&] { at.push_back(platform::Time::time()); });
+  f.world.RunFor(0.41);
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[0], 0.1, 1e-9);
+  EXPECT_NEAR(at[1], 0.1, 1e-9);
+  EXPECT_NEAR(at[2], 0.4, 1e-9);
+}
+
 } // namespace

@@ -48,6 +48,8 @@ TEST(Routine, WaitsResumeOnTheFirstFrameAtOrAfterTheirTime) {
       {0.02, {1.0, 0.5}, {0, 1.0, 1.5}},
       {0.03, {0.1}, {0, 0.12}},
       {0.02, {0.0, 0.0}, {0, 0.02, 0.04}}, // a zero wait still takes a frame
+      // Waits written as floats are held to the microsecond, so they do not slip a frame.
+      {0.02, {double(0.1f), double(0.3f)}, {0, 0.1, 0.4}},
   };
   for (const auto &c : cases) {
     Fixture f;
