@@ -12,20 +12,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
 #include "support/TestWorld.h"
+#include "support/UiBox.h"
 
 namespace {
 
 using namespace platform::ui;
 
 platform::GameObject *Box(platform::GameObject *parent, float x, float y, float w, float h) {
-  auto *object = CreateUIObject("w", parent);
-  auto *rt = RectOf(object);
-  rt->set_anchorMin({0, 0});
-  rt->set_anchorMax({0, 0});
-  rt->set_pivot({0, 0});
-  rt->set_sizeDelta({w, h});
-  rt->set_anchoredPosition({x, y});
-  return object;
+  return UiBox(parent, x, y, w, h, "w");
 }
 
 // 50 panels of a sprite, a label, a button and 7 chips: 500 widgets in three levels.

@@ -10,8 +10,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
-#include "platform/net/CurlHttpClient.h"
 #include "platform/core/Log.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/SdlClipboard.h"
 #include "platform/render/UIRenderer.h"
@@ -163,7 +163,7 @@ int Run(const std::vector<std::string> &args) {
         code = 1;
       }
     }
-    platform::ui::Clipboard::Use(nullptr); // before the window's clipboard goes
+    platform::ui::Clipboard::Use(nullptr);             // before the window's clipboard goes
     platform::audio::AudioSystem::UseBackend(nullptr); // the device closes before SDL does
     platform::net::HttpClient::Use(nullptr);
   }

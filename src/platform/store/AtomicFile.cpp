@@ -1,6 +1,7 @@
 #include "platform/store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,7 +26,8 @@ bool WriteAll(int fd, std::string_view data) {
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error) {
+bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error,
+                         unsigned mode) {
   if (file.empty()) {
     error = "no file name";
     return false;
@@ -38,13 +40,21 @@ bool WriteFileAtomically(const std::filesystem::path &file, std::string_view dat
     error = "cannot create " + folder.string() + ": " + ec.message();
     return false;
   }
+  bool keepMode = false;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    mode = st.st_mode & 0777;
+    keepMode = true;
+  }
   const std::filesystem::path temp = file.string() + ".tmp";
   ::unlink(temp.c_str()); // left by an interrupted write
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) {
     error = "cannot create " + temp.string() + ": " + std::strerror(errno);
     return false;
   }
+  if (keepMode)
+    ::fchmod(fd, static_cast<mode_t>(mode)); // open() applied the umask
   bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
   const int saved = errno;
   if (::close(fd) != 0)
@@ -55,11 +65,16 @@ bool WriteFileAtomically(const std::filesystem::path &file, std::string_view dat
     return false;
   }
   const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  if (dir < 0) {
+    error = "cannot open " + folder.string() + ": " + std::strerror(errno);
+    return false;
   }
-  return true;
+  // EINVAL: the file system cannot sync folders, which is no failure of ours.
+  ok = ::fsync(dir) == 0 || errno == EINVAL;
+  if (!ok)
+    error = "cannot sync " + folder.string() + ": " + std::strerror(errno);
+  ::close(dir);
+  return ok;
 }
 
 } // namespace platform

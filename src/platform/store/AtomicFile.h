@@ -8,8 +8,10 @@ namespace platform {
 
 // Replaces `file` with `data` so that a crash leaves either the old or the new content: writes
 // "<file>.tmp" in the same folder, fsyncs it, renames it over the file and fsyncs the folder.
-// Missing parent folders are created. On failure returns false with `error` set; the file is
-// untouched and the temp file removed.
-bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error);
+// Missing parent folders are created. A replaced file keeps its permissions; a new one gets `mode`
+// (less the umask). On failure returns false with `error` set; the file is untouched and the temp
+// file removed.
+bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error,
+                         unsigned mode = 0600);
 
 } // namespace platform

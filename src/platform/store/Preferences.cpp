@@ -1,5 +1,7 @@
 #include "platform/store/Preferences.h"
 
+#include "platform/store/AtomicFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -200,15 +202,6 @@ bool WriteNewFile(const std::filesystem::path &path, std::string_view data, mode
     ok = false;
   if (!ok)
     ::unlink(path.c_str());
-  return ok;
-}
-
-bool SyncFolder(const std::filesystem::path &folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL; // EINVAL: the file system cannot sync folders
-  ::close(fd);
   return ok;
 }
 
@@ -456,26 +449,8 @@ bool Preferences::WriteFile() {
   std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
   text += '\n';
 
-  // Keep the permissions of the file being replaced.
-  mode_t mode = 0644;
-  bool keepMode = false;
-  struct stat st {};
-  if (::stat(file_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    mode = st.st_mode & 0777;
-    keepMode = true;
-  }
-
-  const auto temp = WithSuffix(file_, ".tmp");
-  ::unlink(temp.c_str()); // a leftover from an interrupted save
-  if (!WriteNewFile(temp, text, mode))
-    return false;
-  if (keepMode)
-    ::chmod(temp.c_str(), mode); // open() applied the umask
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return SyncFolder(folder);
+  std::string error;
+  return WriteFileAtomically(file_, text, error, 0644);
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
 #include "support/TestWorld.h"
+#include "support/UiBox.h"
 
 using namespace platform::ui;
 using platform::GameObject;
@@ -43,27 +44,14 @@ protected:
 
   Image *ImageAt(GameObject *parent, float x, float y, float w, float h, Color color,
                  std::string sprite = "") {
-    auto *object = CreateUIObject("Image", parent);
-    auto *rt = RectOf(object);
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({0, 0});
-    rt->set_pivot({0, 0});
-    rt->set_sizeDelta({w, h});
-    rt->set_anchoredPosition({x, y});
+    auto *object = ::UiBox(parent, x, y, w, h, "Image");
     auto *image = object->AddComponent<Image>();
     image->color = color;
     image->sprite = std::move(sprite);
     return image;
   }
   GameObject *UiBox(GameObject *parent, float x, float y, float w, float h) {
-    auto *object = CreateUIObject("Box", parent);
-    auto *rt = RectOf(object);
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({0, 0});
-    rt->set_pivot({0, 0});
-    rt->set_sizeDelta({w, h});
-    rt->set_anchoredPosition({x, y});
-    return object;
+    return ::UiBox(parent, x, y, w, h);
   }
   uint32_t At(int x, int y) const { return frame.PixelAt(x, y); }
   void Render() { renderer.Draw(world.scene(), frame); }

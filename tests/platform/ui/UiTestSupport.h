@@ -13,6 +13,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UIObject.h"
 #include "support/TestWorld.h"
+#include "support/UiBox.h"
 
 struct UiWorld {
   TestWorld world;
@@ -76,13 +77,6 @@ struct UiWorld {
   // A child rect with its lower-left corner at (x, y) in the parent's rect and the given size.
   static platform::GameObject *Box(const std::string &name, platform::GameObject *parent, float x, float y,
                                    float w, float h) {
-    auto *object = platform::ui::CreateUIObject(name, parent);
-    auto *rt = platform::ui::RectOf(object);
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({0, 0});
-    rt->set_pivot({0, 0});
-    rt->set_sizeDelta({w, h});
-    rt->set_anchoredPosition({x, y});
-    return object;
+    return UiBox(parent, x, y, w, h, name);
   }
 };
