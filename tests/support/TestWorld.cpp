@@ -3,8 +3,23 @@
 #include <algorithm>
 
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+// The UI's process-wide state, as a fresh program starts with it, so no world sees another's.
+void ResetUiGlobals() {
+  platform::ui::Screen::SetSize(1920, 1080);
+  platform::ui::Clipboard::Use(nullptr);
+  platform::ui::Input::Reset();
+}
+
+} // namespace
 
 TestWorld::TestWorld(platform::Scene::Builder builder) {
+  ResetUiGlobals();
   platform::Debug::SetSink([this](platform::LogLevel level, const std::string &text) {
     log_.push_back(platform::LogLine{level, text});
   });
@@ -28,6 +43,7 @@ TestWorld::~TestWorld() {
   platform::PlayerPrefs::Use(nullptr);
   platform::Random::SetSource(nullptr);
   platform::Debug::ResetSink();
+  ResetUiGlobals();
 }
 
 void TestWorld::SetFrameTime(double seconds) {

@@ -22,14 +22,23 @@ void Button::OnPointerClick(PointerEventData &data) {
 
 void Button::OnPointerEnter(PointerEventData &data) {
   Selectable::OnPointerEnter(data);
-  if (IsInteractable())
+  if (IsInteractable()) {
+    entry_reported_ = true;
     onPointerEnter.Invoke(data);
+  }
 }
 
 void Button::OnPointerExit(PointerEventData &data) {
   Selectable::OnPointerExit(data);
-  if (IsInteractable())
+  if (entry_reported_) {
+    entry_reported_ = false;
     onPointerExit.Invoke(data);
+  }
+}
+
+void Button::OnDisable() {
+  Selectable::OnDisable();
+  entry_reported_ = false;
 }
 
 } // namespace platform::ui

@@ -21,6 +21,10 @@ public:
   void OnPointerClick(PointerEventData &data) override;
   void OnPointerEnter(PointerEventData &data) override;
   void OnPointerExit(PointerEventData &data) override;
+  void OnDisable() override;
+
+private:
+  bool entry_reported_ = false;
 };
 
 } // namespace platform::ui

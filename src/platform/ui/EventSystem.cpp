@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
@@ -33,13 +35,6 @@ std::optional<PointerButton> ButtonOf(int window_button) {
   }
 }
 
-bool Contains(const GameObject *ancestor, const GameObject *object) {
-  for (const GameObject *g = object; g; g = g->parent())
-    if (g == ancestor)
-      return true;
-  return false;
-}
-
 } // namespace
 
 EventSystem::EventSystem(Engine &engine, Scene &scene) : engine_(engine), scene_(scene) {
@@ -53,6 +48,9 @@ EventSystem::EventSystem(Engine &engine, Scene &scene) : engine_(engine), scene_
 EventSystem::~EventSystem() {
   engine_.RemoveHooks(this);
   std::erase(live_, this);
+  // Keys held or pressed in this world must not read as held in the next one.
+  if (live_.empty())
+    Input::Reset();
 }
 
 std::optional<RaycastResult> EventSystem::Raycast(Vector2 screen) const {
@@ -228,24 +226,26 @@ void EventSystem::Scroll(Vector2 delta) {
 }
 
 void EventSystem::UpdateHover(GameObject *target) {
-  GameObject *old = hovered_.get();
-  if (old == target)
-    return;
-  PointerEventData &data = State(PointerButton::Left).data;
-  GameObject *common = nullptr;
-  if (old && target)
-    for (GameObject *g = old; g; g = g->parent())
-      if (Contains(g, target)) {
-        common = g;
-        break;
-      }
-  // The chains are taken first: a handler may change or destroy the hierarchy.
+  std::vector<GameObject *> chain;
+  for (GameObject *g = target; g; g = g->parent())
+    chain.push_back(g);
+  const auto entered = [this](const GameObject *g) {
+    return std::any_of(entered_.begin(), entered_.end(),
+                       [g](const Ref<GameObject> &e) { return e.get() == g; });
+  };
+  // The lists are taken first: a handler may change or destroy the hierarchy.
   std::vector<Ref<GameObject>> exits, enters;
-  for (GameObject *g = old; g && g != common; g = g->parent())
-    exits.emplace_back(g);
-  for (GameObject *g = target; g && g != common; g = g->parent())
-    enters.emplace_back(g);
+  for (const auto &e : entered_)
+    if (GameObject *g = e.get(); g && std::find(chain.begin(), chain.end(), g) == chain.end())
+      exits.push_back(e);
+  for (GameObject *g : chain)
+    if (!entered(g))
+      enters.emplace_back(g);
+  if (exits.empty() && enters.empty() && hovered_.get() == target)
+    return;
+  entered_.assign(chain.begin(), chain.end());
   hovered_ = target;
+  PointerEventData &data = State(PointerButton::Left).data;
   for (auto &g : exits)
     if (g)
       Execute<IPointerExitHandler>(g.get(), [&](auto &h) { h.OnPointerExit(data); });

@@ -78,6 +78,10 @@ private:
   Vector2 screen_position_;
   Ref<GameObject> current_hit_;
   Ref<GameObject> hovered_;
+  // The objects told of the pointer's entry and not yet of its exit, innermost first. Kept as told,
+  // not re-derived from the hierarchy, which handlers may change (a dragged chip carried to
+  // another layer) or cut (a hovered label destroyed).
+  std::vector<Ref<GameObject>> entered_;
   Ref<GameObject> selected_;
   bool selecting_ = false;
 };

@@ -20,10 +20,11 @@ public:
   // Horizontal: 0 fills from the left, 1 from the right; vertical: 0 bottom, 1 top; radial: 0 starts
   // at the top going clockwise.
   int fillOrigin = 0;
-  float fillAmount = 1.0f; // clamped to 0..1 when used
+  float fillAmount = 1.0f; // clamped to 0..1 when used (NaN as 0)
   bool preserveAspect = false;
 
-  float ClampedFill() const { return fillAmount < 0 ? 0.0f : fillAmount > 1 ? 1.0f : fillAmount; }
+  // NaN counts as empty.
+  float ClampedFill() const { return !(fillAmount > 0) ? 0.0f : fillAmount > 1 ? 1.0f : fillAmount; }
 };
 
 } // namespace platform::ui

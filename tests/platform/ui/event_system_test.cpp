@@ -339,3 +339,103 @@ TEST(EventSystem, TheCanvasDrawnLastTakesTheRay) {
   ui.Click(50, 50);
   EXPECT_EQ(below_clicks.left, 1);
 }
+
+namespace {
+
+// A chip stack's image the way a bet board drags it: carried on a layer above the board while
+// dragged, letting the pointer through to the spots beneath, and put back under its spot after.
+class CarriedChip : public platform::Component,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler {
+public:
+  platform::GameObject *layer = nullptr;
+  void OnBeginDrag(PointerEventData &) override {
+    home_ = gameObject()->parent();
+    GetComponent<Image>()->raycastTarget = false;
+    gameObject()->SetParent(layer);
+  }
+  void OnDrag(PointerEventData &d) override { RectOf(gameObject())->set_position(Vector3(d.position)); }
+  void OnEndDrag(PointerEventData &) override {
+    gameObject()->SetParent(home_);
+    GetComponent<Image>()->raycastTarget = true;
+  }
+
+private:
+  platform::GameObject *home_ = nullptr;
+};
+
+long Count(const std::vector<std::string> &names, const char *what) {
+  return std::count(names.begin(), names.end(), what);
+}
+
+} // namespace
+
+TEST(EventSystem, EveryEntryEndsInOneExitWhenHandlersMoveOrDestroyWhatIsHovered) {
+  UiWorld ui;
+  auto *layer = UiWorld::Box("Layer", ui.canvas_object, 0, 0, 1920, 1080);
+  auto *spot_a = UiWorld::ImageBox("SpotA", ui.canvas_object, 100, 100, 100, 100);
+  auto *a = spot_a->AddComponent<Recorder>();
+  auto *chip = UiWorld::ImageBox("Chip", spot_a, 0, 0, 100, 100);
+  chip->AddComponent<CarriedChip>()->layer = layer;
+  auto *spot_b = UiWorld::ImageBox("SpotB", ui.canvas_object, 600, 100, 100, 100);
+  auto *b = spot_b->AddComponent<Recorder>();
+
+  // The chip is carried off spot A onto spot B: A hears it leave, B hears it arrive, once each.
+  ui.Down(150, 150);
+  ui.Move(200, 150);
+  ui.Move(650, 150);
+  ui.world.Frame();
+  EXPECT_EQ(Count(a->Names(), "enter"), 1);
+  EXPECT_EQ(Count(a->Names(), "exit"), 1);
+  EXPECT_EQ(Count(b->Names(), "enter"), 1);
+  ui.Up(650, 150);
+  ui.world.Frame();
+  EXPECT_EQ(chip->parent(), spot_a);
+  EXPECT_EQ(Count(b->Names(), "exit"), 0);
+
+  // A hovered label destroyed under a still pointer: its spot stays entered and hears the exit.
+  auto *label = UiWorld::ImageBox("Label", spot_b, 0, 0, 100, 100);
+  ui.Move(660, 150);
+  ui.world.Frame();
+  platform::DestroyImmediate(label);
+  ui.world.Frame();
+  ui.Move(1000, 900);
+  ui.world.Frame();
+  EXPECT_EQ(Count(b->Names(), "enter"), 1);
+  EXPECT_EQ(Count(b->Names(), "exit"), 1);
+}
+
+TEST(EventSystem, AButtonLockedWhileHoveredStillReportsThePointerLeaving) {
+  UiWorld ui;
+  Button *button = MakeButton("Button", ui.canvas_object, 0, 0, 100, 100);
+  std::vector<std::string> heard;
+  button->onPointerEnter.AddListener([&](const PointerEventData &) { heard.push_back("enter"); });
+  button->onPointerExit.AddListener([&](const PointerEventData &) { heard.push_back("exit"); });
+  ui.Move(50, 50);
+  ui.world.Frame();
+  button->interactable = false; // locked by its own click
+  ui.Move(500, 500);
+  ui.world.Frame();
+  // Entering and leaving while locked reports nothing.
+  ui.Move(50, 50);
+  ui.world.Frame();
+  ui.Move(500, 500);
+  ui.world.Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter", "exit"}));
+}
+
+TEST(EventSystem, KeyStateEndsWithItsWorld) {
+  {
+    UiWorld ui;
+    ui.Key(SDLK_RETURN, true);
+    ui.Down(10, 10);
+    ui.world.Frame();
+    ASSERT_TRUE(Input::GetKeyDown(KeyCode::Return));
+  }
+  TestWorld world;
+  world.Frame();
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::anyKey());
+}
