@@ -60,6 +60,14 @@ FrameBuffer::~FrameBuffer() {
   cairo_surface_destroy(surface_);
 }
 
+cairo_t *FrameBuffer::context() {
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(cr_);
+    cr_ = cairo_create(surface_);
+  }
+  return cr_;
+}
+
 const unsigned char *FrameBuffer::data() const {
   cairo_surface_flush(surface_);
   return cairo_image_surface_get_data(surface_);
@@ -68,14 +76,15 @@ const unsigned char *FrameBuffer::data() const {
 int FrameBuffer::stride() const { return cairo_image_surface_get_stride(surface_); }
 
 void FrameBuffer::Clear(uint32_t argb) {
+  cairo_t *cr = context();
   // Painted by Cairo itself so cleared pixels match drawn ones to the bit.
-  cairo_save(cr_);
-  cairo_reset_clip(cr_);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cr_, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+  cairo_save(cr);
+  cairo_reset_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
                         (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
-  cairo_paint(cr_);
-  cairo_restore(cr_);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 bool FrameBuffer::WritePng(const std::string &path, std::string *error) const {

@@ -19,7 +19,9 @@ public:
   FrameBuffer(const FrameBuffer &) = delete;
   FrameBuffer &operator=(const FrameBuffer &) = delete;
 
-  cairo_t *context() { return cr_; }
+  // A context that some drawing left in Cairo's error state (which would refuse all later drawing)
+  // is replaced by a fresh one.
+  cairo_t *context();
   int width() const { return width_; }
   int height() const { return height_; }
   // Rows of premultiplied native-endian ARGB32 pixels, stride() bytes apart; pending drawing is

@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/RichText.h"
 
@@ -9,6 +10,11 @@ namespace platform::render {
 namespace {
 
 constexpr const char *kFontFamily = "DejaVu Sans";
+// Pango keeps sizes and widths as ints of 1/1024 unit; past these they would overflow. A font
+// size beyond the largest rich-text size, and a wrap width beyond any screen, mean nothing more.
+constexpr float kMaxFontSize = 1000.0f;
+constexpr float kMaxWrapWidth = 1.0e6f;
+constexpr float kMaxLineSpacing = 100.0f;
 
 guint16 Channel(float v) { return static_cast<guint16>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); }
 
@@ -69,7 +75,9 @@ TextLayout::TextLayout(const ui::Text &text, float wrap_width)
   }
   PangoFontDescription *font = pango_font_description_new();
   pango_font_description_set_family(font, kFontFamily);
-  pango_font_description_set_absolute_size(font, std::max(1.0f, text.fontSize) * PANGO_SCALE);
+  // NaN falls to the smallest size.
+  const float font_size = std::clamp(std::max(1.0f, text.fontSize), 1.0f, kMaxFontSize);
+  pango_font_description_set_absolute_size(font, font_size * PANGO_SCALE);
   if (text.fontStyle == ui::FontStyle::Bold || text.fontStyle == ui::FontStyle::BoldAndItalic)
     pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
   if (text.fontStyle == ui::FontStyle::Italic || text.fontStyle == ui::FontStyle::BoldAndItalic)
@@ -79,8 +87,8 @@ TextLayout::TextLayout(const ui::Text &text, float wrap_width)
   pango_layout_set_text(layout_, all.c_str(), static_cast<int>(all.size()));
   pango_layout_set_attributes(layout_, attrs);
   pango_attr_list_unref(attrs);
-  if (text.lineSpacing > 0 && text.lineSpacing != 1.0f)
-    pango_layout_set_line_spacing(layout_, text.lineSpacing);
+  if (text.lineSpacing > 0 && text.lineSpacing != 1.0f && std::isfinite(text.lineSpacing))
+    pango_layout_set_line_spacing(layout_, std::min(text.lineSpacing, kMaxLineSpacing));
 
   PangoAlignment align = PANGO_ALIGN_LEFT;
   switch (text.alignment) {
@@ -98,8 +106,8 @@ TextLayout::TextLayout(const ui::Text &text, float wrap_width)
     break;
   }
   pango_layout_set_alignment(layout_, align);
-  if (wrap_width > 0) {
-    pango_layout_set_width(layout_, static_cast<int>(wrap_width * PANGO_SCALE));
+  if (wrap_width > 0 && std::isfinite(wrap_width)) {
+    pango_layout_set_width(layout_, static_cast<int>(std::min(wrap_width, kMaxWrapWidth) * PANGO_SCALE));
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
   }
 }

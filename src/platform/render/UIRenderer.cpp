@@ -135,7 +135,7 @@ void UIRenderer::DrawObject(cairo_t *cr, const GameObject *object, float alpha, 
       continue;
     alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
   }
-  alpha = std::clamp(alpha, 0.0f, 1.0f);
+  alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
 
   const auto *rt = object->GetComponent<ui::RectTransform>();
   const Affine2D local = rt ? device * rt->LocalToWorld() * kFlipY : Affine2D();
@@ -144,7 +144,9 @@ void UIRenderer::DrawObject(cairo_t *cr, const GameObject *object, float alpha, 
     return;
   const ui::Rect r = rt ? rt->rect() : ui::Rect();
   const ui::Outline *outline = object->GetComponent<ui::Outline>();
-  if (outline && !outline->enabled())
+  // A distance that is not finite would put the context in Cairo's lasting error state.
+  if (outline && (!outline->enabled() || !std::isfinite(outline->effectDistance.x) ||
+                  !std::isfinite(outline->effectDistance.y)))
     outline = nullptr;
 
   for (const auto &c : object->components()) {
@@ -203,7 +205,7 @@ void UIRenderer::DrawGraphic(cairo_t *cr, const ui::Graphic &graphic, Color colo
 void UIRenderer::DrawImage(cairo_t *cr, const ui::Image &image, Color color) {
   const ui::Rect r = image.rectTransform()->rect();
   double x = r.x, y = -r.yMax(), w = r.width, h = r.height;
-  if (w <= 0 || h <= 0)
+  if (!(w > 0 && h > 0) || !std::isfinite(x + y + w + h))
     return;
   if (image.preserveAspect && w != h) {
     // Procedural sprites are square: fit the square in the middle.
@@ -228,6 +230,8 @@ void UIRenderer::DrawText(cairo_t *cr, const ui::Text &text, Color color) {
   if (text.text.empty())
     return;
   const ui::Rect r = text.rectTransform()->rect();
+  if (!std::isfinite(r.x + r.y + r.width + r.height))
+    return;
   const TextLayout &layout = LayoutOf(text);
   const ui::Vector2 origin = layout.Origin(r.size());
   const bool translucent = color.a < 1.0f;

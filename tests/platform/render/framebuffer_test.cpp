@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -160,4 +161,13 @@ TEST(FrameBuffer, WritePngFailsWithAMessageAndLeavesNothingBehind) {
     EXPECT_FALSE(fb.WritePng(c.path)) << c.what << " without an error string";
   }
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"taken.png"});
+}
+
+TEST(FrameBuffer, ASpoiledContextIsReplacedSoLaterFramesStillDraw) {
+  FrameBuffer frame(4, 4);
+  // A bad transform puts a Cairo context in an error state that refuses every later call.
+  cairo_translate(frame.context(), std::numeric_limits<double>::quiet_NaN(), 0);
+  frame.Clear(0xFFFF0000);
+  EXPECT_EQ(frame.PixelAt(1, 1), 0xFFFF0000u);
+  EXPECT_EQ(cairo_status(frame.context()), CAIRO_STATUS_SUCCESS);
 }

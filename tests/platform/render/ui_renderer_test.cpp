@@ -1,7 +1,9 @@
 #include "platform/render/UIRenderer.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "platform/render/SpriteRegistry.h"
@@ -223,6 +225,40 @@ TEST_F(Snapshot, UnknownSpriteIsAPlainRectangleLoggedOnce) {
   for (const auto &line : world.Log())
     warnings += line.text.find("no_such_sprite") != std::string::npos;
   EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(Snapshot, NumbersOutOfRangeDrawNothingOrTheirLimitAndStopNoLaterDrawing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  // A font size or wrap width past what Pango can hold must not reach it.
+  const GLogLevelFlags fatal = g_log_set_always_fatal(static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL));
+  Image *radial = ImageAt(canvas_object, 0, 0, 50, 50, Color::blue());
+  radial->type = Image::Type::Filled;
+  radial->fillMethod = Image::FillMethod::Radial360;
+  radial->fillAmount = nan;
+  Image *outlined = ImageAt(canvas_object, 50, 0, 50, 50, Color::blue());
+  outlined->gameObject()->AddComponent<Outline>()->effectDistance = {nan, 1};
+  auto *faded = UiBox(canvas_object, 100, 0, 50, 50);
+  faded->AddComponent<CanvasGroup>()->alpha = nan;
+  ImageAt(faded, 0, 0, 50, 50, Color::blue());
+  auto *huge = UiBox(canvas_object, 150, 0, 50, 50)->AddComponent<Text>();
+  huge->text = "W";
+  huge->fontSize = inf;
+  huge->lineSpacing = inf;
+  auto *wide = UiBox(canvas_object, 0, 50, 1e8f, 50)->AddComponent<Text>();
+  wide->text = "a b c";
+  wide->color = Color::black();
+  ImageAt(canvas_object, 10, 60, 20, 20, Color::red()); // drawn last, on top
+  Render();
+  frame.Clear(kWhite);
+  Render();
+  g_log_set_always_fatal(fatal);
+
+  EXPECT_EQ(At(20, 30), kRed);
+  EXPECT_EQ(At(25, 75), kWhite);                 // a fill of NaN is empty
+  EXPECT_EQ(At(75, 75), 0xFF0000FFu);            // the outline with nowhere to go is left out, not its image
+  EXPECT_EQ(At(125, 75), kWhite);                // a group alpha of NaN shows nothing
+  EXPECT_GT(CountNot(kWhite, 0, 0, 100, 20), 0); // the wide text is laid out on one line
 }
 
 TEST(SpriteRegistry, EveryBuiltinSpriteDrawsAndChipsDiffer) {
