@@ -107,7 +107,9 @@ TextLayout::TextLayout(const ui::Text &text, float wrap_width)
   }
   pango_layout_set_alignment(layout_, align);
   if (wrap_width > 0 && std::isfinite(wrap_width)) {
-    pango_layout_set_width(layout_, static_cast<int>(std::min(wrap_width, kMaxWrapWidth) * PANGO_SCALE));
+    // Rounded up: a rect as wide as the measured text (give or take float arithmetic) holds it.
+    pango_layout_set_width(layout_,
+                           static_cast<int>(std::ceil(std::min(wrap_width, kMaxWrapWidth) * PANGO_SCALE)));
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
   }
 }

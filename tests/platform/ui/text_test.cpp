@@ -82,3 +82,30 @@ TEST(Text, ALabelPassesClicksToItsButton) {
   ui.Click(100, 30);
   EXPECT_EQ(clicks, 2);
 }
+
+TEST(Text, ARectSizedToThePreferredWidthKeepsItsTextOnOneLine) {
+  UiWorld ui;
+  auto *panel = UiWorld::Box("Panel", ui.canvas_object, 0, 0, 333.3f, 100);
+  auto *object = platform::ui::CreateUIObject("Label", panel);
+  auto *rt = RectOf(object);
+  // Anchors that span part of the parent, so the width passes through float arithmetic.
+  rt->set_anchorMin({0.1f, 0});
+  rt->set_anchorMax({0.37f, 1});
+  auto *text = object->AddComponent<Text>();
+  text->fontSize = 20;
+  int wrapped = 0;
+  for (const char *s : {"Pass Line", "Don't Come Bar 12", "Big 6 and Big 8", "Any Craps pays 7 to 1",
+                        "Hard Ways", "Field 2 and 12 pay double"}) {
+    text->text = s;
+    text->wrap = false;
+    const float line = text->preferredHeight();
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, text->preferredWidth());
+    text->wrap = true;
+    wrapped += text->preferredHeight() > line * 1.5f;
+    // Just under the width still fits: the measure is rounded the same way the wrap is.
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                  std::nextafter(text->preferredWidth(), 0.0f));
+    wrapped += text->preferredHeight() > line * 1.5f;
+  }
+  EXPECT_EQ(wrapped, 0);
+}
