@@ -22,6 +22,13 @@ char32_t Utf8Next(std::string_view s, std::size_t &i) {
     }
     c = c << 6 | (b & 0x3F);
   }
+  // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not characters; passed on they
+  // would make the text invalid UTF-8 for whatever reads it next (a label, the server).
+  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    ++i;
+    return U'\uFFFD';
+  }
   i += static_cast<std::size_t>(extra) + 1;
   return c;
 }

@@ -191,6 +191,12 @@ TEST(InputField, LimitContentTypeAndClipboard) {
       {InputField::ContentType::DecimalNumber, 0, "1.2.3-", "1.23"},
       {InputField::ContentType::Alphanumeric, 0, "a-b_c 9é", "abc9"},
       {InputField::ContentType::Pin, 0, "12ab34", "1234"},
+      // Bytes that are no character (overlong, a surrogate, past U+10FFFF) become marks, so the
+      // text stays valid UTF-8.
+      {InputField::ContentType::Standard, 0, "a\xC0\xAF", "a\uFFFD\uFFFD"},
+      {InputField::ContentType::Standard, 0, "\xED\xA0\x80!", "\uFFFD\uFFFD\uFFFD!"},
+      {InputField::ContentType::Standard, 0, "\xF7\xBF\xBF\xBF", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {InputField::ContentType::Standard, 0, "\xF0\x9F\x8E\xB2", "\xF0\x9F\x8E\xB2"}, // a die
   };
   for (const auto &c : cases) {
     Field f;
