@@ -33,11 +33,14 @@ void Canvas::Awake() {
 }
 
 float Canvas::scaleFactor() const {
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
+  // A reference size that is not a positive number (NaN included) leaves the screen unscaled.
+  if (!(referenceResolution.x > 0 && referenceResolution.y > 0) || !std::isfinite(referenceResolution.x) ||
+      !std::isfinite(referenceResolution.y))
     return 1.0f;
   const double log_w = std::log2(Screen::width() / double(referenceResolution.x));
   const double log_h = std::log2(Screen::height() / double(referenceResolution.y));
-  const double match = std::clamp(double(matchWidthOrHeight), 0.0, 1.0);
+  const double match =
+      std::isnan(matchWidthOrHeight) ? 1.0 : std::clamp(double(matchWidthOrHeight), 0.0, 1.0);
   return static_cast<float>(std::exp2(log_w + (log_h - log_w) * match));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "UiTestSupport.h"
 
 using namespace platform::ui;
@@ -28,6 +30,16 @@ TEST(RectTransform, CanvasCoversTheScreenInReferenceUnits) {
     const Vector2 p = ui.canvas->ScreenToCanvas({0, 0});
     EXPECT_NEAR(p.y, 1080.0f, 1e-2);
   }
+  // Settings that are not numbers fall back: an unscaled screen, or matching height.
+  UiWorld ui(1280, 720);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  ui.canvas->referenceResolution = {nan, 1080};
+  EXPECT_EQ(ui.canvas->scaleFactor(), 1.0f);
+  ui.canvas->referenceResolution = {1920, std::numeric_limits<float>::infinity()};
+  EXPECT_EQ(ui.canvas->scaleFactor(), 1.0f);
+  ui.canvas->referenceResolution = {1920, 1080};
+  ui.canvas->matchWidthOrHeight = nan;
+  EXPECT_NEAR(ui.canvas->size().y, 1080.0f, 1e-2);
 }
 
 TEST(RectTransform, NestedStretchedRectsFollowTheirParents) {
