@@ -8,8 +8,10 @@ namespace platform::tween {
 float PunchOffset(float t, int vibrato, float elasticity) {
   if (!(t > 0) || t >= 1)
     return 0;
-  const int swings = std::max(1, vibrato);
-  const float back = std::clamp(elasticity, 0.0f, 1.0f);
+  // A huge vibrato is held so that swings + 1 cannot overflow.
+  const int swings = std::clamp(vibrato, 1, 1 << 20);
+  // NaN elasticity counts as none, so the swing never turns into NaN.
+  const float back = std::isnan(elasticity) ? 0.0f : std::clamp(elasticity, 0.0f, 1.0f);
   // Points at equal steps: 0, then swing i (1-based) at size (swings - i + 1) / swings, out on odd
   // swings and back on even ones, then 0; the offset runs straight between them.
   const int segments = swings + 1;

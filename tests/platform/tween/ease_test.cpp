@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/tween/Ease.h"
 #include "platform/tween/Motion.h"
 
@@ -65,6 +68,10 @@ TEST(Motion, PunchSwingsOutAndBackAndEndsAtRest) {
   for (int i = 0; i <= 100; ++i)
     EXPECT_GE(PunchOffset(i / 100.0f, 10, 0), 0) << i; // no elasticity: never back past the start
   EXPECT_FLOAT_EQ(PunchOffset(0.5f, 0, 1), 1);         // no vibrato counts as one swing
+  // Values that are not numbers, or absurd, still give a finite swing.
+  EXPECT_FLOAT_EQ(PunchOffset(2 / 11.0f, 10, std::nanf("")), 0);
+  EXPECT_TRUE(std::isfinite(PunchOffset(0.5f, std::numeric_limits<int>::max(), 1)));
+  EXPECT_EQ(PunchOffset(std::nanf(""), 10, 1), 0);
 }
 
 TEST(Motion, JumpsRiseToTheirHeightAndLandBetweenHops) {
