@@ -72,7 +72,7 @@ void SocketIoClient::Open() {
   connect_deadline_ = Now() + SecondsToTicks(options_.timeout_seconds);
   ping_deadline_ = 0;
   Connecting.Raise();
-  if (!Alive(alive) || state_ != SocketState::Opening)
+  if (!*alive || state_ != SocketState::Opening)
     return;
   auto target = TargetFor(address_, options_);
   if (!target) {
@@ -158,9 +158,16 @@ void SocketIoClient::Pump() {
   for (const auto &e : events) {
     if (state_ == SocketState::Closed)
       break;
-    Handle(e);
+    // A listener that throws must not cost the events behind it, nor the news that the link ended.
+    try {
+      Handle(e);
+    } catch (const std::exception &ex) {
+      Debug::LogError(std::string("Socket: a listener failed: ") + ex.what());
+    } catch (...) {
+      Debug::LogError("Socket: a listener failed");
+    }
     // A listener may have destroyed the client, or closed and opened it again on a new link.
-    if (!Alive(alive) || generation != generation_)
+    if (!*alive || generation != generation_)
       return;
   }
   const Ticks now = Now();

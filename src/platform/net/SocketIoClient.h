@@ -59,7 +59,6 @@ private:
   void End(const std::string &reason, const std::string &error_text);
   void Teardown();
   Ticks Now() const;
-  bool Alive(const std::shared_ptr<bool> &token) const { return *token; }
 
   std::string address_;
   SocketOptions options_;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -116,6 +118,23 @@ TEST_F(HttpIntegration, SlowReplyTimesOutOnTheFrameClock) {
   EXPECT_EQ(reply->result, HttpResult::TimedOut);
   EXPECT_EQ(reply->error, "Request timeout");
   EXPECT_FALSE(client.IsPending(id));
+}
+
+TEST_F(HttpIntegration, AThrowingCallbackLeavesNoOtherRequestUnreported) {
+  world.SetFrameTime(0.05);
+  std::vector<HttpResult> seen;
+  HttpRequest r;
+  r.url = server.HttpBase() + "delay/60000";
+  r.timeout_seconds = 1; // both end in the same network phase
+  for (int i = 0; i < 2; ++i) {
+    client.Send(r, [&](const HttpResponse &x) {
+      seen.push_back(x.result);
+      throw std::runtime_error("caller failed");
+    });
+  }
+  world.RunFor(1.0);
+  EXPECT_EQ(seen, (std::vector<HttpResult>{HttpResult::TimedOut, HttpResult::TimedOut}));
+  EXPECT_EQ(world.Errors().size(), 2u);
 }
 
 TEST_F(HttpIntegration, CancelledRequestReportsNothing) {

@@ -316,6 +316,32 @@ TEST_F(SocketIoClientTest, ListenersMayDestroyTheClient) {
   EXPECT_EQ(d, nullptr);
 }
 
+TEST_F(SocketIoClientTest, AThrowingListenerCostsNoLaterEventNorTheEndOfTheLink) {
+  auto c = Make();
+  Connect(*c);
+  std::vector<std::string> seen;
+  c->On("e", [&](const SocketArgs &args, const AckReply &) {
+    seen.push_back(args.dump());
+    if (args == SocketArgs::array({1}))
+      throw std::runtime_error("bad record");
+  });
+  int acked = 0;
+  auto id = c->Emit("x", SocketArgs::array(), [&](const SocketArgs &) {
+    ++acked;
+    throw std::runtime_error("bad ack");
+  });
+  wire->Deliver(R"(42["e",1])");
+  wire->Deliver("43" + *id + "[]");
+  wire->Deliver(R"(42["e",2])");
+  wire->Deliver("41");
+  world.Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"[1]", "[2]"}));
+  EXPECT_EQ(acked, 1);
+  EXPECT_EQ(c->state(), SocketState::Closed);
+  EXPECT_EQ(events, std::vector<std::string>{"disconnect:io server disconnect"});
+  EXPECT_EQ(world.Errors().size(), 2u);
+}
+
 TEST(SocketFactory, TestsCanHandOutFakes) {
   TestWorld world;
   {
