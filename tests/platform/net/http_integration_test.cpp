@@ -149,8 +149,8 @@ TEST_F(HttpIntegration, CancelledRequestReportsNothing) {
 }
 
 TEST_F(HttpIntegration, UnreachableAndBadAddressesAreConnectionErrors) {
-  const std::string dead = server.HttpBase();
-  server.Kill();
+  RefusingPort nobody;
+  const std::string dead = nobody.HttpBase();
   for (const std::string &url :
        {dead + "echo/x", std::string("file:///etc/passwd"), std::string("not a url")}) {
     HttpRequest r;
