@@ -27,6 +27,10 @@ std::optional<WebSocketTarget> TargetFor(const std::string &address, const Socke
   return t;
 }
 
+// Acknowledgement ids are unique in the process, not per client: a caller may keep an id past
+// its connection, and it must never name a command waiting on the next one.
+std::uint64_t next_ack_id = 0;
+
 // The reason texts keep the token out of the log: only the host is named.
 std::string HostOf(const std::string &address) {
   auto url = ParseUrl(address);
@@ -129,7 +133,7 @@ std::optional<std::string> SocketIoClient::Emit(const std::string &event, Socket
     Debug::LogWarning("Socket: \"" + event + "\" not sent, the socket is " + SocketStateName(state_));
     return std::nullopt;
   }
-  const std::uint64_t id = next_ack_id_++;
+  const std::uint64_t id = next_ack_id++;
   acks_[id] = std::move(on_ack);
   Send(EncodeEvent(event, args, id));
   return std::to_string(id);

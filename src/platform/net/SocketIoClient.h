@@ -73,7 +73,6 @@ private:
   Ticks ping_window_ = 0;
   int skip_binary_frames_ = 0;
   std::uint64_t generation_ = 0;
-  std::uint64_t next_ack_id_ = 0;
   std::map<std::string, EventHandler> handlers_;
   std::map<std::uint64_t, AckHandler> acks_;
 };

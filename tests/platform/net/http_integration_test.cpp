@@ -89,6 +89,17 @@ TEST_F(HttpIntegration, FormBodyAndEncodedUrlArriveExactly) {
   EXPECT_EQ(echo["body"], "username=joe+d&password=p%26ss%3Dw%2Brd%25&version=2.0.1&device=android");
 }
 
+TEST_F(HttpIntegration, ABinaryBodyArrivesByteForByte) {
+  HttpRequest r;
+  r.url = server.HttpBase() + "bytes";
+  const HttpResponse reply = Fetch(r);
+  ASSERT_EQ(reply.result, HttpResult::Success) << reply.error;
+  std::string expected;
+  for (int b = 0; b < 256; ++b)
+    expected.push_back(static_cast<char>(b));
+  EXPECT_EQ(reply.body, expected);
+}
+
 TEST_F(HttpIntegration, ErrorStatusesAreReportedWithStatusAndBody) {
   for (int code : {400, 401, 403, 404, 500, 503}) {
     HttpRequest r;

@@ -260,6 +260,26 @@ TEST_F(SocketIoClientTest, PendingAcknowledgementsEndWithTheConnection) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(SocketIoClientTest, AnIdKeptFromAnEarlierConnectionNamesNothingOnTheNext) {
+  auto c = Make();
+  Connect(*c);
+  auto old_id = c->Emit("roll-dice", SocketArgs::array(), [](const SocketArgs &) {});
+  ASSERT_TRUE(old_id);
+  c->Close();
+
+  wire = std::make_shared<Wire>();
+  auto d = Make();
+  Connect(*d);
+  int calls = 0;
+  auto id = d->Emit("join-table", SocketArgs::array({"T1"}), [&](const SocketArgs &) { ++calls; });
+  ASSERT_TRUE(id);
+  EXPECT_NE(*id, *old_id);
+  EXPECT_FALSE(d->RemoveAck(*old_id)); // the caller of the earlier command gives up
+  wire->Deliver("43" + *id + "[]");
+  world.Frame();
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SocketIoClientTest, BinaryPacketsAreSkippedAndTheLinkStays) {
   auto c = Make();
   Connect(*c);
