@@ -1,5 +1,9 @@
 #include "support/FakeHttpClient.h"
 
+#include <exception>
+
+#include "platform/core/Log.h"
+
 using platform::net::HttpRequest;
 using platform::net::HttpRequestId;
 using platform::net::HttpResponse;
@@ -68,8 +72,15 @@ void FakeHttpClient::Pump() {
       continue;
     auto done = std::move(it->second.done);
     waiting_.erase(it);
-    if (done)
-      done(response);
+    // As the real client: a callback that throws does not hold up the others.
+    try {
+      if (done)
+        done(response);
+    } catch (const std::exception &e) {
+      platform::Debug::LogError(std::string("HTTP: a completion failed: ") + e.what());
+    } catch (...) {
+      platform::Debug::LogError("HTTP: a completion failed");
+    }
     if (!*alive)
       return;
   }

@@ -8,7 +8,9 @@ using platform::net::SocketState;
 
 namespace {
 FakeSocket::Factory *installed_ = nullptr;
-}
+// As the real client's: unique in the process.
+int next_ack_ = 0;
+} // namespace
 
 FakeSocket::Factory::Factory() {
   installed_ = this;

@@ -78,7 +78,6 @@ private:
   std::map<std::string, platform::net::EventHandler> handlers_;
   std::map<std::string, platform::net::AckHandler> acks_;
   std::vector<Emitted> emits_;
-  int next_ack_ = 0;
   int opens_ = 0;
   Factory *factory_;
 };

@@ -1,9 +1,12 @@
 #include "support/TestServer.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,3 +228,22 @@ int TestServer::Emit(const std::string &token, const std::string &event, nlohman
 nlohmann::json TestServer::Received(const std::string &token) { return Query("received?token=" + token); }
 
 int TestServer::Connections(const std::string &token) { return Query("connections?token=" + token)["count"]; }
+
+RefusingPort::RefusingPort() {
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&a), len) != 0 ||
+      ::getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &len) != 0) {
+    if (fd_ >= 0)
+      ::close(fd_);
+    throw std::runtime_error("refusing port: bind failed");
+  }
+  port_ = ntohs(a.sin_port);
+}
+
+RefusingPort::~RefusingPort() { ::close(fd_); }
+
+std::string RefusingPort::HttpBase() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

@@ -66,3 +66,21 @@ private:
   std::string temp_dir_;
   std::string ca_file_;
 };
+
+// A loopback port held bound but not listening: connections to it are refused, and no other
+// process (another test's server) can take it while the test runs.
+class RefusingPort {
+public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort &) = delete;
+  RefusingPort &operator=(const RefusingPort &) = delete;
+
+  int port() const { return port_; }
+  // "http://127.0.0.1:PORT/"
+  std::string HttpBase() const;
+
+private:
+  int fd_ = -1;
+  int port_ = 0;
+};

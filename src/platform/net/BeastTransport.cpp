@@ -56,6 +56,9 @@ public:
     }
     resolver_.async_resolve(target.host, target.port,
                             [this](const error_code &ec, tcp::resolver::results_type results) {
+                              // A completion queued before Close() must not open a new socket.
+                              if (ended_)
+                                return;
                               if (ec)
                                 return Fail(ec, "cannot resolve " + target_.host);
                               std::visit([&](auto &ws) { ConnectTcp(ws, results); }, ws_);
@@ -117,9 +120,12 @@ private:
   template <class Ws> void ConnectTcp(Ws &ws, const tcp::resolver::results_type &results) {
     beast::get_lowest_layer(ws).async_connect(
         results, [this, &ws](const error_code &ec, const tcp::endpoint &) {
+          if (ended_)
+            return;
           if (ec)
             return Fail(ec, "cannot connect to " + target_.host + ":" + target_.port);
-          beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true));
+          error_code ignored; // without it, small frames merely wait a little longer
+          beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
           StartTls(ws);
         });
   }
@@ -139,6 +145,8 @@ private:
       X509_VERIFY_PARAM_set1_host(param, target_.host.c_str(), target_.host.size());
     }
     ws.next_layer().async_handshake(ssl::stream_base::client, [this, &ws](const error_code &ec) {
+      if (ended_)
+        return;
       if (ec)
         return Fail(ec, "TLS handshake failed");
       HandshakeWs(ws);
@@ -156,6 +164,8 @@ private:
     std::string host = target_.host.find(':') != std::string::npos ? "[" + target_.host + "]" : target_.host;
     host += ":" + target_.port;
     ws.async_handshake(host, target_.target, [this, &ws](const error_code &ec) {
+      if (ended_)
+        return;
       if (ec)
         return Fail(ec, "WebSocket handshake failed");
       open_ = true;

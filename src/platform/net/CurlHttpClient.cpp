@@ -229,8 +229,15 @@ void CurlHttpClient::Pump() {
       continue; // cancelled by an earlier completion
     HttpCallback callback = std::move(it->second->done);
     transfers_.erase(it);
-    if (callback)
-      callback(response);
+    // A callback that throws must not leave the completions behind it unreported.
+    try {
+      if (callback)
+        callback(response);
+    } catch (const std::exception &e) {
+      Debug::LogError(std::string("HTTP: a completion failed: ") + e.what());
+    } catch (...) {
+      Debug::LogError("HTTP: a completion failed");
+    }
     if (!*alive)
       return;
   }

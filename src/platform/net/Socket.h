@@ -72,7 +72,8 @@ public:
   // Sends an event with `args` (an array of arguments) when the socket is open; false otherwise.
   virtual bool Emit(const std::string &event, SocketArgs args) = 0;
   // As Emit, asking for an acknowledgement, which `on_ack` receives once. Returns the id under
-  // which the acknowledgement is awaited, or nullopt when nothing was sent.
+  // which the acknowledgement is awaited, or nullopt when nothing was sent. Ids are unique in the
+  // process, so an id kept from an earlier connection never names a later one's acknowledgement.
   virtual std::optional<std::string> Emit(const std::string &event, SocketArgs args, AckHandler on_ack) = 0;
   // Stops awaiting the acknowledgement with this id; false when none was awaited.
   virtual bool RemoveAck(const std::string &ack_id) = 0;

@@ -27,6 +27,10 @@ std::optional<WebSocketTarget> TargetFor(const std::string &address, const Socke
   return t;
 }
 
+// Acknowledgement ids are unique in the process, not per client: a caller may keep an id past
+// its connection, and it must never name a command waiting on the next one.
+std::uint64_t next_ack_id = 0;
+
 // The reason texts keep the token out of the log: only the host is named.
 std::string HostOf(const std::string &address) {
   auto url = ParseUrl(address);
@@ -72,7 +76,7 @@ void SocketIoClient::Open() {
   connect_deadline_ = Now() + SecondsToTicks(options_.timeout_seconds);
   ping_deadline_ = 0;
   Connecting.Raise();
-  if (!Alive(alive) || state_ != SocketState::Opening)
+  if (!*alive || state_ != SocketState::Opening)
     return;
   auto target = TargetFor(address_, options_);
   if (!target) {
@@ -129,7 +133,7 @@ std::optional<std::string> SocketIoClient::Emit(const std::string &event, Socket
     Debug::LogWarning("Socket: \"" + event + "\" not sent, the socket is " + SocketStateName(state_));
     return std::nullopt;
   }
-  const std::uint64_t id = next_ack_id_++;
+  const std::uint64_t id = next_ack_id++;
   acks_[id] = std::move(on_ack);
   Send(EncodeEvent(event, args, id));
   return std::to_string(id);
@@ -158,9 +162,16 @@ void SocketIoClient::Pump() {
   for (const auto &e : events) {
     if (state_ == SocketState::Closed)
       break;
-    Handle(e);
+    // A listener that throws must not cost the events behind it, nor the news that the link ended.
+    try {
+      Handle(e);
+    } catch (const std::exception &ex) {
+      Debug::LogError(std::string("Socket: a listener failed: ") + ex.what());
+    } catch (...) {
+      Debug::LogError("Socket: a listener failed");
+    }
     // A listener may have destroyed the client, or closed and opened it again on a new link.
-    if (!Alive(alive) || generation != generation_)
+    if (!*alive || generation != generation_)
       return;
   }
   const Ticks now = Now();

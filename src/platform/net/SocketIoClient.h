@@ -59,7 +59,6 @@ private:
   void End(const std::string &reason, const std::string &error_text);
   void Teardown();
   Ticks Now() const;
-  bool Alive(const std::shared_ptr<bool> &token) const { return *token; }
 
   std::string address_;
   SocketOptions options_;
@@ -74,7 +73,6 @@ private:
   Ticks ping_window_ = 0;
   int skip_binary_frames_ = 0;
   std::uint64_t generation_ = 0;
-  std::uint64_t next_ack_id_ = 0;
   std::map<std::string, EventHandler> handlers_;
   std::map<std::uint64_t, AckHandler> acks_;
 };

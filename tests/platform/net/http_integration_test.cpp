@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -87,6 +89,17 @@ TEST_F(HttpIntegration, FormBodyAndEncodedUrlArriveExactly) {
   EXPECT_EQ(echo["body"], "username=joe+d&password=p%26ss%3Dw%2Brd%25&version=2.0.1&device=android");
 }
 
+TEST_F(HttpIntegration, ABinaryBodyArrivesByteForByte) {
+  HttpRequest r;
+  r.url = server.HttpBase() + "bytes";
+  const HttpResponse reply = Fetch(r);
+  ASSERT_EQ(reply.result, HttpResult::Success) << reply.error;
+  std::string expected;
+  for (int b = 0; b < 256; ++b)
+    expected.push_back(static_cast<char>(b));
+  EXPECT_EQ(reply.body, expected);
+}
+
 TEST_F(HttpIntegration, ErrorStatusesAreReportedWithStatusAndBody) {
   for (int code : {400, 401, 403, 404, 500, 503}) {
     HttpRequest r;
@@ -118,6 +131,23 @@ TEST_F(HttpIntegration, SlowReplyTimesOutOnTheFrameClock) {
   EXPECT_FALSE(client.IsPending(id));
 }
 
+TEST_F(HttpIntegration, AThrowingCallbackLeavesNoOtherRequestUnreported) {
+  world.SetFrameTime(0.05);
+  std::vector<HttpResult> seen;
+  HttpRequest r;
+  r.url = server.HttpBase() + "delay/60000";
+  r.timeout_seconds = 1; // both end in the same network phase
+  for (int i = 0; i < 2; ++i) {
+    client.Send(r, [&](const HttpResponse &x) {
+      seen.push_back(x.result);
+      throw std::runtime_error("caller failed");
+    });
+  }
+  world.RunFor(1.0);
+  EXPECT_EQ(seen, (std::vector<HttpResult>{HttpResult::TimedOut, HttpResult::TimedOut}));
+  EXPECT_EQ(world.Errors().size(), 2u);
+}
+
 TEST_F(HttpIntegration, CancelledRequestReportsNothing) {
   int calls = 0;
   HttpRequest r;
@@ -130,8 +160,8 @@ TEST_F(HttpIntegration, CancelledRequestReportsNothing) {
 }
 
 TEST_F(HttpIntegration, UnreachableAndBadAddressesAreConnectionErrors) {
-  const std::string dead = server.HttpBase();
-  server.Kill();
+  RefusingPort nobody;
+  const std::string dead = nobody.HttpBase();
   for (const std::string &url :
        {dead + "echo/x", std::string("file:///etc/passwd"), std::string("not a url")}) {
     HttpRequest r;

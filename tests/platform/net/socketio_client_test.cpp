@@ -260,6 +260,26 @@ TEST_F(SocketIoClientTest, PendingAcknowledgementsEndWithTheConnection) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(SocketIoClientTest, AnIdKeptFromAnEarlierConnectionNamesNothingOnTheNext) {
+  auto c = Make();
+  Connect(*c);
+  auto old_id = c->Emit("roll-dice", SocketArgs::array(), [](const SocketArgs &) {});
+  ASSERT_TRUE(old_id);
+  c->Close();
+
+  wire = std::make_shared<Wire>();
+  auto d = Make();
+  Connect(*d);
+  int calls = 0;
+  auto id = d->Emit("join-table", SocketArgs::array({"T1"}), [&](const SocketArgs &) { ++calls; });
+  ASSERT_TRUE(id);
+  EXPECT_NE(*id, *old_id);
+  EXPECT_FALSE(d->RemoveAck(*old_id)); // the caller of the earlier command gives up
+  wire->Deliver("43" + *id + "[]");
+  world.Frame();
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SocketIoClientTest, BinaryPacketsAreSkippedAndTheLinkStays) {
   auto c = Make();
   Connect(*c);
@@ -314,6 +334,32 @@ TEST_F(SocketIoClientTest, ListenersMayDestroyTheClient) {
   wire->Deliver(R"(42["e"])");
   world.Frames(2);
   EXPECT_EQ(d, nullptr);
+}
+
+TEST_F(SocketIoClientTest, AThrowingListenerCostsNoLaterEventNorTheEndOfTheLink) {
+  auto c = Make();
+  Connect(*c);
+  std::vector<std::string> seen;
+  c->On("e", [&](const SocketArgs &args, const AckReply &) {
+    seen.push_back(args.dump());
+    if (args == SocketArgs::array({1}))
+      throw std::runtime_error("bad record");
+  });
+  int acked = 0;
+  auto id = c->Emit("x", SocketArgs::array(), [&](const SocketArgs &) {
+    ++acked;
+    throw std::runtime_error("bad ack");
+  });
+  wire->Deliver(R"(42["e",1])");
+  wire->Deliver("43" + *id + "[]");
+  wire->Deliver(R"(42["e",2])");
+  wire->Deliver("41");
+  world.Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"[1]", "[2]"}));
+  EXPECT_EQ(acked, 1);
+  EXPECT_EQ(c->state(), SocketState::Closed);
+  EXPECT_EQ(events, std::vector<std::string>{"disconnect:io server disconnect"});
+  EXPECT_EQ(world.Errors().size(), 2u);
 }
 
 TEST(SocketFactory, TestsCanHandOutFakes) {

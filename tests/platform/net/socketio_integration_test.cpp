@@ -113,7 +113,8 @@ TEST_F(SocketIoIntegration, ServerEventsArriveInOrderAndAreAcknowledged) {
 }
 
 TEST_F(SocketIoIntegration, StaysUpAcrossSeveralPingIntervals) {
-  server.SetPing(100, 150);
+  // A missing pong would end the link after half a second; the 400 ms leave room for a busy machine.
+  server.SetPing(100, 400);
   server.Register("t");
   Link link(server.SocketAddress("t"));
   ASSERT_TRUE(Until([&] { return link.client->IsOpen(); }));
@@ -124,7 +125,7 @@ TEST_F(SocketIoIntegration, StaysUpAcrossSeveralPingIntervals) {
 }
 
 TEST_F(SocketIoIntegration, SilentServerIsAPingTimeout) {
-  server.SetPing(100, 100);
+  server.SetPing(100, 400);
   server.Register("t");
   Link link(server.SocketAddress("t"));
   ASSERT_TRUE(Until([&] { return link.client->IsOpen(); }));
@@ -172,9 +173,8 @@ TEST_F(SocketIoIntegration, ClientCloseLeavesTheServer) {
 }
 
 TEST_F(SocketIoIntegration, NothingListeningIsAnError) {
-  const int port = server.port();
-  server.Kill();
-  Link link("http://127.0.0.1:" + std::to_string(port) + "/updates/t/");
+  RefusingPort nobody;
+  Link link(nobody.HttpBase() + "updates/t/");
   ASSERT_TRUE(Until([&] { return link.Ended(); }));
   ASSERT_EQ(link.events.size(), 1u);
   EXPECT_EQ(link.events[0].rfind("error:", 0), 0u) << link.events[0];

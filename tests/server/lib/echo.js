@@ -2,6 +2,7 @@
 //   any  /echo/...        {method, path, query, headers, body} exactly as received (body as text)
 //   GET  /delay/<ms>      answers "late" after that many milliseconds
 //   any  /status/<code>   answers with that status and the body {"status": code, "message": ...}
+//   GET  /bytes           an image/png body of the 256 byte values 0..255, as a picture download is
 "use strict";
 
 const express = require("express");
@@ -23,6 +24,10 @@ function echoRoutes() {
 
   r.get("/delay/:ms", (req, res) => {
     setTimeout(() => res.type("text/plain").send("late"), Number(req.params.ms));
+  });
+
+  r.get("/bytes", (req, res) => {
+    res.type("image/png").send(Buffer.from([...Array(256).keys()]));
   });
 
   r.all("/status/:code", raw, (req, res) => {
