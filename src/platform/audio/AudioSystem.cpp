@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineService.h"
 
 namespace platform::audio {
 
@@ -15,8 +16,6 @@ struct State {
   float volume = 1;
   bool muted = false;
   VoiceId next_voice = 0;
-  const void *pumping = nullptr; // the pump hook's token on the current engine
-  Engine *pumped_engine = nullptr;
 };
 
 State &S() {
@@ -24,14 +23,9 @@ State &S() {
   return s;
 }
 
-// Lives in the engine's hook; when the engine goes, so does the record that it pumps.
-struct PumpToken {
-  ~PumpToken() {
-    if (S().pumping == this) {
-      S().pumping = nullptr;
-      S().pumped_engine = nullptr;
-    }
-  }
+// The backend is process-wide; only its pumping belongs to an engine.
+struct AudioPump {
+  explicit AudioPump(Engine &) {}
 };
 
 } // namespace
@@ -65,14 +59,7 @@ VoiceId AudioSystem::NewVoiceId() { return ++S().next_voice; }
 void AudioSystem::PushMasterVolume() { Backend().SetMasterVolume(S().muted ? 0.0f : S().volume); }
 
 void AudioSystem::PumpWithCurrentEngine() {
-  Engine *engine = Engine::Current();
-  auto &s = S();
-  if (!engine || (s.pumping && s.pumped_engine == engine))
-    return;
-  auto token = std::make_shared<PumpToken>();
-  s.pumping = token.get();
-  s.pumped_engine = engine;
-  engine->AddHook(FramePhase::Render, token.get(), [token] { AudioSystem::Backend().Pump(); });
+  EngineService<AudioPump>(FramePhase::Render, [](AudioPump &) { AudioSystem::Backend().Pump(); });
 }
 
 } // namespace platform::audio

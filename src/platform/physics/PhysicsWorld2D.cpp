@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineService.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Overlap.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -13,22 +14,8 @@
 
 namespace platform::physics {
 
-PhysicsWorld2D::~PhysicsWorld2D() {
-  if (current_ == this)
-    current_ = nullptr;
-}
-
 PhysicsWorld2D *PhysicsWorld2D::Current() {
-  Engine *engine = Engine::Current();
-  if (!engine)
-    return nullptr;
-  if (current_ && &current_->engine_ == engine)
-    return current_;
-  // The hook owns the world, so it goes with the engine's hooks.
-  auto owned = std::make_shared<PhysicsWorld2D>(*engine);
-  engine->AddHook(FramePhase::FixedStep, owned.get(), [owned] { owned->Step(); });
-  current_ = owned.get();
-  return current_;
+  return EngineService<PhysicsWorld2D>(FramePhase::FixedStep, [](PhysicsWorld2D &w) { w.Step(); });
 }
 
 void PhysicsWorld2D::Add(Collider2D *collider) {

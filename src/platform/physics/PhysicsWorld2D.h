@@ -22,10 +22,9 @@ namespace platform::physics {
 
 class PhysicsWorld2D {
 public:
-  explicit PhysicsWorld2D(Engine &engine) : engine_(engine) {}
+  explicit PhysicsWorld2D(Engine &) {}
   PhysicsWorld2D(const PhysicsWorld2D &) = delete;
   PhysicsWorld2D &operator=(const PhysicsWorld2D &) = delete;
-  ~PhysicsWorld2D();
 
   // The world of Engine::Current(), made on first use and freed with the engine; null without one.
   static PhysicsWorld2D *Current();
@@ -44,9 +43,6 @@ private:
   void Tell(const Pair &pair, bool enter);
   static void Tell(Collider2D *self, const Ref<Collider2D> &other, bool enter);
 
-  static inline PhysicsWorld2D *current_ = nullptr;
-
-  Engine &engine_;
   std::vector<Ref<Collider2D>> colliders_; // in the order they were enabled
   std::vector<Pair> contacts_;
 };

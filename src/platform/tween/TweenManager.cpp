@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineService.h"
 
 namespace platform::tween {
 
@@ -12,21 +13,10 @@ TweenManager::~TweenManager() {
   // No callbacks run when the engine goes: the objects they would touch are gone already.
   for (auto &r : roots_)
     r->DieSilently();
-  if (current_ == this)
-    current_ = nullptr;
 }
 
 TweenManager *TweenManager::Current() {
-  Engine *engine = Engine::Current();
-  if (!engine)
-    return nullptr;
-  if (current_ && &current_->engine_ == engine)
-    return current_;
-  // The hook owns the manager, so it is freed with the engine's hooks.
-  auto owned = std::make_shared<TweenManager>(*engine);
-  engine->AddHook(FramePhase::Tweens, owned.get(), [owned] { owned->Update(); });
-  current_ = owned.get();
-  return current_;
+  return EngineService<TweenManager>(FramePhase::Tweens, [](TweenManager &m) { m.Update(); });
 }
 
 Ticks TweenManager::Now(bool realtime) const { return realtime ? engine_.time().real : engine_.time().game; }
@@ -62,67 +52,62 @@ std::vector<std::shared_ptr<detail::TweenCore>> TweenManager::Select(Match match
   return out;
 }
 
-int TweenManager::Kill(const void *target, bool complete) {
-  if (!target)
-    return 0;
+template <class Match, class Act> int TweenManager::Apply(Match match, Act act) {
   int n = 0;
-  for (auto &t : Select([target](const detail::TweenCore &c) { return c.target == target; })) {
-    // A dead object's address may have been taken by a new one; its tweens are not the new one's.
-    if (!t->TargetAlive()) {
-      t->DieSilently();
-      continue;
-    }
-    t->Kill(complete);
-    ++n;
-  }
+  for (auto &t : Select(match))
+    if (act(*t))
+      ++n;
   Prune();
   return n;
 }
 
-int TweenManager::KillById(std::string_view id, bool complete) {
-  int n = 0;
-  for (auto &t : Select([id](const detail::TweenCore &c) { return !c.id.empty() && c.id == id; })) {
-    t->Kill(complete);
-    ++n;
-  }
-  Prune();
-  return n;
+template <class Act> int TweenManager::ApplyToTarget(const void *target, Act act) {
+  if (!target)
+    return 0;
+  return Apply([target](const detail::TweenCore &c) { return c.target == target; },
+               [&act](detail::TweenCore &t) {
+                 // A dead object's address may be a new object's now; those tweens are not its own.
+                 if (!t.TargetAlive()) {
+                   t.DieSilently();
+                   return false;
+                 }
+                 act(t);
+                 return true;
+               });
+}
+
+namespace {
+bool Any(const detail::TweenCore &) { return true; }
+} // namespace
+
+int TweenManager::Kill(const void *target, bool complete) {
+  return ApplyToTarget(target, [complete](detail::TweenCore &t) { t.Kill(complete); });
 }
 
 int TweenManager::Complete(const void *target) {
-  if (!target)
-    return 0;
-  int n = 0;
-  for (auto &t : Select([target](const detail::TweenCore &c) { return c.target == target; })) {
-    if (!t->TargetAlive()) {
-      t->DieSilently();
-      continue;
-    }
-    t->Complete();
-    ++n;
-  }
-  Prune();
-  return n;
+  return ApplyToTarget(target, [](detail::TweenCore &t) { t.Complete(); });
+}
+
+int TweenManager::KillById(std::string_view id, bool complete) {
+  return Apply([id](const detail::TweenCore &c) { return !c.id.empty() && c.id == id; },
+               [complete](detail::TweenCore &t) {
+                 t.Kill(complete);
+                 return true;
+               });
 }
 
 int TweenManager::KillAll(bool complete) {
-  int n = 0;
-  for (auto &t : Select([](const detail::TweenCore &) { return true; })) {
-    t->Kill(complete);
-    ++n;
-  }
-  Prune();
-  return n;
+  return Apply(Any, [complete](detail::TweenCore &t) {
+    t.Kill(complete);
+    return true;
+  });
 }
 
 int TweenManager::CompleteAll() {
-  int n = 0;
-  for (auto &t : Select([](const detail::TweenCore &) { return true; })) {
-    t->Complete();
-    ++n;
-  }
-  Prune();
-  return n;
+  return Apply(Any, [](detail::TweenCore &t) {
+    t.Complete();
+    return true;
+  });
 }
 
 bool TweenManager::IsTweening(const void *target) const {

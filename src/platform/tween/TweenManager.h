@@ -42,9 +42,10 @@ public:
 
 private:
   template <class Match> std::vector<std::shared_ptr<detail::TweenCore>> Select(Match match) const;
+  // Runs `act` on the matching top-level tweens; counts those it reports as acted on.
+  template <class Match, class Act> int Apply(Match match, Act act);
+  template <class Act> int ApplyToTarget(const void *target, Act act);
   void Prune();
-
-  static inline TweenManager *current_ = nullptr;
 
   Engine &engine_;
   std::vector<std::shared_ptr<detail::TweenCore>> roots_;
