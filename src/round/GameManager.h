@@ -1,0 +1,28 @@
+#pragma once
+// The table scene's hub of round play. So far only what the server link and the bet board read and
+// call; round play completes it.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Instance.h"
+#include "round/GameManager_State_Controller.h"
+#include "round/RoundTypes.h"
+
+class InGame_BetsController;
+
+class GameManager : public platform::Component {
+public:
+  static inline GameManager *ins = nullptr;
+
+  void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
+
+  // The single entry of round inputs.
+  virtual void UserInteracted(UserRequest /*request*/) {}
+
+  UserStatus userStatus = UserStatus::Menu;
+  bool IsInGame = false;
+  bool IsAdminOnline = false;
+  bool betsSent = false;
+  InGame_BetsController *BetsController = nullptr;
+  // None outside a table.
+  GameManager_State_Controller *CurrentController = nullptr;
+};

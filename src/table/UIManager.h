@@ -1,0 +1,22 @@
+#pragma once
+// The table scene's hub. So far only what the server link and the bet board reach through it; the
+// table screen completes it.
+
+#include <optional>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Instance.h"
+#include "session/Tables.h"
+
+class InGame_PlayerStatistics;
+
+class UIManager : public platform::Component {
+public:
+  static inline UIManager *ins = nullptr;
+
+  void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
+
+  // The table being joined or played; no record or an empty id means the player is at no table.
+  std::optional<Tables> CurrentTableDetail;
+  InGame_PlayerStatistics *GameStatistic = nullptr;
+};
