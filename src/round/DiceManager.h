@@ -1,10 +1,14 @@
 #pragma once
-// The dice and board state of a table. Only the round's "my-bets" request is here so far; the rest of
-// the dice state comes with round play.
+// The dice and board state of a table. So far only what the server link and the bet board use; the rest
+// of the dice state comes with round play.
+
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
 #include "session/MyBets.h"
+
+class ObjectDetails;
 
 class DiceManager : public platform::Component {
 public:
@@ -13,4 +17,12 @@ public:
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
 
   Velmora::Type::MyBets MyBets;
+  // Every spot of the current layout, then the other bets.
+  std::vector<ObjectDetails *> objs;
+  // The spots that hold a bet now.
+  std::vector<ObjectDetails *> BetsActivated;
+  int UserLastRoundBetsCount = 0;
+  // The manual roll picker's two dice (0 when not picked).
+  int number = 0;
+  int number1 = 0;
 };

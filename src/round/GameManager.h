@@ -22,6 +22,7 @@ public:
   bool IsInGame = false;
   bool IsAdminOnline = false;
   bool betsSent = false;
+  RollBtnType CurrentRollType = RollBtnType::HaltBetting;
   InGame_BetsController *BetsController = nullptr;
   // None outside a table.
   GameManager_State_Controller *CurrentController = nullptr;
