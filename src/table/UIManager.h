@@ -8,6 +8,7 @@
 #include "platform/scene/Instance.h"
 #include "session/Tables.h"
 
+class InGame_GameSettings;
 class InGame_PlayerStatistics;
 
 class UIManager : public platform::Component {
@@ -19,4 +20,5 @@ public:
   // The table being joined or played; no record or an empty id means the player is at no table.
   std::optional<Tables> CurrentTableDetail;
   InGame_PlayerStatistics *GameStatistic = nullptr;
+  InGame_GameSettings *gameSettings = nullptr;
 };

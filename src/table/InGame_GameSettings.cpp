@@ -1,0 +1,8 @@
+#include "table/InGame_GameSettings.h"
+
+#include "platform/store/PlayerPrefs.h"
+
+void InGame_GameSettings::SetStickCalls(int value) {
+  stickCalls_ = value;
+  platform::PlayerPrefs::SetInt("StickCalls", value);
+}
