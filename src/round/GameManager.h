@@ -8,6 +8,10 @@
 #include "round/RoundTypes.h"
 
 class InGame_BetsController;
+class InGame_Footer_Manager;
+namespace Tovarin::InGame::Server {
+class InGame_Server_Manager;
+}
 
 class GameManager : public platform::Component {
 public:
@@ -26,4 +30,8 @@ public:
   InGame_BetsController *BetsController = nullptr;
   // None outside a table.
   GameManager_State_Controller *CurrentController = nullptr;
+
+  // What the server link reaches (added with it).
+  InGame_Footer_Manager *Footer = nullptr;
+  Tovarin::InGame::Server::InGame_Server_Manager *ServerManager = nullptr;
 };

@@ -1,9 +1,32 @@
 #include "session/TSocket_HandlingData.h"
 
+#include <exception>
+
+#include "platform/core/Log.h"
+#include "session/Channels.h"
+#include "session/ProtocolLog.h"
+#include "session/TSocketManager.h"
+#include "session/WireJson.h"
+
+namespace {
+
+using Velmora::Channels;
+using Velmora::Events::EventGenericMessageArgs;
+
+// Every line about server data passes the protocol log's masking, so no token or join code leaks.
+void Warn(const std::string &line) { platform::Debug::LogWarning(Velmora::Debug::Redact(line)); }
+
+} // namespace
+
 TSocket_HandlingData::TSocket_HandlingData() = default;
 TSocket_HandlingData::~TSocket_HandlingData() = default;
 
 void TSocket_HandlingData::SetEvents() {
+  SetTableEvents();
+  SetRoundResultEvents();
+  SetGameEvents();
+  InitTableEvents();
+  // Listeners of the previous connection's round must not hear the new one.
   ResetEventsGameManager();
   ResetEventsAdminManager();
 }
@@ -17,4 +40,102 @@ void TSocket_HandlingData::ResetEventsGameManager() {
 void TSocket_HandlingData::ResetEventsAdminManager() {
   AdminJoins.Clear();
   AdminLeaves.Clear();
+}
+
+void TSocket_HandlingData::SetTableEvents() {
+  auto &t = TableEvents;
+  t.ResetEvent();
+  using Table = Velmora::Events::Table;
+  auto bind = [this](Handler handler) {
+    return [this, handler](const Table &, const Args &e) { Run(handler, e); };
+  };
+  t.SyncChanged.Add(this, bind(&TSocket_HandlingData::SyncIdChanged));
+  t.TableAdminJoined.Add(this, bind(&TSocket_HandlingData::AdminJoined));
+  t.TableAdminLeft.Add(this, bind(&TSocket_HandlingData::AdminLeft));
+  t.TableJoined.Add(this, bind(&TSocket_HandlingData::PlayerJoined));
+  t.TableLeft.Add(this, bind(&TSocket_HandlingData::PlayerLeft));
+  t.TableSignOut.Add(this, bind(&TSocket_HandlingData::SignedOut));
+  t.TableStats.Add(this, bind(&TSocket_HandlingData::TableStatsReceived));
+  t.table_kicked.Add(this, bind(&TSocket_HandlingData::Kicked));
+  t.table_updated.Add(this, bind(&TSocket_HandlingData::TableUpdated));
+  t.message.Add(this, bind(&TSocket_HandlingData::ChatMessage));
+}
+
+void TSocket_HandlingData::SetRoundResultEvents() {
+  RoundResultEvents.ResetEvents();
+  NewRoundResultArrived.Clear();
+  RoundResultEvents.RoundResult.Add(this, [this](const Velmora::Events::RoundResults &, const Args &e) {
+    Run(&TSocket_HandlingData::RoundResultReceived, e);
+  });
+}
+
+void TSocket_HandlingData::SetGameEvents() {
+  GameEvent.ResetEvents();
+  using Game = Velmora::Events::Game;
+  GameEvent.PlaceYourBets.Add(
+      this, [this](const Game &, const Args &e) { Run(&TSocket_HandlingData::BetsOpened, e); });
+  GameEvent.NoMoreBets.Add(
+      this, [this](const Game &, const Args &e) { Run(&TSocket_HandlingData::BetsClosed, e); });
+  GameEvent.BankRollChanged.Add(
+      this, [this](const Game &, const Args &e) { Run(&TSocket_HandlingData::BankrollChanged, e); });
+}
+
+void TSocket_HandlingData::InitTableEvents() {
+  if (TSocketManager::ins == nullptr || !TSocketManager::ins->socket) {
+    Warn("Server events: no socket to subscribe the channels on");
+    return;
+  }
+  platform::net::Socket &client = *TSocketManager::ins->socket;
+  for (const std::string *channel :
+       {&Channels::TABLEACTIVE, &Channels::TABLEGENERAL, &Channels::INTERNALS, &Channels::PRIVATE}) {
+    client.On(*channel,
+              [this, name = *channel](const platform::net::SocketArgs &args,
+                                      const platform::net::AckReply &) { ReceiveChannelEvent(name, args); });
+  }
+}
+
+void TSocket_HandlingData::ReceiveChannelEvent(const std::string &channel,
+                                               const platform::net::SocketArgs &args) {
+  if (!args.is_array() || args.empty()) {
+    Warn("Server event on \"" + channel + "\" dropped: no argument");
+    return;
+  }
+  std::string error;
+  auto envelope = velmora::wire::ReadRecord<Velmora::Type::GenericMessage>(args.at(0), &error);
+  if (!envelope) {
+    Warn("Server event on \"" + channel + "\" dropped: " + error);
+    return;
+  }
+  if (envelope->a.empty()) {
+    Warn("Server event on \"" + channel + "\" dropped: no action");
+    return;
+  }
+  try {
+    Dispatch(channel, *envelope);
+  } catch (const std::exception &e) {
+    Warn("Server event \"" + envelope->a + "\" on \"" + channel + "\" failed: " + e.what());
+  }
+}
+
+void TSocket_HandlingData::Dispatch(const std::string &channel,
+                                    const Velmora::Type::GenericMessage &envelope) {
+  if (channel == Channels::TABLEACTIVE || channel == Channels::PRIVATE) {
+    TableEvents.ParseEvent(channel, envelope);
+    RoundResultEvents.ParseEvent(channel, envelope);
+    GameEvent.ParseEvent(channel, envelope);
+  } else if (channel == Channels::TABLEGENERAL) {
+    TableEvents.ParseEvent(channel, envelope);
+  } else if (channel == Channels::INTERNALS) {
+    // Internal events are the server's own notices to this player: handled as private table events.
+    TableEvents.ParseEvent(Channels::PRIVATE, envelope);
+  }
+}
+
+void TSocket_HandlingData::Run(Handler handler, const Args &e) {
+  // A failing handler ends alone: the other handlers of the same event and the next event still run.
+  try {
+    (this->*handler)(e);
+  } catch (const std::exception &error) {
+    Warn("Server event \"" + e.payload.a + "\" on \"" + e.channel + "\" not handled: " + error.what());
+  }
 }

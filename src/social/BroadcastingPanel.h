@@ -1,0 +1,22 @@
+#pragma once
+// The table's live-video panel. So far only what the server link reads and calls when a player leaves;
+// the live video completes it.
+
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Instance.h"
+
+class BroadcastingPanel : public platform::Component {
+public:
+  // Absent at tables without live video.
+  static inline BroadcastingPanel *Instance = nullptr;
+
+  void Awake() override { platform::ClaimInstance(Instance, this, platform::InstancePolicy::FirstWins); }
+
+  virtual void RemovePlayingWatching(const std::string & /*name*/) {}
+  virtual void RemoveUserBroadcaster(const std::string & /*name*/) {}
+
+  bool isBroadcasting = false;
+  bool IsWatching = false;
+};
