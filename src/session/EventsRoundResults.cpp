@@ -8,7 +8,7 @@ namespace Velmora::Events {
 void RoundResults::ParseEvent(const std::string &channel_, const Velmora::Type::GenericMessage &envelope) {
   payload = envelope;
   channel = channel_;
-  // The server also sends each result on the table channel; the private copy is the one to apply.
+  // Only the player's own channel carries results to apply; other channels' copies are ignored.
   if (channel != Velmora::Channels::PRIVATE || payload.a != ROUNDRESULTS)
     return;
   WriteIncomingEventLine(channel, payload);

@@ -88,9 +88,12 @@ void TSocket_HandlingData::InitTableEvents() {
   platform::net::Socket &client = *TSocketManager::ins->socket;
   for (const std::string *channel :
        {&Channels::TABLEACTIVE, &Channels::TABLEGENERAL, &Channels::INTERNALS, &Channels::PRIVATE}) {
-    client.On(*channel,
-              [this, name = *channel](const platform::net::SocketArgs &args,
-                                      const platform::net::AckReply &) { ReceiveChannelEvent(name, args); });
+    client.On(*channel, [this, name = *channel](const platform::net::SocketArgs &args,
+                                                const platform::net::AckReply &) {
+      // A handler may replace the client, and with it this listener: keep the name on the stack.
+      const std::string channelName = name;
+      ReceiveChannelEvent(channelName, args);
+    });
   }
 }
 
