@@ -12,6 +12,7 @@
 #include "lobby/Apifunctions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
 #include "round/GameManager.h"
 #include "round/GameManager_State_Controller.h"
@@ -72,6 +73,9 @@ bool IsRoundChannel(const std::string &channel) {
 }
 
 std::string DataJson(const Velmora::Events::EventGenericMessageArgs &e) {
+  // Only the protocol log reads it, and that is off in play: spare every event its serialisation.
+  if (!Velmora::Debug::IsOn)
+    return {};
   return e.payload.d ? velmora::wire::ToJsonText(*e.payload.d) : "null";
 }
 
@@ -162,9 +166,10 @@ void TSocket_HandlingData::Kicked(const Args &e) {
     // Removed from the table being played: no leave command, straight back to the menu.
     CurrentTableRecord()->id.clear();
     platform::PlayerPrefs::SetInt("KickedOutTheTable", 1);
-    if (UIMFMenu::ins == nullptr)
-      throw std::runtime_error("no table menu to go back with");
-    UIMFMenu::ins->GoBackToMenu();
+    if (UIMFMenu::ins != nullptr)
+      UIMFMenu::ins->GoBackToMenu();
+    else
+      UIManager::ins->gameObject()->scene().LoadScene(); // what going back to the menu does
     return;
   }
   if (d.table_id.empty() || UIManager::ins == nullptr)
