@@ -127,7 +127,8 @@ void HorizontalRecyclingSystem::CreateCellPool() {
   _RightMostCellRow = PoolSize() > 0 ? (PoolSize() - 1) % _rows : 0;
   const int columns = (PoolSize() + _rows - 1) / _rows;
   AnchorAtLeft(*content, IsGrid ? 1.0f : 0.5f);
-  content->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, _cellWidth * static_cast<float>(columns));
+  content->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                     _cellWidth * static_cast<float>(columns));
 }
 
 float HorizontalRecyclingSystem::LeftEdge(int poolIndex) const {

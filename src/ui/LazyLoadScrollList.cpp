@@ -15,7 +15,8 @@ void SetShown(const platform::Ref<platform::GameObject> &object, bool shown) {
 
 // Single-player tables keep their whole list locally; an absent table is no such table.
 bool AtSinglePlayerTable() {
-  return UIManager::ins && UIManager::ins->CurrentTableDetail && UIManager::ins->CurrentTableDetail->type == "one";
+  return UIManager::ins && UIManager::ins->CurrentTableDetail &&
+         UIManager::ins->CurrentTableDetail->type == "one";
 }
 
 } // namespace
@@ -98,9 +99,10 @@ ICell *LazyLoadScrollList::Get_CellByDataID(int dataID) {
 }
 
 platform::RoutineHandle LazyLoadScrollList::Instantiate_Getting_Data(platform::RoutineHandle fetch,
-                                                                     const CellPrototype &rowTemplate, bool reset,
-                                                                     bool cover, bool /*toTop*/, bool trueReset,
-                                                                     bool refresh, bool ignoreTop) {
+                                                                     const CellPrototype &rowTemplate,
+                                                                     bool reset, bool cover, bool /*toTop*/,
+                                                                     bool trueReset, bool refresh,
+                                                                     bool ignoreTop) {
   dataFetchCompleted = false;
   SetShown(CoverScreenLoading, cover);
   platform::Component *host = MainController.get();
@@ -108,13 +110,13 @@ platform::RoutineHandle LazyLoadScrollList::Instantiate_Getting_Data(platform::R
     platform::Debug::LogError("LazyLoadScrollList: no controller to watch the fetch on");
     return {};
   }
-  return host->StartRoutine(Watch(std::move(fetch), rowTemplate, Maximum_Timer, ShowLoadingScreen_InTime, reset,
-                                  trueReset, refresh, ignoreTop));
+  return host->StartRoutine(Watch(std::move(fetch), rowTemplate, Maximum_Timer, ShowLoadingScreen_InTime,
+                                  reset, trueReset, refresh, ignoreTop));
 }
 
-platform::Routine LazyLoadScrollList::Watch(platform::RoutineHandle fetch, CellPrototype rowTemplate, float timeOut,
-                                            float loadingDelay, bool reset, bool trueReset, bool refresh,
-                                            bool ignoreTop) {
+platform::Routine LazyLoadScrollList::Watch(platform::RoutineHandle fetch, CellPrototype rowTemplate,
+                                            float timeOut, float loadingDelay, bool reset, bool trueReset,
+                                            bool refresh, bool ignoreTop) {
   const std::weak_ptr<int> alive = alive_;
   AllowScrolling(false);
   dataFetchInProgress = true;
@@ -167,7 +169,8 @@ platform::Routine LazyLoadScrollList::Watch(platform::RoutineHandle fetch, CellP
 }
 
 void LazyLoadScrollList::On_BottomHitted() {
-  if (AtSinglePlayerTable() || !LoadDataOnBottom || LoadingBottom_Data || dataFetchInProgress || !OnBottomHitted)
+  if (AtSinglePlayerTable() || !LoadDataOnBottom || LoadingBottom_Data || dataFetchInProgress ||
+      !OnBottomHitted)
     return;
   LoadingBottom_Data = true;
   std::weak_ptr<int> alive = alive_;

@@ -57,9 +57,9 @@ public:
 
   // Watches a fetch the owner has started on `MainController`; returns the watch, so an owner that
   // starts another fetch can stop this one first.
-  platform::RoutineHandle Instantiate_Getting_Data(platform::RoutineHandle fetch, const CellPrototype &rowTemplate,
-                                                   bool reset, bool cover, bool toTop, bool trueReset,
-                                                   bool refresh, bool ignoreTop);
+  platform::RoutineHandle Instantiate_Getting_Data(platform::RoutineHandle fetch,
+                                                   const CellPrototype &rowTemplate, bool reset, bool cover,
+                                                   bool toTop, bool trueReset, bool refresh, bool ignoreTop);
   void Complete_DataFetch() { dataFetchCompleted = true; }
   void End_OnBottom() { LoadingBottom_Data = false; }
   void Open();

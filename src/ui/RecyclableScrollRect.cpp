@@ -39,8 +39,8 @@ void RecyclableScrollRect::SetUp() {
   if (!_recyclingSystem) {
     Ref<RectTransform> view = viewport ? viewport : Ref<RectTransform>(GetComponent<RectTransform>());
     if (Direction == DirectionType::Vertical)
-      _recyclingSystem =
-          std::make_unique<VerticalRecyclingSystem>(PrototypeCell, view, content, DataSource, IsGrid, Segments());
+      _recyclingSystem = std::make_unique<VerticalRecyclingSystem>(PrototypeCell, view, content, DataSource,
+                                                                   IsGrid, Segments());
     else
       _recyclingSystem = std::make_unique<HorizontalRecyclingSystem>(PrototypeCell, view, content, DataSource,
                                                                      IsGrid, Segments());

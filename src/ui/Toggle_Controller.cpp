@@ -57,7 +57,8 @@ void Toggle_Controller::Show() {
     panel->SetActive(true);
 }
 
-void Toggle_Controller::BeforeToggleInteracted(Toggle_Changer *option, int id, bool playSound, bool overwrite) {
+void Toggle_Controller::BeforeToggleInteracted(Toggle_Changer *option, int id, bool playSound,
+                                               bool overwrite) {
   OnToggleInteracted(option, id, playSound, overwrite);
 }
 

@@ -108,38 +108,91 @@ struct GroupCase {
 const GroupCase kGroupCases[] = {
     {"starts on the first", true, true, {}, 0, true, {0}, 0, {true, false, false}},
     {"starts with none", false, true, {}, -1, false, {}, 0, {false, false, false}},
-    {"a click selects with sound", true, true, [](auto &g) { g.Click(1); }, 1, false, {0, 1}, 1, {false, true, false}},
-    {"a click on the selected one still reports", true, true, [](auto &g) { g.Click(0); }, 0, true, {0, 0}, 1,
+    {"a click selects with sound",
+     true,
+     true,
+     [](auto &g) { g.Click(1); },
+     1,
+     false,
+     {0, 1},
+     1,
+     {false, true, false}},
+    {"a click on the selected one still reports",
+     true,
+     true,
+     [](auto &g) { g.Click(0); },
+     0,
+     true,
+     {0, 0},
+     1,
      {true, false, false}},
-    {"code selects a locked group silently; clicks do nothing", false, false,
+    {"code selects a locked group silently; clicks do nothing",
+     false,
+     false,
      [](auto &g) {
        g.group->Set_To(2);
        g.Click(1);
      },
-     2, false, {2}, 0, {false, false, true}},
-    {"-1 clears the selection", true, true, [](auto &g) { g.group->Set_To(-1); }, -1, false, {0, -1}, 0,
+     2,
+     false,
+     {2},
+     0,
+     {false, false, true}},
+    {"-1 clears the selection",
+     true,
+     true,
+     [](auto &g) { g.group->Set_To(-1); },
+     -1,
+     false,
+     {0, -1},
+     0,
      {false, false, false}},
-    {"-1 on a locked group does nothing", true, false, [](auto &g) { g.group->Set_To(-1); }, 0, true, {0}, 0,
+    {"-1 on a locked group does nothing",
+     true,
+     false,
+     [](auto &g) { g.group->Set_To(-1); },
+     0,
+     true,
+     {0},
+     0,
      {true, false, false}},
-    {"ids outside the options are ignored", false, true,
+    {"ids outside the options are ignored",
+     false,
+     true,
      [](auto &g) {
        g.group->Set_To(3);
        g.group->Set_To(-2);
      },
-     -1, false, {}, 0, {false, false, false}},
-    {"open selects the first again", false, true,
+     -1,
+     false,
+     {},
+     0,
+     {false, false, false}},
+    {"open selects the first again",
+     false,
+     true,
      [](auto &g) {
        g.Click(2);
        g.group->Open({"", "Two"}, false);
      },
-     0, true, {2, 0}, 1, {true, false, false}},
-    {"unlocking takes clicks again", false, false,
+     0,
+     true,
+     {2, 0},
+     1,
+     {true, false, false}},
+    {"unlocking takes clicks again",
+     false,
+     false,
      [](auto &g) {
        g.Click(1);
        g.group->SetInter(true);
        g.Click(1);
      },
-     1, false, {1}, 1, {false, true, false}},
+     1,
+     false,
+     {1},
+     1,
+     {false, true, false}},
 };
 
 } // namespace
@@ -240,7 +293,8 @@ TEST(Toggles_Changable_Limited, PaintsItsStates) {
       {"on, plain", false, false, false, "dot_red", true, Color::black(), Color::white(), "dot_green"},
       {"off, coloured", true, true, false, "dot_red", false, grey, grey, "dot_red"},
       {"on, coloured", true, true, false, "dot_red", true, green, green, "dot_green"},
-      {"off without an off sprite", false, false, false, "", false, Color::black(), Color::white(), "dot_green"},
+      {"off without an off sprite", false, false, false, "", false, Color::black(), Color::white(),
+       "dot_green"},
   };
   for (const auto &c : cases) {
     WidgetWorld w;
@@ -307,7 +361,11 @@ TEST(UI_SliderModifier, StepsThroughItsValues) {
       {"a value in the list", [&] { stepper->Set_It(stepper->Get_ValueID(25)); }, 2, 25, "25"},
       {"a value not in the list is the first", [&] { stepper->Set_It(stepper->Get_ValueID(30)); }, 0, 5, "5"},
       {"the player drags", [&] { slider.set_value(3.7f); }, 3, 1000, "1,000"},
-      {"a new list", [&] { stepper->Set_It(1, std::vector<int>{1000, 2500, 5000}); }, 1, 2500, "2,500"},
+      {"a new list",
+       [&] {
+         stepper->Set_It(1, std::vector<int>{1000, 2500, 5000});
+       },
+       1, 2500, "2,500"},
       {"an index outside shows nothing new", [&] { stepper->Set_It(7); }, 7, 0, "2,500"},
   };
   for (const auto &s : steps) {
@@ -366,17 +424,38 @@ TEST(UI_NormalToggle, ClicksAndCodeSwitchIt) {
       {"on clicked", false, true, [](auto &t) { t.toggleOptionON.button->Press(); }, true, {true}, 1},
       {"on clicked while on", true, true, [](auto &t) { t.toggleOptionON.button->Press(); }, true, {true}, 0},
       {"off clicked", true, true, [](auto &t) { t.toggleOptionOFF.button->Press(); }, false, {false}, 1},
-      {"locked: clicks report and change nothing", false, false, [](auto &t) { t.toggleOptionON.button->Press(); },
-       false, {false}, 0},
-      {"locked: code without sound switches", false, false, [](auto &t) { t.ChangeValue(true, false); }, true, {}, 0},
-      {"locked: code with sound is refused", false, false, [](auto &t) { t.ChangeValue(true, true); }, false, {}, 0},
+      {"locked: clicks report and change nothing",
+       false,
+       false,
+       [](auto &t) { t.toggleOptionON.button->Press(); },
+       false,
+       {false},
+       0},
+      {"locked: code without sound switches",
+       false,
+       false,
+       [](auto &t) { t.ChangeValue(true, false); },
+       true,
+       {},
+       0},
+      {"locked: code with sound is refused",
+       false,
+       false,
+       [](auto &t) { t.ChangeValue(true, true); },
+       false,
+       {},
+       0},
       {"code with sound", false, true, [](auto &t) { t.ChangeValue(true, true); }, true, {}, 1},
-      {"no action", false, true,
+      {"no action",
+       false,
+       true,
        [](auto &t) {
          t.SetNullAction();
          t.toggleOptionON.button->Press();
        },
-       true, {}, 1},
+       true,
+       {},
+       1},
   };
   for (const auto &c : cases) {
     WidgetWorld w;

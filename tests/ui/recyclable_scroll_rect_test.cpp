@@ -213,7 +213,8 @@ TEST(RecyclableScrollRect, GridPlacesSegmentsPerRow) {
 
 TEST(RecyclableScrollRect, SidewaysListRecyclesAndRefusesReloads) {
   RecyclingList list(
-      1000, [](RecyclableScrollRect &view) { view.Direction = RecyclableScrollRect::DirectionType::Horizontal; },
+      1000,
+      [](RecyclableScrollRect &view) { view.Direction = RecyclableScrollRect::DirectionType::Horizontal; },
       100, 300);
   list.ui.world.Frames(2);
   EXPECT_TRUE(list.view->horizontal);
@@ -234,8 +235,8 @@ TEST(RecyclableScrollRect, SidewaysListRecyclesAndRefusesReloads) {
   std::set<int> shown;
   for (auto &holder : engine._cachedCells)
     shown.insert(holder.dataID);
-  EXPECT_EQ(shown, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                  22, 23, 24}));
+  EXPECT_EQ(shown, (std::set<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                  13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
 
   list.ui.world.ClearLog();
   list.view->ReloadData(list.rowTemplate, true);
