@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "RecyclingListFixture.h"
 #include "table/UIManager.h"
@@ -157,29 +158,38 @@ TEST(RecyclableScrollRect, ReloadRebuildsThePoolOnTheSceneHub) {
 // Data taken away under the rows on screen: the list re-binds to rows that exist, never shows one row
 // twice and scrolls on.
 TEST(RecyclableScrollRect, KeepsWorkingWhenItsDataShrinksUnderTheRows) {
+  // What the owner does before the next scroll step: nothing, refresh in place (the lazy list's
+  // refresh path), or reload with the same template without a true reset.
+  enum class Then { Scroll, Refresh, Reload };
   struct Case {
     int shrinkTo;
-    bool refreshFirst; // the owner refreshes (the lazy list's path) before the next scroll step
+    Then then;
   };
-  for (const Case c : {Case{300, false}, Case{300, true}, Case{30, false}, Case{30, true}, Case{25, true},
-                       Case{10, false}, Case{10, true}, Case{0, false}}) {
+  const Case cases[] = {{300, Then::Scroll}, {300, Then::Refresh}, {300, Then::Reload}, {30, Then::Scroll},
+                        {30, Then::Refresh}, {25, Then::Refresh},  {25, Then::Reload},  {10, Then::Scroll},
+                        {10, Then::Refresh}, {0, Then::Scroll}};
+  for (const Case c : cases) {
+    const std::string name = std::to_string(c.shrinkTo) + " then " + std::to_string(int(c.then));
     RecyclingList list(1000);
     list.ui.world.Frames(2);
     list.ScrollDown(60);
     ASSERT_GT(list.First(), 400);
     list.source.count = c.shrinkTo;
-    if (c.refreshFirst)
+    if (c.then == Then::Refresh)
       list.view->RefreshData(false, true);
+    if (c.then == Then::Reload)
+      list.view->ReloadData(list.rowTemplate, false);
+    EXPECT_TRUE(list.source.outOfRange.empty()) << name;
     list.content->set_anchoredPosition(list.content->anchoredPosition() - Vector2(0, 20));
     list.ui.world.Frame();
     list.ScrollUp(100, [&] { return list.First() <= 0; });
     list.ui.world.Frame();
-    EXPECT_TRUE(ShowsConsecutiveRows(list)) << c.shrinkTo << " " << c.refreshFirst;
-    EXPECT_EQ(list.First(), c.shrinkTo > 0 ? 0 : -1) << c.shrinkTo << " " << c.refreshFirst;
+    EXPECT_TRUE(ShowsConsecutiveRows(list)) << name;
+    EXPECT_EQ(list.First(), c.shrinkTo > 0 ? 0 : -1) << name;
     if (c.shrinkTo > 0) {
       list.ScrollDown(100, [&] { return list.Last() == c.shrinkTo - 1; });
-      EXPECT_EQ(list.Last(), c.shrinkTo - 1) << c.shrinkTo;
-      EXPECT_TRUE(ShowsConsecutiveRows(list)) << c.shrinkTo;
+      EXPECT_EQ(list.Last(), c.shrinkTo - 1) << name;
+      EXPECT_TRUE(ShowsConsecutiveRows(list)) << name;
     }
   }
 }
