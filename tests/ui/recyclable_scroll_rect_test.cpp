@@ -152,6 +152,9 @@ TEST(RecyclableScrollRect, ReloadRebuildsThePoolOnTheSceneHub) {
   // The template's proportions at the viewport's width.
   EXPECT_FLOAT_EQ(platform::ui::RectOf(rows.front()->gameObject())->rect().height, 100.0f);
   EXPECT_TRUE(ShowsConsecutiveRows(list));
+  // The set-up ran while hidden, so the view listens again and recycles.
+  list.ScrollDown(100, [&] { return list.view->Get_CellByDataID(499) != nullptr; });
+  EXPECT_NE(list.view->Get_CellByDataID(499), nullptr);
   (void)hub;
 }
 
