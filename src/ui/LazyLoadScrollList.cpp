@@ -22,7 +22,8 @@ bool AtSinglePlayerTable() {
 } // namespace
 
 LazyLoadScrollList::~LazyLoadScrollList() {
-  if (RecyclableScrollRect *view = _recyclableScrollRect.get()) {
+  RecyclableScrollRect *view = _recyclableScrollRect.get();
+  if (view && view->DataSource == this) {
     view->ForgetDataSource(this);
     view->InitializeActions({});
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "RecyclingListFixture.h"
@@ -235,3 +236,21 @@ TEST(LazyLoadScrollList, OpenAndCloseClearTheFetchState) {
 }
 
 } // namespace
+
+TEST(LazyLoadScrollList, AViewOutlivingItsListNeverCallsIt) {
+  RecyclingList list(0, [](RecyclableScrollRect &view) { view.SelfInitialize = false; });
+  int rows = 100;
+  auto lazy = std::make_unique<LazyLoadScrollList>();
+  lazy->_recyclableScrollRect = list.view;
+  lazy->Set_It([&](ICell *cell, int dataID, int rowID) { list.source.SetCell(cell, dataID, rowID); },
+               [&] { return rows; }, [](std::function<void()> done) { done(); });
+  list.source.count = rows;
+  list.ui.world.Frames(2);
+  ASSERT_EQ(list.Rows().size(), 25u);
+  lazy.reset();
+  const int fills = list.source.fills;
+  list.ScrollDown(10);
+  list.view->RefreshData(true, true);
+  EXPECT_EQ(list.source.fills, fills);
+  EXPECT_EQ(list.view->DataSource, nullptr);
+}
