@@ -1,0 +1,55 @@
+#include "ui/UI_UnlimitedToggle.h"
+
+#include "ui/OptionClickSound.h"
+
+namespace {
+
+void Paint(const UI_ToggleInterface &option, const platform::ui::Color &color, bool clickable) {
+  if (platform::ui::Image *image = option.image.get())
+    image->color = color;
+  if (platform::ui::Button *button = option.button.get())
+    button->interactable = clickable;
+}
+
+} // namespace
+
+void UI_UnlimitedToggle::Start() {
+  for (int i = 0; i < static_cast<int>(toggleOptions.size()); ++i) {
+    if (platform::ui::Button *button = toggleOptions[i].button.get()) {
+      button->onClick.RemoveAllListeners();
+      button->onClick.AddListener([this, i] {
+        ChangeValue(i, true);
+        if (ChangedValue)
+          ChangedValue(selectedOption);
+      });
+    }
+  }
+  ChangeValue(selectedOption == -1 ? 1 : selectedOption, false);
+}
+
+void UI_UnlimitedToggle::ChangeValue(int option, bool playSound) {
+  if (!Exists(option) || option == selectedOption || (!interactive && playSound))
+    return;
+  if (playSound)
+    PlayOptionClickSound();
+  if (Exists(selectedOption))
+    Paint(toggleOptions[selectedOption], offColor, true);
+  Paint(toggleOptions[option], onColor, false);
+  lastSelectedOption = selectedOption;
+  selectedOption = option;
+}
+
+void UI_UnlimitedToggle::SetShown(int index, bool shown) {
+  if (!Exists(index))
+    return;
+  if (platform::ui::Button *button = toggleOptions[index].button.get())
+    button->gameObject()->SetActive(shown);
+}
+
+void UI_UnlimitedToggle::RemoveValue(int index) {
+  SetShown(index, false);
+  if (index == selectedOption)
+    ChangeValue(0, false);
+}
+
+void UI_UnlimitedToggle::AddValue(int index) { SetShown(index, true); }
