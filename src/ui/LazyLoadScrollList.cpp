@@ -13,10 +13,11 @@ void SetShown(const platform::Ref<platform::GameObject> &object, bool shown) {
     o->SetActive(shown);
 }
 
-// Single-player tables keep their whole list locally; an absent table is no such table.
+// Single-player tables keep their whole list locally; an absent table is no such table. A table's
+// player count, not its type (which is never "one"), says whether it is one.
 bool AtSinglePlayerTable() {
   return UIManager::ins && UIManager::ins->CurrentTableDetail &&
-         UIManager::ins->CurrentTableDetail->type == "one";
+         UIManager::ins->CurrentTableDetail->no_of_players == "one";
 }
 
 } // namespace

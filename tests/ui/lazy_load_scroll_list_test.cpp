@@ -195,13 +195,14 @@ TEST(LazyLoadScrollList, BottomAsksNothingWithoutPagingOrOnASinglePlayerTable) {
     LazyList l(30);
     auto *hub = platform::ui::CreateUIObject("Hub")->AddComponent<UIManager>();
     hub->CurrentTableDetail = Tables{};
-    hub->CurrentTableDetail->type = "one";
+    hub->CurrentTableDetail->type = "private";
+    hub->CurrentTableDetail->no_of_players = "one";
     l.FillWithPages(0.1, 30, 5);
     l.SyncCount();
     l.list.ui.world.Frames(2);
     l.list.ScrollDown(40);
     EXPECT_EQ(l.loaderCalls, 0);
-    hub->CurrentTableDetail->type = "private";
+    hub->CurrentTableDetail->no_of_players = "two";
     l.BackAndDown();
     EXPECT_EQ(l.loaderCalls, 1);
   }
