@@ -114,7 +114,7 @@ bool MinMax_Adding::AddingBet_Vig(ObjectDetails *spot, int amount, Bet_Modifier_
   }
   const int number = static_cast<int>(spot->BoardID);
   const int S = spot->myChipValueWithoutVig;
-  const int charged = static_cast<int>(std::max(spot->VigValue, 0.0f));
+  const int charged = spot->GetTotalChipValue() - spot->myChipValueWithoutVig;
   auto base = [&](int stake) { return CommissionBase(stake, mode, number); };
 
   int v = amount;

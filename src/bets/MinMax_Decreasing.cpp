@@ -51,7 +51,7 @@ void MinMax_Decreasing::RemoveBet(ObjectDetails *spot, int amount, Bet_Modifier_
     int given = 0;
     if (mode != 0) {
       // The chips left keep the commission of their own stake; the rest of what was charged comes back.
-      const int charged = static_cast<int>(std::max(spot->VigValue, 0.0f));
+      const int charged = spot->GetTotalChipValue() - spot->myChipValueWithoutVig;
       const int kept = std::min(
           MinMax_Adding::Commission(S - r, mode == 3 ? 2 : mode, static_cast<int>(spot->BoardID)), charged);
       given = charged - kept;

@@ -96,7 +96,7 @@ void ObjectDetails::AddMyChipsValue(int chipValue, int commission, Bet_Modifier_
 }
 
 int ObjectDetails::GetTotalChipValue() const {
-  if (VigValue < 0)
+  if (!std::isfinite(VigValue) || VigValue < 0)
     VigValue = 0;
   return myChipValueWithoutVig + static_cast<int>(VigValue);
 }

@@ -32,7 +32,7 @@ public:
   int myChipValueWithoutVig = 0;
   platform::ui::Image *VigImage = nullptr;
   platform::ui::Text *VigText = nullptr;
-  // A negative commission is reset to 0 whenever the total is read.
+  // A negative (or not finite) commission is reset to 0 whenever the total is read.
   mutable float VigValue = 0;
   Bet_Status_Controller Status_Controller;
   std::string BetName;

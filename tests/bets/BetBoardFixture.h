@@ -94,6 +94,7 @@ protected:
   }
 
   void TearDown() override {
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
     betsUtilities::betsCalculation::PuckValue = 0;
     BettingRules::ChipsValue = 1;
     BRStaticBetBNR::lastMoveType = {};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BetBoardFixture.h"
 #include "bets/BetsStatus_Scriptable_Basic.h"
 #include "bets/BetsStatus_Scriptable_Contracted.h"
@@ -10,6 +12,9 @@
 #include "bets/BoardData.h"
 #include "bets/DragandDropManager.h"
 #include "bets/MainBetsRules.h"
+#include "platform/render/InputEvent.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "session/BetData.h"
 
@@ -48,9 +53,12 @@ TEST_F(BetSpotTest, TotalCountsTheWholeCommissionAndANegativeOneAsNothing) {
   field->myChipValueWithoutVig = 20;
   field->VigValue = 1.75f;
   EXPECT_EQ(field->GetTotalChipValue(), 21);
-  field->VigValue = -3;
-  EXPECT_EQ(field->GetTotalChipValue(), 20);
-  EXPECT_EQ(field->VigValue, 0);
+  for (float broken :
+       {-3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    field->VigValue = broken;
+    EXPECT_EQ(field->GetTotalChipValue(), 20) << broken;
+    EXPECT_EQ(field->VigValue, 0) << broken;
+  }
   field->myChipValueWithoutVig = 0;
 }
 
@@ -111,6 +119,38 @@ TEST_F(BetSpotTest, TapsPlaceAndTakeOffTheSelectedChip) {
   EXPECT_EQ(come->myChipValueWithoutVig, 10) << "no taps while a chip is dragged";
   ExpectMoneyConsistent();
   EXPECT_EQ(sounds->played.front(), "AddChipsClip");
+}
+
+// Taps reach a spot through the event system, with their button: left places, right takes off.
+TEST_F(BetSpotTest, TapsArriveThroughTheEventSystem) {
+  auto *canvas = board->AddComponent<platform::ui::Canvas>();
+  platform::ui::EventSystem events(world.engine(), world.scene());
+  BettingRules::ChipsValue = 25;
+  auto *field = Spot<BetsStatus_Basic_Field>("FIELD");
+  auto *rect = platform::ui::RectOf(field->gameObject());
+  rect->set_anchorMin({0, 0});
+  rect->set_anchorMax({0, 0});
+  rect->set_pivot({0, 0});
+  rect->set_sizeDelta({200, 100});
+  rect->set_anchoredPosition({100, 100});
+  auto click = [&](int button) {
+    for (auto kind : {platform::render::InputEvent::PointerDown, platform::render::InputEvent::PointerUp}) {
+      platform::render::InputEvent e;
+      e.kind = kind;
+      const auto screen = canvas->CanvasToScreen({150, 150});
+      e.x = screen.x;
+      e.y = screen.y;
+      e.button = button;
+      events.Queue(e);
+    }
+    world.Frame();
+  };
+  click(1);
+  click(1);
+  EXPECT_EQ(field->myChipValueWithoutVig, 50);
+  click(3);
+  EXPECT_EQ(field->myChipValueWithoutVig, 25);
+  ExpectMoneyConsistent();
 }
 
 TEST_F(BetSpotTest, SaveBetSendsTheLineBetsWithThePointAndPutBetsAsPut) {
