@@ -12,6 +12,9 @@
 #include "bets/BetsStatus_Scriptable_Town.h"
 #include "bets/OBJ_ContractField.h"
 
+#include <functional>
+#include <type_traits>
+
 namespace {
 
 using S = Bet_Status;
@@ -252,6 +255,58 @@ TEST_F(StatusBehaviourTest, HouseEdgeFigures) {
   EXPECT_DOUBLE_EQ(fieldEdge(), 180 - 200);
   Table().field_amount_twelve = 2;
   EXPECT_DOUBLE_EQ(fieldEdge(), 190 - 200);
+}
+
+// What each behaviour makes of a server-set amount and of a removal, with the puck off and on.
+TEST_F(StatusBehaviourTest, ServerSetAmountsAndRemovalsByBehaviour) {
+  using Make = std::function<std::shared_ptr<BetsStatus_ScriptableObject>()>;
+  auto make = [](auto tag) -> Make {
+    using T = typename decltype(tag)::type;
+    return [] { return std::make_shared<T>(); };
+  };
+  struct Case {
+    const char *what;
+    Make behaviour;
+    S start;
+    bool puckOn;
+    S afterServer, afterRemoval;
+  };
+  const Case cases[] = {
+      {"pass line, come-out", make(std::type_identity<BetsStatus_Scriptable_Contracted_Passline>{}), S::ON,
+       false, S::ON, S::ON},
+      {"pass line, point", make(std::type_identity<BetsStatus_Scriptable_Contracted_Passline>{}), S::ON, true,
+       S::Contracted, S::ON},
+      {"come number", make(std::type_identity<BetsStatus_Scriptable_Contracted_Come>{}), S::ON, false,
+       S::Contracted, S::LOCKED},
+      {"come number, point", make(std::type_identity<BetsStatus_Scriptable_Contracted_Come>{}), S::ON, true,
+       S::Contracted, S::LOCKED},
+      {"don't come number", make(std::type_identity<BetsStatus_Scriptable_Dark_DC>{}), S::LOCKED, false,
+       S::Dark, S::Dark},
+      {"don't pass, come-out", make(std::type_identity<BetsStatus_Scriptable_Dark_DontPassline>{}), S::Dark,
+       false, S::ON, S::ON},
+      {"don't pass, point", make(std::type_identity<BetsStatus_Scriptable_Dark_DontPassline>{}), S::ON, true,
+       S::Dark, S::LOCKED},
+      {"place", make(std::type_identity<BetsStatus_Scriptable_Basic_Place>{}), S::OFF, false, S::ON, S::ON},
+      {"buy, point", make(std::type_identity<BetsStatus_Scriptable_Basic_Puck_Buy>{}), S::OFF, true, S::ON,
+       S::ON},
+      {"hardway", make(std::type_identity<BetsStatus_Scriptable_Basic_Hardways_Puck>{}), S::OFF, true, S::ON,
+       S::ON},
+      {"lay", make(std::type_identity<BetsStatus_Scriptable_Basic_Puck_Lay>{}), S::OFF, false, S::ON, S::ON},
+      {"puck-label odds", make(std::type_identity<BetsStatus_Scriptable_Odds_PuckToggle>{}), S::LOCKED, false,
+       S::ON, S::ON},
+      {"odds", make(std::type_identity<BetsStatus_Scriptable_Odds>{}), S::LOCKED, true, S::LOCKED, S::LOCKED},
+      {"field", make(std::type_identity<BetsStatus_Basic_Field>{}), S::ON, true, S::ON, S::ON},
+      {"town", make(std::type_identity<BetsStatus_Scriptable_Town>{}), S::WIN, false, S::WIN, S::WIN},
+  };
+  for (const auto &c : cases) {
+    SetPuck(c.puckOn ? 6 : 0);
+    auto *spot = Spot(Spec("", "SPOT", Board_ID::Six, c.behaviour()));
+    spot->Status_Controller.Set_BetStatus(c.start);
+    spot->Status_Controller.Get_Bet_Server(c.puckOn);
+    EXPECT_EQ(spot->Status_Controller.Get_Status(), c.afterServer) << c.what;
+    spot->Status_Controller.Bet_Removed();
+    EXPECT_EQ(spot->Status_Controller.Get_Status(), c.afterRemoval) << c.what;
+  }
 }
 
 TEST_F(StatusBehaviourTest, StatusQuestions) {
