@@ -26,6 +26,7 @@ constexpr const char *kClearLater = "SetCurrentbetValue";
 } // namespace
 
 ObjectDetails::ObjectDetails() {
+  Status_Controller.OBJ_Detail = this;
   DefineInvokable(kScaleBack, [this] { Set_Image_Scale_Back(); });
   DefineInvokable(kClearLater, [this] { SetCurrentbetValue(); });
 }

@@ -14,6 +14,7 @@
 
 class InGame_GameSettings;
 class InGame_PlayerStatistics;
+
 class BoardData;
 class InGame_TableRules;
 class ObjectDetails;
