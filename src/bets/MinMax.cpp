@@ -4,6 +4,7 @@
 
 #include "bets/BetNames.h"
 #include "bets/BettingRules.h"
+#include "bets/ChipMath.h"
 #include "bets/InGame_BetsController.h"
 #include "bets/MinMaxRules.h"
 #include "bets/MinMax_Adding.h"
@@ -126,7 +127,7 @@ bool MinMax::PlaceBet(BettingRules *rules, ObjectDetails *spot, int chipValue, B
   GetMinMax(spot, chipValue, OverwriteMinMaxFromGame ? Bet_Modifier_From::User : source);
   if (Maximum == 0)
     return false;
-  const int amount = static_cast<int>(static_cast<float>(chipValue) * ChipValueMulti);
+  const int amount = ChipMath::ToChips(static_cast<float>(chipValue) * ChipValueMulti);
   const bool removing = rules != nullptr && (rules->RemoveBets.isOn || rules->isRightClick);
   if (amount >= 1 && removing) {
     MinMax_Decreasing::RemoveBet(spot, amount, source, playSound, true);
@@ -152,7 +153,7 @@ bool MinMax::AddAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From sour
   }
   if (SetFTo0)
     ChipValueMulti = 1;
-  return MinMax_Adding::AddingBet(spot, static_cast<int>(static_cast<float>(chip) * ChipValueMulti), source,
+  return MinMax_Adding::AddingBet(spot, ChipMath::ToChips(static_cast<float>(chip) * ChipValueMulti), source,
                                   playSound, recordUndo);
 }
 
@@ -165,12 +166,13 @@ bool MinMax::RemoveAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From s
     return false;
   ResetWorking(0);
   GetMinMax(spot, chip, LimitsSource(source, false, OverwriteMinMaxFromGame));
-  MinMax_Decreasing::RemoveBet(spot, static_cast<int>(static_cast<float>(chip) * ChipValueMulti), source,
+  MinMax_Decreasing::RemoveBet(spot, ChipMath::ToChips(static_cast<float>(chip) * ChipValueMulti), source,
                                playSound, recordUndo);
   return true;
 }
 
 void MinMax::DirectlyAddChipToIt(ObjectDetails *spot, int amount, Bet_Modifier_From source, bool playSound) {
+  amount = ChipMath::ToChips(amount);
   if (amount > 0)
     AddAmountChip(spot, amount, source, playSound, false, false, false);
   else
@@ -180,7 +182,8 @@ void MinMax::DirectlyAddChipToIt(ObjectDetails *spot, int amount, Bet_Modifier_F
 void MinMax::DirectlySetChipToIt(ObjectDetails *spot, int amount, Bet_Modifier_From source) {
   if (spot == nullptr || spot->myChipValueWithoutVig == amount)
     return;
-  DirectlyAddChipToIt(spot, amount - spot->myChipValueWithoutVig, source, false);
+  DirectlyAddChipToIt(spot, ChipMath::ToChips(static_cast<double>(amount) - spot->myChipValueWithoutVig),
+                      source, false);
 }
 
 void MinMax::PutBetDown(ObjectDetails *spot, bool recordUndo) {
@@ -206,5 +209,5 @@ void MinMax::AddDirectlyToRack(int amount) {
 int MinMax::WholeRack() {
   if (UIManager::ins == nullptr || UIManager::ins->GameStatistic == nullptr)
     return 0;
-  return static_cast<int>(std::floor(UIManager::ins->GameStatistic->myRack));
+  return ChipMath::ToChips(std::floor(UIManager::ins->GameStatistic->myRack));
 }

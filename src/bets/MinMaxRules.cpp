@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bets/BetNames.h"
+#include "bets/ChipMath.h"
 #include "bets/MinMax.h"
 #include "bets/ObjectDetails.h"
 #include "bets/betsCalculation.h"
@@ -19,7 +20,7 @@ namespace {
 
 bool WholeUnits(const Tables &table) { return table.payout_whole; }
 
-int CeilDiv(int a, int b) { return b == 0 ? 0 : static_cast<int>(std::ceil(static_cast<double>(a) / b)); }
+int CeilDiv(double a, int b) { return b == 0 ? 0 : ChipMath::ToChips(std::ceil(a / b)); }
 
 int OddsMultiple(const Tables &table, int index) {
   if (UIManager::ins != nullptr && UIManager::ins->GameTableRules != nullptr)
@@ -46,11 +47,11 @@ void MinMaxPlace::GetMMaxPlace(const Tables &table, int number, int chipValue, B
   const bool sixOrEight = number == 6 || number == 8;
   MinMax::Minimum = table.bet_min;
   MinMax::Maximum =
-      sixOrEight && WholeUnits(table) ? static_cast<int>(std::floor(table.bet_max * 1.2f)) : table.bet_max;
+      sixOrEight && WholeUnits(table) ? ChipMath::ToChips(std::floor(table.bet_max * 1.2f)) : table.bet_max;
   const bool lock = UIManager::ins != nullptr && UIManager::ins->Sixand8Lock;
   if (lock && sixOrEight && source == Bet_Modifier_From::User && chipValue != 1) {
     MinMax::ChipValueMulti = 1.2f;
-    MinMax::Minimum = static_cast<int>(static_cast<float>(table.bet_min) * 1.2f);
+    MinMax::Minimum = ChipMath::ToChips(static_cast<float>(table.bet_min) * 1.2f);
   }
 }
 
@@ -89,9 +90,10 @@ void MinMaxLay::GetLayBets(const Tables &table, int number) {
   const int win = static_cast<int>(f1);
   const int lay = static_cast<int>(f2);
   if (WholeUnits(table)) {
-    MinMax::Minimum = lay * CeilDiv(b, win); // the lay needed to win b
+    MinMax::Minimum =
+        ChipMath::ToChips(static_cast<double>(lay) * CeilDiv(b, win)); // the lay needed to win b
     MinMax::Maximum =
-        static_cast<int>(std::floor(static_cast<double>(lay) * table.bet_max / win)); // wins bet_max
+        ChipMath::ToChips(std::floor(static_cast<double>(lay) * table.bet_max / win)); // wins bet_max
   } else {
     MinMax::Minimum = table.bet_min;
     MinMax::Maximum = table.bet_max;
@@ -109,9 +111,10 @@ void MinMaxDoOdds::GetMaximumOdds(const Tables &table, const ObjectDetails *line
     multiple = table.xOdds68;
     unit = 5;
   }
-  const int c = multiple * (lineBet != nullptr ? lineBet->GetTotalChipValue() : 0);
+  const double c = static_cast<double>(multiple) * (lineBet != nullptr ? lineBet->GetTotalChipValue() : 0);
   // Whole-unit tables pay odds in whole units, so the odds are rounded up to one.
-  int maximum = WholeUnits(table) ? CeilDiv(c, unit) * unit : c;
+  int maximum = WholeUnits(table) ? ChipMath::ToChips(static_cast<double>(CeilDiv(c, unit)) * unit)
+                                  : ChipMath::ToChips(c);
   MinMax::Maximum = std::min(maximum, table.max_odds);
   MinMax::Minimum = table.bet_min;
 }
@@ -136,13 +139,15 @@ void MinMaxDontOdds::GetDontOdds(const Tables &table, const ObjectDetails *odds,
   const int m = OddsMultiple(table, f3);
   const int h = lineBet != nullptr ? lineBet->GetTotalChipValue() : 0;
   if (!WholeUnits(table)) {
-    MinMax::Maximum = static_cast<int>(std::ceil(static_cast<double>(m) * h));
+    MinMax::Maximum = ChipMath::ToChips(std::ceil(static_cast<double>(m) * h));
     MinMax::Minimum = table.bet_min;
     return;
   }
-  MinMax::Minimum = CeilDiv(table.bet_min, f1) * f2;
+  MinMax::Minimum = ChipMath::ToChips(static_cast<double>(CeilDiv(table.bet_min, f1)) * f2);
   // The lay that wins m times the line bet, in whole lay units, at most the lay that wins max_odds.
-  MinMax::Maximum = f2 * std::min(CeilDiv(m * h, f1), CeilDiv(table.max_odds, f1));
+  MinMax::Maximum =
+      ChipMath::ToChips(static_cast<double>(f2) *
+                        std::min(CeilDiv(static_cast<double>(m) * h, f1), CeilDiv(table.max_odds, f1)));
 }
 
 void MinMaxProp::GetMaximumProp(const Tables &table, const ObjectDetails *spot) {

@@ -5,6 +5,7 @@
 
 #include "bets/BetNames.h"
 #include "bets/BetSounds.h"
+#include "bets/ChipMath.h"
 #include "bets/MinMax.h"
 #include "bets/MinMaxRules.h"
 #include "bets/ObjectDetails.h"
@@ -36,7 +37,7 @@ int MinMax_Adding::CommissionBase(int stake, int mode, int number) {
     return stake;
   MinMaxLay::Load(number);
   // The win of a lay, worked out in single precision as the table does.
-  return static_cast<int>(std::floor(static_cast<float>(stake) / MinMaxLay::f2 * MinMaxLay::f1));
+  return ChipMath::ToChips(std::floor(static_cast<float>(stake) / MinMaxLay::f2 * MinMaxLay::f1));
 }
 
 int MinMax_Adding::Commission(int stake, int mode, int number) {

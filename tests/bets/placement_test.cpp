@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BetBoardFixture.h"
 #include "bets/BetsStatus_Scriptable_Basic.h"
 #include "bets/BetsStatus_Scriptable_Basic_Puck.h"
@@ -256,6 +258,25 @@ TEST_F(PlacementTest, TheGroupAdminsStickCallsFollowTheGate) {
   EXPECT_FALSE(settings->StickCallsInteractive());
   gate->SetGameToAllowUserBets();
   EXPECT_TRUE(settings->StickCallsInteractive());
+}
+
+// Outside figures far out of range (a table record, a server stake) are held to a billion chips,
+// so nothing overflows and the board stays consistent.
+TEST_F(PlacementTest, FiguresOutOfRangeStayWithinTheBoardsBounds) {
+  Tables table = SampleTable();
+  table.bet_max = std::numeric_limits<int>::max();
+  table.xOdds68 = std::numeric_limits<int>::max();
+  table.max_odds = std::numeric_limits<int>::max();
+  SetTable(table);
+  auto *six = Spot<BetsStatus_Scriptable_Basic_Place>("PLACE 6", Board_ID::Six);
+  EXPECT_EQ(MinMax::GetMaximumBet(six), 1'000'000'000);
+  stats->SetBankroll(5e9f);
+  EXPECT_TRUE(Add(six, std::numeric_limits<int>::max(), From::Server));
+  EXPECT_EQ(six->myChipValueWithoutVig, 1'000'000'000);
+  ExpectMoneyConsistent();
+  MinMax::DirectlySetChipToIt(six, std::numeric_limits<int>::min(), From::Server);
+  EXPECT_EQ(six->myChipValueWithoutVig, 0);
+  ExpectMoneyConsistent();
 }
 
 } // namespace
