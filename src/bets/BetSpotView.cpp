@@ -25,17 +25,18 @@ platform::ui::Image *AddImage(platform::GameObject *parent, const std::string &n
 
 } // namespace
 
-ObjectDetails *MakeBetSpot(platform::GameObject *parent, const BetSpotSpec &spec) {
-  auto *root = platform::ui::CreateUIObject(spec.objectName.empty() ? spec.betName : spec.objectName, parent);
+ObjectDetails *MakeBetSpot(platform::GameObject *parent, const BetSpotSetup &setup) {
+  auto *root =
+      platform::ui::CreateUIObject(setup.objectName.empty() ? setup.betName : setup.objectName, parent);
   // The tap area: an invisible graphic that catches the pointer.
   auto *area = root->AddComponent<platform::ui::Image>();
   area->color = platform::ui::Color(1, 1, 1, 0);
   auto *spot = root->AddComponent<ObjectDetails>();
-  spot->BetName = spec.betName;
-  spot->BoardID = spec.boardId;
-  spot->houseFactors = spec.houseFactors;
-  spot->Status_Controller.BetsChangeUI = spec.behaviour;
-  spot->Status_Controller.IsOdd = spec.isOdd;
+  spot->BetName = setup.betName;
+  spot->BoardID = setup.boardId;
+  spot->houseFactors = setup.houseFactors;
+  spot->Status_Controller.BetsChangeUI = setup.behaviour;
+  spot->Status_Controller.IsOdd = setup.isOdd;
 
   auto *stack = platform::ui::CreateUIObject("Chips", root);
   spot->ParentObj = stack;
@@ -48,7 +49,7 @@ ObjectDetails *MakeBetSpot(platform::GameObject *parent, const BetSpotSpec &spec
   spot->VigImage->gameObject()->SetActive(false);
   stack->SetActive(false);
 
-  if (spec.withLabel) {
+  if (setup.withLabel) {
     auto *labelObject = platform::ui::CreateUIObject("Label", root);
     auto *label = labelObject->AddComponent<OBJ_ContractField>();
     label->Image = labelObject->AddComponent<platform::ui::Image>();
@@ -60,7 +61,7 @@ ObjectDetails *MakeBetSpot(platform::GameObject *parent, const BetSpotSpec &spec
     labelObject->SetActive(false);
     spot->Status_Controller.OffChipsObj_Script = label;
   }
-  if (spec.withCaption) {
+  if (setup.withCaption) {
     auto *caption = AddText(root, "Caption");
     spot->for_to_text = caption->gameObject();
     caption->gameObject()->SetActive(false);

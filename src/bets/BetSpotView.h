@@ -12,7 +12,7 @@
 class BetsStatus_ScriptableObject;
 class ObjectDetails;
 
-struct BetSpotSpec {
+struct BetSpotSetup {
   std::string objectName; // hop and hardway spots carry their faces, "2-2"
   std::string betName;
   Board_ID boardId = Board_ID::HopTab;
@@ -24,4 +24,4 @@ struct BetSpotSpec {
 };
 
 // The spot's component; its object is a child of `parent`.
-ObjectDetails *MakeBetSpot(platform::GameObject *parent, const BetSpotSpec &spec);
+ObjectDetails *MakeBetSpot(platform::GameObject *parent, const BetSpotSetup &setup);

@@ -113,30 +113,30 @@ protected:
     rules->puckToggle.isOn = point != 0;
   }
 
-  static BetSpotSpec Spec(std::string objectName, std::string betName, Board_ID id,
-                          std::shared_ptr<BetsStatus_ScriptableObject> behaviour,
-                          std::vector<double> factors = {}) {
-    BetSpotSpec spec;
-    spec.objectName = std::move(objectName);
-    spec.betName = std::move(betName);
-    spec.boardId = id;
-    spec.behaviour = std::move(behaviour);
-    spec.houseFactors = std::move(factors);
-    return spec;
+  static BetSpotSetup SpotOf(std::string objectName, std::string betName, Board_ID id,
+                             std::shared_ptr<BetsStatus_ScriptableObject> behaviour,
+                             std::vector<double> factors = {}) {
+    BetSpotSetup setup;
+    setup.objectName = std::move(objectName);
+    setup.betName = std::move(betName);
+    setup.boardId = id;
+    setup.behaviour = std::move(behaviour);
+    setup.houseFactors = std::move(factors);
+    return setup;
   }
-  ObjectDetails *Spot(BetSpotSpec spec, platform::GameObject *parent = nullptr) {
-    auto *spot = MakeBetSpot(parent != nullptr ? parent : board, spec);
+  ObjectDetails *Spot(BetSpotSetup setup, platform::GameObject *parent = nullptr) {
+    auto *spot = MakeBetSpot(parent != nullptr ? parent : board, setup);
     spots.push_back(spot);
     world.Frame(); // the spot starts
     return spot;
   }
   template <class Behaviour> ObjectDetails *Spot(const std::string &betName, Board_ID id = Board_ID::HopTab) {
-    BetSpotSpec spec;
-    spec.betName = betName;
-    spec.boardId = id;
-    spec.behaviour = std::make_shared<Behaviour>();
-    spec.withCaption = true;
-    return Spot(spec);
+    BetSpotSetup setup;
+    setup.betName = betName;
+    setup.boardId = id;
+    setup.behaviour = std::make_shared<Behaviour>();
+    setup.withCaption = true;
+    return Spot(setup);
   }
   static void Link(ObjectDetails *bet, ObjectDetails *odds) {
     bet->Odds = odds;

@@ -242,8 +242,8 @@ TEST_F(BetSpotTest, IndexFindsTheCurrentLayoutsSpotsThenTheOtherBets) {
   index->CraplessTable.Parent = crapless;
   index->ToFindMyBets = {others};
   auto make = [&](const char *name, platform::GameObject *parent) {
-    BetSpotSpec spec = Spec("", name, Board_ID::HopTab, std::make_shared<BetsStatus_Basic_Field>());
-    return Spot(spec, parent);
+    BetSpotSetup setup = SpotOf("", name, Board_ID::HopTab, std::make_shared<BetsStatus_Basic_Field>());
+    return Spot(setup, parent);
   };
   auto *place6 = make("PLACE 6", traditional);
   auto *place2 = make("PLACE 2", crapless);

@@ -63,7 +63,7 @@ TEST_F(BoardLayoutsTest, EveryNameIsARealBetOfOneFamily) {
       const Board_ID id = name == "PASSLINE"     ? Board_ID::Passline
                           : name == "DON'T PASS" ? Board_ID::DP
                                                  : Board_ID::Six;
-      auto *spot = Spot(Spec("", name, id, std::make_shared<BetsStatus_ScriptableObject>()));
+      auto *spot = Spot(SpotOf("", name, id, std::make_shared<BetsStatus_ScriptableObject>()));
       spot->myChipValueWithoutVig = 10;
       dice->MyBets.bets.clear();
       spot->SaveBet();

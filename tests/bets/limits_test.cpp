@@ -153,8 +153,9 @@ TEST_F(LimitsTest, DontOddsAreTheLayThatWinsTheMultipleOfTheLineBet) {
   auto *box = platform::ui::CreateUIObject(world.scene(), "6", board);
   auto *row = platform::ui::CreateUIObject(world.scene(), "row", box);
   auto *dc = Named("DC 6", Board_ID::Six);
-  BetSpotSpec spec = Spec("", "DC 6 ODDS", Board_ID::Six, std::make_shared<BetsStatus_ScriptableObject>());
-  auto *dcOdds = Spot(spec, row);
+  BetSpotSetup setup =
+      SpotOf("", "DC 6 ODDS", Board_ID::Six, std::make_shared<BetsStatus_ScriptableObject>());
+  auto *dcOdds = Spot(setup, row);
   Link(dc, dcOdds);
   dc->myChipValueWithoutVig = 10;
   Limits(dcOdds);

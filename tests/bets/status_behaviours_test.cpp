@@ -146,8 +146,8 @@ TEST_F(StatusBehaviourTest, PlaceShowsItsOffLabelButLayHidesIt) {
   auto place = std::make_shared<BetsStatus_Scriptable_Basic_Place>();
   place->LabelON = "label_on";
   place->LabelOFF = "label_off";
-  BetSpotSpec spec = Spec("", "PLACE 5", Board_ID::Five, place);
-  auto *placeSpot = Spot(spec);
+  BetSpotSetup setup = SpotOf("", "PLACE 5", Board_ID::Five, place);
+  auto *placeSpot = Spot(setup);
   auto *lay = Spot<BetsStatus_Scriptable_Basic_Puck_Lay>("LAY 5", Board_ID::Five);
 
   placeSpot->Status_Controller.Set_BetStatus(S::OFF);
@@ -221,19 +221,19 @@ TEST_F(StatusBehaviourTest, HouseEdgeFigures) {
   // The hardways of four and ten pay 7, of six and eight 9.
   for (const auto &[faces, win] :
        {std::pair{"2-2", 7}, std::pair{"5-5", 7}, std::pair{"3-3", 9}, std::pair{"4-4", 9}}) {
-    BetSpotSpec spec = Spec(faces, std::string("HARD ") + faces, Board_ID::HardWays,
-                            std::make_shared<BetsStatus_Scriptable_Basic_Hardways_Puck>(), {1});
-    auto *hard = Spot(spec);
+    BetSpotSetup setup = SpotOf(faces, std::string("HARD ") + faces, Board_ID::HardWays,
+                                std::make_shared<BetsStatus_Scriptable_Basic_Hardways_Puck>(), {1});
+    auto *hard = Spot(setup);
     MinMax::DirectlySetChipToIt(hard, 10, Bet_Modifier_From::Server);
     EXPECT_DOUBLE_EQ(hard->Status_Controller.BetsChangeUI->Get_HouseFactor(hard->Status_Controller).second,
                      10.0 * win - 10)
         << faces;
   }
 
-  BetSpotSpec lineSpec =
-      Spec("", "PASSLINE", Board_ID::Passline, std::make_shared<BetsStatus_Scriptable_Contracted_Passline>(),
-           {3.5, 0, 0, 2, 3, 4});
-  auto *line = Spot(lineSpec);
+  BetSpotSetup lineSetup =
+      SpotOf("", "PASSLINE", Board_ID::Passline,
+             std::make_shared<BetsStatus_Scriptable_Contracted_Passline>(), {3.5, 0, 0, 2, 3, 4});
+  auto *line = Spot(lineSetup);
   MinMax::DirectlySetChipToIt(line, 10, Bet_Modifier_From::Server);
   auto edge = [&] {
     return line->Status_Controller.BetsChangeUI->Get_HouseFactor(line->Status_Controller).second;
@@ -245,9 +245,9 @@ TEST_F(StatusBehaviourTest, HouseEdgeFigures) {
   EXPECT_DOUBLE_EQ(edge(), 40 - 60) << "point 6";
 
   // The field's figure follows how many of its 2 and 12 pay double.
-  BetSpotSpec fieldSpec =
-      Spec("", "FIELD", Board_ID::HopTab, std::make_shared<BetsStatus_Basic_Field>(), {19, 18, 17});
-  auto *field = Spot(fieldSpec);
+  BetSpotSetup fieldSetup =
+      SpotOf("", "FIELD", Board_ID::HopTab, std::make_shared<BetsStatus_Basic_Field>(), {19, 18, 17});
+  auto *field = Spot(fieldSetup);
   MinMax::DirectlySetChipToIt(field, 10, Bet_Modifier_From::Server);
   auto fieldEdge = [&] {
     return field->Status_Controller.BetsChangeUI->Get_HouseFactor(field->Status_Controller).second;
@@ -300,7 +300,7 @@ TEST_F(StatusBehaviourTest, ServerSetAmountsAndRemovalsByBehaviour) {
   };
   for (const auto &c : cases) {
     SetPuck(c.puckOn ? 6 : 0);
-    auto *spot = Spot(Spec("", "SPOT", Board_ID::Six, c.behaviour()));
+    auto *spot = Spot(SpotOf("", "SPOT", Board_ID::Six, c.behaviour()));
     spot->Status_Controller.Set_BetStatus(c.start);
     spot->Status_Controller.Get_Bet_Server(c.puckOn);
     EXPECT_EQ(spot->Status_Controller.Get_Status(), c.afterServer) << c.what;
