@@ -140,6 +140,7 @@ bool MinMax_Adding::AddingBet_Vig(ObjectDetails *spot, int amount, Bet_Modifier_
       if (c2 < 0)
         c2 = 1;
       b = R - c2;
+      MinMax::Vig = 3; // a lay cut down to what the rack can pay
     }
   }
   b = std::min(b, R);
