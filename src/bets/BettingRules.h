@@ -1,6 +1,8 @@
 #pragma once
-// The table-wide betting rules. So far only the puck switch that the bet codec reads; the chip value,
-// the remove-bets switch and the puck's movement come with the bet board.
+// The table-wide betting rules: the puck switch, the selected chip value and the remove-bets switch.
+// The puck's movement and the group-bet lists come with the puck logic.
+
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
@@ -11,10 +13,26 @@ public:
   struct PuckToggle {
     bool isOn = false;
   };
+  // While on, taps on the board take chips off instead of adding them.
+  struct RemoveBetsToggle {
+    bool isOn = false;
+  };
 
   static inline BettingRules *ins = nullptr;
+  // The chip the rack has selected; kept across tables, set again whenever the footer shows.
+  static inline int ChipsValue = 1;
 
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
 
   PuckToggle puckToggle;
+  RemoveBetsToggle RemoveBets;
+  // A scene value; a tap then removes as with the remove-bets switch.
+  bool isRightClick = false;
+
+  // Turns the remove-bets switch, with the switch-off sound when it turns on and the switch-on sound
+  // when it turns off.
+  void SetRemoveBets(bool on);
+
+  // An amount as a plain number, for the spots' chip labels.
+  static std::string NumberFormat(float amount);
 };

@@ -1,12 +1,75 @@
 #pragma once
-// One bet spot of the board. So far only what the "my-bets" sender calls; the bet board completes it.
+// One bet spot of the board, keyed by its bet name. It books what chip placement tells it, draws its
+// stake and commission, answers taps, reports itself in "my-bets" and shows the accepted-bet glow.
 
+#include <string>
+#include <vector>
+
+#include "bets/Bet_Status_Controller.h"
+#include "bets/BoardTypes.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "session/Bet.h"
 
-class ObjectDetails : public platform::Component {
+class ObjectDetails : public platform::Component, public platform::ui::IPointerClickHandler {
 public:
-  // The stake plus the commission, cut to a whole number.
-  virtual int GetTotalChipValue() const { return 0; }
+  ObjectDetails();
+
+  void OnPointerClick(platform::ui::PointerEventData &data) override;
+  virtual void Set_Image_Scale(float x, float y, bool reset, bool animate);
+
+  ObjectDetails *Odds = nullptr;
+  Board_ID BoardID = Board_ID::HopTab;
+  platform::ui::RectTransform *RectTrans = nullptr;
+  std::vector<double> houseFactors;
+  platform::GameObject *for_to_text = nullptr;
+  platform::GameObject *ParentObj = nullptr;
+  platform::ui::Image *ChipsImg = nullptr;
+  platform::ui::Text *ChipsValue = nullptr;
+  int myChipValueWithoutVig = 0;
+  platform::ui::Image *VigImage = nullptr;
+  platform::ui::Text *VigText = nullptr;
+  // A negative (or not finite) commission is reset to 0 whenever the total is read.
+  mutable float VigValue = 0;
+  Bet_Status_Controller Status_Controller;
+  std::string BetName;
+  float BetResult = 0;
+  int myHopeValue = 0;
+  bool IsPutBets = false;
+  bool IsthisWon = false;
+  bool HasADifferentNameOnServer = false;
+  std::string SecondNameServer;
+  bool NeedToAddThePuck = false;
+  platform::ui::Image *ChipGlow = nullptr;
+
+  int &myChipValue() { return myChipValueWithoutVig; }
+
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void AddMyChipsValue(int chipValue, Bet_Modifier_From source);
+  void AddMyChipsValue(int chipValue, int commission, Bet_Modifier_From source);
+  // The stake plus the commission cut to a whole number.
+  virtual int GetTotalChipValue() const;
+  void Bet_State(bool on, Bet_Modifier_From source);
+  void SetCurrentbetValue();
+  void ClearBetLater();
+  void ResetPosition();
+  void Set_Image_Scale_Back();
   // Adds the spot's wire bet to the round's "my-bets" request.
-  virtual void SaveBet() {}
+  virtual void SaveBet();
+  void ShowWinANim(bool accepted);
+  void OnWinSpawn(const std::vector<Velmora::Type::Bet> *bets, bool accepted, bool overrideAll);
+  void OnDisWinDesPawn(const std::vector<Velmora::Type::Bet> *bets);
+
+  // The chip picture of an amount, by value band.
+  static const std::string &ChipSprite(float amount);
+
+private:
+  void ShowStake();
+  bool MatchesServerBet(const Velmora::Type::Bet &bet) const;
 };

@@ -8,6 +8,7 @@
 #include "platform/scene/Instance.h"
 #include "session/MyBets.h"
 
+class MainBetsRules;
 class ObjectDetails;
 
 class DiceManager : public platform::Component {
@@ -25,4 +26,8 @@ public:
   // The manual roll picker's two dice (0 when not picked).
   int number = 0;
   int number1 = 0;
+
+  // The bet board's index and the point under the puck (0 while the puck is off).
+  MainBetsRules *mainBets = nullptr;
+  int PuckNumber = 0;
 };

@@ -5,8 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
+#include "platform/scene/Prefab.h"
+#include "session/Bet.h"
 #include "session/Tables.h"
 
 class InGame_Chat_Controller;
@@ -17,6 +20,11 @@ class Toast_Manager;
 namespace platform {
 class GameObject;
 }
+
+class BoardData;
+class InGame_TableRules;
+class ObjectDetails;
+class TableRulesValue;
 
 class UIManager : public platform::Component {
 public:
@@ -39,4 +47,29 @@ public:
   RankTab_Core *RankTab_Core_ = nullptr;
   Toast_Manager *Toaster = nullptr;
   InGame_Chat_Controller *GameChat = nullptr;
+
+  // What the bet board reads and raises through the hub.
+  bool Sixand8Lock = false; // on: place 6 and 8 in units of 6
+  InGame_TableRules *GameTableRules = nullptr;
+  TableRulesValue *TableRules = nullptr;
+  ObjectDetails *PassLineBar = nullptr;
+  ObjectDetails *PassLineOdds = nullptr;
+  ObjectDetails *DontPassLineBar = nullptr;
+  ObjectDetails *DontPasslineOdds = nullptr;
+  ObjectDetails *ComeBar = nullptr;
+  ObjectDetails *DontComeBar = nullptr;
+  ObjectDetails *FieldBar = nullptr;
+  // The number boxes of the current layout in number order.
+  std::vector<BoardData *> TradPointObjs;
+  // The template of a spot's accepted-bet glow.
+  platform::Prefab OnWinGlow;
+  // The list may be absent; the spots then glow only when told to override.
+  platform::Event<const std::vector<Velmora::Type::Bet> *, bool, bool> myBets;
+  platform::Event<const std::vector<Velmora::Type::Bet> *> myBetsDespawn;
+  void InstantiateMyBetsF(const std::vector<Velmora::Type::Bet> *bets, bool accepted, bool overrideAll) {
+    myBets.Raise(bets, accepted, overrideAll);
+  }
+  void DespawnMyBetsF(const std::vector<Velmora::Type::Bet> *bets) { myBetsDespawn.Raise(bets); }
+  // Lights the board briefly to show that there is nothing to take off.
+  virtual void DecreaseWithoutChipsGlowEffect() {}
 };

@@ -1,0 +1,91 @@
+#include "bets/BetsStatus_Scriptable_Odds.h"
+
+#include "bets/Bet_Status_Controller.h"
+#include "bets/MinMax.h"
+#include "bets/OBJ_ContractField.h"
+#include "bets/ObjectDetails.h"
+#include "bets/PasslineOdds_Calculations.h"
+#include "platform/scene/GameObject.h"
+
+void BetsStatus_Scriptable_Odds::Change_UI(Bet_Status_Controller &holder) {
+  if (holder.Bet_Status == Bet_Status::ON)
+    Set_ON_Status(holder);
+  else if (holder.Bet_Status == Bet_Status::LOCKED)
+    Set_Locked(holder);
+  CapOdds(holder);
+}
+
+void BetsStatus_Scriptable_Odds::Set_ON_Status(Bet_Status_Controller &holder) {
+  if (holder.OBJ_Detail != nullptr && holder.OBJ_Detail->for_to_text != nullptr)
+    holder.OBJ_Detail->for_to_text->SetActive(true);
+  SetInteractive(holder, true);
+}
+
+void BetsStatus_Scriptable_Odds::Set_Locked(Bet_Status_Controller &holder) {
+  SetInteractive(holder, false);
+  ObjectDetails *spot = holder.OBJ_Detail;
+  if (spot == nullptr)
+    return;
+  if (spot->for_to_text != nullptr)
+    spot->for_to_text->SetActive(false);
+  if (spot->myChipValueWithoutVig > 0)
+    MinMax::PutBetDown(spot, false);
+}
+
+void BetsStatus_Scriptable_Odds::CapOdds(Bet_Status_Controller &holder) {
+  ObjectDetails *spot = holder.OBJ_Detail;
+  if (spot == nullptr || spot->Odds == nullptr || spot->myChipValueWithoutVig <= 0)
+    return;
+  const int maximum = MinMax::Get_MaximumBasedOnObjHost(spot, spot->Odds);
+  if (maximum < spot->myChipValueWithoutVig)
+    MinMax::DirectlySetChipToIt(spot, maximum, Bet_Modifier_From::Game);
+}
+
+void BetsStatus_Scriptable_Odds_PuckToggle::Change_UI(Bet_Status_Controller &holder) {
+  switch (holder.Bet_Status) {
+  case Bet_Status::ON:
+    Set_ON_Status(holder);
+    if (PuckOn()) {
+      ShowLabel(holder, false);
+    } else {
+      ShowLabel(holder, true);
+      SecondText(holder);
+      LabelImage(holder, LabelON);
+    }
+    break;
+  case Bet_Status::OFF:
+    ShowLabel(holder, true);
+    FirstText(holder);
+    if (auto *label = Label(holder); label != nullptr && label->Text_OFF != nullptr)
+      label->Text_OFF->color = platform::ui::Color::black();
+    LabelImage(holder, LabelOFF);
+    break;
+  case Bet_Status::LOCKED:
+    Set_Locked(holder);
+    ShowLabel(holder, false);
+    break;
+  default:
+    break;
+  }
+}
+
+void BetsStatus_Scriptable_Odds_PuckToggle::Get_Bet_Server(Bet_Status_Controller &holder, bool /*puckOn*/) {
+  holder.Set_BetStatus(Bet_Status::ON);
+}
+
+HouseFactor BetsStatus_Scriptable_PasslineOdds::Get_HouseFactor(Bet_Status_Controller &holder) {
+  const float t = Total(holder);
+  const int point = PuckNumber();
+  double f = 0;
+  if (point == 2 || point == 12)
+    f = Factor(holder, 0);
+  else if (point == 3 || point == 11)
+    f = Factor(holder, 1);
+  else if (point == 4 || point == 10)
+    f = Factor(holder, 2);
+  else if (point == 5 || point == 9)
+    f = Factor(holder, 3);
+  else if (point == 6 || point == 8)
+    f = Factor(holder, 4);
+  return {t, f * PasslineOdds_Calculations::Get_WinValue(t, point) - 6.0 * t};
+}

@@ -1,0 +1,60 @@
+#include "bets/UndoLastMove.h"
+
+#include "bets/BRStaticBetBNR.h"
+#include "bets/BetSounds.h"
+#include "bets/InGame_BetsController.h"
+#include "bets/MinMax.h"
+#include "table/UIManager.h"
+
+void UndoLastMove::New_Round() {
+  lastMoveType.clear();
+  GuestRemainedUndos = GuestMaximumUndos;
+}
+
+void UndoLastMove::Add(LastTypeUndoMove kind, ObjectDetails *spot, int amount) {
+  switch (OnWhatItIs) {
+  case LastTypeUndoMove::MinMaxAdd:
+  case LastTypeUndoMove::MinMaxRemove:
+  case LastTypeUndoMove::Nothing:
+    lastMoveType.push_back(LastMoveType{kind, spot, amount, {}});
+    break;
+  case LastTypeUndoMove::Betoutadd:
+  case LastTypeUndoMove::BetBNR:
+  case LastTypeUndoMove::BetRepeat:
+    // A running board command collects its changes and files them as one record when it ends.
+    BRStaticBetBNR::lastMoveType._savedBets.push_back(
+        MultipleBetsSaved{spot, static_cast<float>(amount), kind == LastTypeUndoMove::MinMaxAdd});
+    break;
+  }
+}
+
+void UndoLastMove::RepeatLastMove() {
+  BetSounds::Play(&SoundManager::UndoLastMoveClip);
+  // Undo is the player's own move: it waits for betting to be open, like a tap.
+  if (!InGame_BetsController::Allows(Bet_Modifier_From::User))
+    return;
+  const bool onePlayer = UIManager::ins != nullptr && UIManager::ins->CurrentTableDetail &&
+                         UIManager::ins->CurrentTableDetail->no_of_players == "one";
+  if (onePlayer && GuestRemainedUndos < 1)
+    return;
+  if (lastMoveType.empty() || lastMoveType.back().LastType == LastTypeUndoMove::Nothing)
+    return;
+  GuestRemainedUndos -= 1;
+  const LastMoveType last = lastMoveType.back();
+  switch (last.LastType) {
+  case LastTypeUndoMove::MinMaxAdd:
+    MinMax::DirectlyAddChipToIt(last.ObjectD, -last.Amount, Bet_Modifier_From::Server, true);
+    break;
+  case LastTypeUndoMove::MinMaxRemove:
+    MinMax::DirectlyAddChipToIt(last.ObjectD, last.Amount, Bet_Modifier_From::Server, true);
+    break;
+  default:
+    for (const auto &saved : last._savedBets) {
+      const int amount = static_cast<int>(saved.Amount);
+      MinMax::DirectlyAddChipToIt(saved.Obj, saved.AddOrDis ? -amount : amount, Bet_Modifier_From::Server,
+                                  false);
+    }
+    break;
+  }
+  lastMoveType.pop_back();
+}
