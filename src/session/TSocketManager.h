@@ -61,4 +61,25 @@ public:
   std::function<void()> OnFailureFirst;
   SocketChangedEvent SocketChanged;
   InternetConnectionChangedEvent InternetConnectionChanged;
+
+private:
+  void SocketConnected();
+  void SocketConnecting();
+  void SocketDisconnected();
+  // The client never reconnects by itself, so these three and the next are never raised by it; they
+  // are kept so that a client that does can be wired to them.
+  void SocketReconnected();
+  void SocketReconnecting();
+  void SocketReconnectAttempt();
+  void SocketRecconectFailed();
+  void SocketError();
+
+  void RaiseSocketChanged(SocketEvent event);
+  // Runs the pending open's failure callback and clears both.
+  void FailFirst();
+  // Empties the link listeners and the round and admin events; their owners subscribe again.
+  void DropListeners();
+
+  // Counts the connections opened, so a listener that opens a new one stops this one's steps.
+  unsigned connection_ = 0;
 };

@@ -10,6 +10,8 @@
 
 class InGame_GameSettings;
 class InGame_PlayerStatistics;
+class InGame_Chat_Controller;
+class Leaderboard_Core;
 
 class UIManager : public platform::Component {
 public:
@@ -21,4 +23,8 @@ public:
   std::optional<Tables> CurrentTableDetail;
   InGame_PlayerStatistics *GameStatistic = nullptr;
   InGame_GameSettings *gameSettings = nullptr;
+
+  // Read by the socket command senders.
+  ::Leaderboard_Core *Leaderboard_Core = nullptr;
+  InGame_Chat_Controller *GameChat = nullptr;
 };
