@@ -100,7 +100,10 @@ platform::Routine ApiManager::Transfer(HttpRequest request, bool sendOnlyTimeOut
     *reply = r;
     *done = true;
   });
-  co_await platform::WaitUntil([done = pending.done] { return *done; });
+  // Only a plain pointer goes into the awaited expression: GCC 12 can destroy that expression's
+  // temporaries twice, which over-released a captured shared_ptr (seen under valgrind).
+  const bool *arrived = pending.done.get();
+  co_await platform::WaitUntil([arrived] { return *arrived; });
   report(OutcomeOf(*reply), *reply);
 }
 
