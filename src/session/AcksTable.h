@@ -15,7 +15,8 @@ template <class T> class Table {
 public:
   enum class Command { AddTable, JoinTable, LeaveTable };
 
-  Table(Command command, std::function<void(const T &)> onAck) : command_(command), onAck_(std::move(onAck)) {}
+  Table(Command command, std::function<void(const T &)> onAck)
+      : command_(command), onAck_(std::move(onAck)) {}
 
   void operator()(const T &ack) const {
     // The log masks join codes and tokens, so the record goes in as JSON.

@@ -107,8 +107,8 @@ platform::Routine ApiManager::Transfer(HttpRequest request, bool sendOnlyTimeOut
   report(OutcomeOf(*reply), *reply);
 }
 
-platform::Routine ApiManager::RequestGetApi(std::string ApiLink, OnFinishCallback OnFinish, float ArtificialDelay,
-                                            bool HasHeader) {
+platform::Routine ApiManager::RequestGetApi(std::string ApiLink, OnFinishCallback OnFinish,
+                                            float ArtificialDelay, bool HasHeader) {
   const bool sendOnlyTimeOuts = SendOnlyTimeOuts;
   co_await platform::WaitForSeconds(ArtificialDelay);
   HttpRequest request;
@@ -121,8 +121,8 @@ platform::Routine ApiManager::RequestGetApi(std::string ApiLink, OnFinishCallbac
   co_await Transfer(std::move(request), sendOnlyTimeOuts, Finishing(std::move(OnFinish)));
 }
 
-platform::Routine ApiManager::RequestPostApi(std::string ApiLink, std::string JsonData, OnFinishCallback OnFinish,
-                                             bool Patch, std::string AuthToken) {
+platform::Routine ApiManager::RequestPostApi(std::string ApiLink, std::string JsonData,
+                                             OnFinishCallback OnFinish, bool Patch, std::string AuthToken) {
   HttpRequest request;
   request.method = Patch ? HttpMethod::Patch : HttpMethod::Post;
   request.url = std::move(ApiLink);

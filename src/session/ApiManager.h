@@ -22,7 +22,8 @@ public:
   // The outcome, its text (the reply body when done, the error text when failed) and the reply.
   using OnFinishCallback = std::function<void(ApiResponse, const std::string &text, const ApiReply &reply)>;
   // The outcome and two texts: the body and "" when done, the error text and the body when failed.
-  using OnLoginCallback = std::function<void(ApiResponse, const std::string &first, const std::string &second)>;
+  using OnLoginCallback =
+      std::function<void(ApiResponse, const std::string &first, const std::string &second)>;
 
   void FixedUpdate() override;
 
@@ -30,8 +31,8 @@ public:
   platform::Routine RequestGetApi(std::string ApiLink, OnFinishCallback OnFinish, float ArtificialDelay,
                                   bool HasHeader);
   // POST (PATCH when Patch) of a JSON body with "Bearer " + AuthToken, or the session token for "-".
-  platform::Routine RequestPostApi(std::string ApiLink, std::string JsonData, OnFinishCallback OnFinish, bool Patch,
-                                   std::string AuthToken);
+  platform::Routine RequestPostApi(std::string ApiLink, std::string JsonData, OnFinishCallback OnFinish,
+                                   bool Patch, std::string AuthToken);
   platform::Routine RequestDelApi(std::string ApiLink, OnFinishCallback OnFinish);
   // The sign-in form: user name, password, the app's version name and the device; no token.
   platform::Routine RequestLoginApi(std::string ApiLink, std::string Password, std::string Username,

@@ -21,7 +21,7 @@ UrlBuilder Coin(std::string_view path) { return std::move(UrlBuilder(Links::MySQ
 
 std::string Links::ServerLink() { return Base("servers.dev.rest", "servers.live.rest"); }
 std::string Links::ServerSocketLink() { return ServerLink() + "updates/"; }
-std::string Links::MySQLServerLink() { return Base("servers.dev.coins", "servers.live.coins"); }
+std::string Links::MySQLServerLink() { return Base("coins.dev_rest", "coins.rest"); }
 
 std::string Links::NewLoginlink() { return Game("auth/login").str(); }
 std::string Links::CreateTables() { return Game("tables").str(); }
@@ -34,17 +34,22 @@ std::string Links::GetTablePlayersGroup(std::string_view table_id) {
 std::string Links::AskForNewBankRoll() { return Game("tables/rebuy").str(); }
 std::string Links::FindUserID() { return Game("admin/users/findUser/").str(); }
 
-std::string Links::GetTableHistoryURL(std::string_view table_id, std::string_view shooter, std::string_view roll,
-                                      std::string_view player) {
-  return Game("users/user-table-history/roll/").Segment(table_id).Segment(shooter).Segment(roll).Segment(player).str();
+std::string Links::GetTableHistoryURL(std::string_view table_id, std::string_view shooter,
+                                      std::string_view roll, std::string_view player) {
+  return Game("users/user-table-history/roll/")
+      .Segment(table_id)
+      .Segment(shooter)
+      .Segment(roll)
+      .Segment(player)
+      .str();
 }
 
 std::string Links::GetTableChartPerPlayer(std::string_view table_id, std::string_view player) {
   return Game("tables/").Segment(table_id).Path(GetTableChaerPerPlayer2).Segment(player).str();
 }
 
-std::string Links::Leaderboard(std::string_view table_id, int page_size, std::string_view tab, std::string_view roll,
-                               std::string_view shooter, bool latest_roll) {
+std::string Links::Leaderboard(std::string_view table_id, int page_size, std::string_view tab,
+                               std::string_view roll, std::string_view shooter, bool latest_roll) {
   return Game("tables/")
       .Segment(table_id)
       .Path("/leaderboard/")

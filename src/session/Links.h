@@ -27,13 +27,13 @@ public:
   static std::string GetTablePlayersGroup(std::string_view table_id);
   static std::string AskForNewBankRoll();
   static std::string FindUserID();
-  static std::string GetTableHistoryURL(std::string_view table_id, std::string_view shooter, std::string_view roll,
-                                        std::string_view player);
+  static std::string GetTableHistoryURL(std::string_view table_id, std::string_view shooter,
+                                        std::string_view roll, std::string_view player);
   static std::string GetTableChartPerPlayer(std::string_view table_id, std::string_view player);
   // The bare path piece of the bankroll chart, without a base.
   static constexpr const char *GetTableChaerPerPlayer2 = "/user-bankroll-history/";
-  static std::string Leaderboard(std::string_view table_id, int page_size, std::string_view tab, std::string_view roll,
-                                 std::string_view shooter, bool latest_roll);
+  static std::string Leaderboard(std::string_view table_id, int page_size, std::string_view tab,
+                                 std::string_view roll, std::string_view shooter, bool latest_roll);
   static std::string RollHistory(std::string_view table_id, std::string_view tab);
   static std::string Shooters(std::string_view table_id, std::string_view tab);
 

@@ -30,8 +30,8 @@ std::optional<SocketResponse> SocketCallsManager::CheckInMenu() const {
   return std::nullopt;
 }
 
-void SocketCallsManager::Report(const WarningCallback &Warning, SocketResponse response, const std::string &id,
-                                platform::RoutineHandle handle) {
+void SocketCallsManager::Report(const WarningCallback &Warning, SocketResponse response,
+                                const std::string &id, platform::RoutineHandle handle) {
   if (Warning)
     Warning(response, id, std::move(handle));
 }
@@ -55,8 +55,8 @@ platform::Routine SocketCallsManager::StagedTimeOut(TimeOutCallback OnTimeOut, s
   const int step = budget / 5;
   co_await platform::WaitForSecondsRealtime(6);
   OnTimeOut(id, TimeoutStages::Stage1);
-  for (TimeoutStages stage : {TimeoutStages::Stage2, TimeoutStages::Stage3, TimeoutStages::Stage4,
-                              TimeoutStages::Stage5}) {
+  for (TimeoutStages stage :
+       {TimeoutStages::Stage2, TimeoutStages::Stage3, TimeoutStages::Stage4, TimeoutStages::Stage5}) {
     co_await platform::WaitForSecondsRealtime(step);
     OnTimeOut(id, stage);
   }

@@ -60,7 +60,8 @@ public:
       sent = calls.Table_SendMessage<T>(std::move(OnFinish));
       break;
     }
-    const int budget = SocketCall == SocketCallsInGame::RollDice ? SocketTimeOutTimerForDiceRoll : SocketTimeOutTimer;
+    const int budget =
+        SocketCall == SocketCallsInGame::RollDice ? SocketTimeOutTimerForDiceRoll : SocketTimeOutTimer;
     Watch(sent, SocketResponse::NoInGame, std::move(Warning), std::move(OnTimeOut), budget);
   }
 

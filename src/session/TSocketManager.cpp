@@ -50,7 +50,8 @@ void TSocketManager::ConnectToServer(std::optional<Root> PlayerDetails, std::fun
   options.auto_connect = false;
 
   // The token is one path segment; encoding it keeps a token with '/' or '?' from changing the path.
-  const std::string address = Links::ServerSocketLink() + platform::net::PercentEncode(PlayerDetailObj->token) + "/";
+  const std::string address =
+      Links::ServerSocketLink() + platform::net::PercentEncode(PlayerDetailObj->token) + "/";
   ++connection_;
   socket = platform::net::Socket::Create(address, options);
 
@@ -98,7 +99,8 @@ void TSocketManager::SocketConnected() {
     success();
   if (connection != connection_ || SocketRejoinTableID.empty())
     return;
-  InMenu_TableJoin_Manager *join = InMenu_Server_Manager::ins ? InMenu_Server_Manager::ins->TableJoin : nullptr;
+  InMenu_TableJoin_Manager *join =
+      InMenu_Server_Manager::ins ? InMenu_Server_Manager::ins->TableJoin : nullptr;
   if (!join) {
     // Start-up joins it once the menu is there.
     platform::Debug::LogWarning("Socket: no table join in the menu; the rejoin waits");

@@ -17,7 +17,8 @@ using platform::net::SocketArgs;
 
 // The table the player is at; none when there is no table hub, no record or an empty id.
 const Tables *CurrentTable() {
-  if (!UIManager::ins || !UIManager::ins->CurrentTableDetail || UIManager::ins->CurrentTableDetail->id.empty())
+  if (!UIManager::ins || !UIManager::ins->CurrentTableDetail ||
+      UIManager::ins->CurrentTableDetail->id.empty())
     return nullptr;
   return &*UIManager::ins->CurrentTableDetail;
 }
@@ -84,7 +85,8 @@ std::optional<SocketArgs> TSocket_HandlingCalls::KickUserPayload() {
   if (!table)
     return std::nullopt;
   const Leaderboard_Core *leaderboard = UIManager::ins->Leaderboard_Core;
-  return OneArgument(Velmora::Type::GenericKickUserRequest{table->id, leaderboard ? leaderboard->UserToKick : ""});
+  return OneArgument(
+      Velmora::Type::GenericKickUserRequest{table->id, leaderboard ? leaderboard->UserToKick : ""});
 }
 
 std::optional<SocketArgs> TSocket_HandlingCalls::PrivateMessagePayload() {
@@ -106,7 +108,8 @@ std::optional<SocketArgs> TSocket_HandlingCalls::TableMessagePayload() {
       table->id, chat->SocketMessageJsonContent, chat->SocketMessageJson, chat->SocketMessageType});
 }
 
-TSocket_HandlingCalls::SendResult TSocket_HandlingCalls::Send(const char *event, std::optional<SocketArgs> args,
+TSocket_HandlingCalls::SendResult TSocket_HandlingCalls::Send(const char *event,
+                                                              std::optional<SocketArgs> args,
                                                               platform::net::AckHandler onAck) {
   if (!args || !TSocketManager::ins || !TSocketManager::ins->socket)
     return {false, ""};

@@ -36,7 +36,8 @@ public:
     return Send(Velmora::Commands::Game::KickUser, KickUserPayload(), Reading<T>(std::move(onAck)));
   }
   template <class T> SendResult Table_PrivateMessage(OnAck<T> onAck) {
-    return Send(Velmora::Commands::Chat::PrivateMessage, PrivateMessagePayload(), Reading<T>(std::move(onAck)));
+    return Send(Velmora::Commands::Chat::PrivateMessage, PrivateMessagePayload(),
+                Reading<T>(std::move(onAck)));
   }
   template <class T> SendResult Table_SendMessage(OnAck<T> onAck) {
     return Send(Velmora::Commands::Chat::TableMessage, TableMessagePayload(), Reading<T>(std::move(onAck)));

@@ -50,10 +50,12 @@ struct Rest {
     };
   }
   platform::RoutineHandle Get(bool header = true, float delay = 0) {
-    return host->StartRoutine(rig.api->RequestGetApi("https://live.test/api/tables/group", Finish(), delay, header));
+    return host->StartRoutine(
+        rig.api->RequestGetApi("https://live.test/api/tables/group", Finish(), delay, header));
   }
   void Post(const std::string &token, bool patch = false) {
-    host->StartRoutine(rig.api->RequestPostApi("https://live.test/api/tables", R"({"a":1})", Finish(), patch, token));
+    host->StartRoutine(
+        rig.api->RequestPostApi("https://live.test/api/tables", R"({"a":1})", Finish(), patch, token));
   }
   void Delete() { host->StartRoutine(rig.api->RequestDelApi("https://live.test/api/tables/T1", Finish())); }
   void SignIn() {
@@ -70,18 +72,40 @@ TEST(ApiManager, EachRequestCarriesItsMethodHeadersAndBody) {
     std::string body;
   };
   const Case cases[] = {
-      {"get with the session", [](Rest &r) { r.Get(true); }, HttpMethod::Get, {{"Authorization", "Bearer SESSION1"}}, ""},
-      {"get without", [](Rest &r) { r.Get(false); }, HttpMethod::Get, {{"Content-Type", "application/json"}}, ""},
-      {"post for the session", [](Rest &r) { r.Post("-"); }, HttpMethod::Post,
-       {{"Content-Type", "application/json"}, {"Authorization", "Bearer SESSION1"}}, R"({"a":1})"},
-      {"post with a coin token", [](Rest &r) { r.Post("COIN9"); }, HttpMethod::Post,
-       {{"Content-Type", "application/json"}, {"Authorization", "Bearer COIN9"}}, R"({"a":1})"},
-      {"post with no token", [](Rest &r) { r.Post(""); }, HttpMethod::Post,
-       {{"Content-Type", "application/json"}, {"Authorization", "Bearer "}}, R"({"a":1})"},
-      {"patch", [](Rest &r) { r.Post("-", true); }, HttpMethod::Patch,
-       {{"Content-Type", "application/json"}, {"Authorization", "Bearer SESSION1"}}, R"({"a":1})"},
+      {"get with the session",
+       [](Rest &r) { r.Get(true); },
+       HttpMethod::Get,
+       {{"Authorization", "Bearer SESSION1"}},
+       ""},
+      {"get without",
+       [](Rest &r) { r.Get(false); },
+       HttpMethod::Get,
+       {{"Content-Type", "application/json"}},
+       ""},
+      {"post for the session",
+       [](Rest &r) { r.Post("-"); },
+       HttpMethod::Post,
+       {{"Content-Type", "application/json"}, {"Authorization", "Bearer SESSION1"}},
+       R"({"a":1})"},
+      {"post with a coin token",
+       [](Rest &r) { r.Post("COIN9"); },
+       HttpMethod::Post,
+       {{"Content-Type", "application/json"}, {"Authorization", "Bearer COIN9"}},
+       R"({"a":1})"},
+      {"post with no token",
+       [](Rest &r) { r.Post(""); },
+       HttpMethod::Post,
+       {{"Content-Type", "application/json"}, {"Authorization", "Bearer "}},
+       R"({"a":1})"},
+      {"patch",
+       [](Rest &r) { r.Post("-", true); },
+       HttpMethod::Patch,
+       {{"Content-Type", "application/json"}, {"Authorization", "Bearer SESSION1"}},
+       R"({"a":1})"},
       {"delete", [](Rest &r) { r.Delete(); }, HttpMethod::Delete, {{"Authorization", "Bearer SESSION1"}}, ""},
-      {"sign-in form", [](Rest &r) { r.SignIn(); }, HttpMethod::Post,
+      {"sign-in form",
+       [](Rest &r) { r.SignIn(); },
+       HttpMethod::Post,
        {{"Content-Type", "application/x-www-form-urlencoded"}},
        "username=ann&password=p%26w+%3D&version=2.0.1&device=android"},
   };
@@ -107,12 +131,21 @@ TEST(ApiManager, ReportsEachTransferOutcomeWithTheServersAnswer) {
     ApiReply reply;
   };
   const Case cases[] = {
-      {"done", FakeHttpClient::Ok(R"({"success":true})"), ApiResponse::Done, R"({"success":true})",
+      {"done",
+       FakeHttpClient::Ok(R"({"success":true})"),
+       ApiResponse::Done,
+       R"({"success":true})",
        {200, R"({"success":true})"}},
-      {"refused", FakeHttpClient::Status(403, R"({"message":"not yours"})"), ApiResponse::ConnectionError,
-       "HTTP/1.1 403", {403, R"({"message":"not yours"})"}},
-      {"unreachable server", FakeHttpClient::Unreachable(), ApiResponse::ConnectionError,
-       "Couldn't connect to server", {0, ""}},
+      {"refused",
+       FakeHttpClient::Status(403, R"({"message":"not yours"})"),
+       ApiResponse::ConnectionError,
+       "HTTP/1.1 403",
+       {403, R"({"message":"not yours"})"}},
+      {"unreachable server",
+       FakeHttpClient::Unreachable(),
+       ApiResponse::ConnectionError,
+       "Couldn't connect to server",
+       {0, ""}},
       {"timed out", std::nullopt, ApiResponse::TimeOut, "", {0, ""}},
   };
   for (const auto &c : cases) {
@@ -218,7 +251,8 @@ TEST(Links, EveryEndpointOnTheChosenServerSetWithItsValuesEncoded) {
         {Links::GetTablePlayersGroup("T1"), "tables/table/T1"},
         {Links::AskForNewBankRoll(), "tables/rebuy"},
         {Links::FindUserID(), "admin/users/findUser/"},
-        {Links::GetTableHistoryURL("T1", "3", "12", "ann b"), "users/user-table-history/roll/T1/3/12/ann%20b"},
+        {Links::GetTableHistoryURL("T1", "3", "12", "ann b"),
+         "users/user-table-history/roll/T1/3/12/ann%20b"},
         {Links::GetTableChartPerPlayer("T1", "a?b"), "tables/T1/user-bankroll-history/a%3Fb"},
         {Links::Leaderboard("T1", 20, "all", "7", "2", true),
          "tables/T1/leaderboard/20/all/?roll=7&shooter=2&latestRoll=True"},

@@ -79,8 +79,8 @@ TEST_F(ServerLinkIntegration, ConnectsWithTheTokenInThePathAndStartsTheRejoin) {
   rig.manager->SocketRejoinTableID = "T7";
   int connected = 0;
   server.Register(kToken);
-  rig.manager->ConnectToServer(ServerLinkRig::Session(kToken), [] { FAIL() << "failure callback"; },
-                               [&] { ++connected; });
+  rig.manager->ConnectToServer(
+      ServerLinkRig::Session(kToken), [] { FAIL() << "failure callback"; }, [&] { ++connected; });
   ASSERT_TRUE(Until([&] { return rig.manager->SocketOpen(); }));
   EXPECT_EQ(connected, 1);
   EXPECT_EQ(server.Connections(kToken), 1);
@@ -92,7 +92,8 @@ TEST_F(ServerLinkIntegration, ConnectsWithTheTokenInThePathAndStartsTheRejoin) {
 
 TEST_F(ServerLinkIntegration, ARefusedConnectionRunsTheFailureExactlyOnce) {
   int failures = 0, successes = 0;
-  rig.manager->ConnectToServer(ServerLinkRig::Session(kToken), [&] { ++failures; }, [&] { ++successes; });
+  rig.manager->ConnectToServer(
+      ServerLinkRig::Session(kToken), [&] { ++failures; }, [&] { ++successes; });
   ASSERT_TRUE(Until([&] { return failures > 0; }));
   world.RunFor(1);
   EXPECT_EQ(failures, 1);
@@ -113,15 +114,17 @@ TEST_F(ServerLinkIntegration, EveryCommandArrivesAsSentAndItsAcknowledgementCome
 
   std::vector<std::string> acks;
   std::vector<SocketResponse> responses;
-  auto warning = [&](SocketResponse r, const std::string &, platform::RoutineHandle) { responses.push_back(r); };
+  auto warning = [&](SocketResponse r, const std::string &, platform::RoutineHandle) {
+    responses.push_back(r);
+  };
   auto generic = [&](const GenericAck &a) { acks.push_back(a.success ? "ok " + a.table_id : "refused"); };
-  for (SocketCallsInGame call : {SocketCallsInGame::PlaceYourBets, SocketCallsInGame::NoMoreBets,
-                                 SocketCallsInGame::RollDice, SocketCallsInGame::KickUser,
-                                 SocketCallsInGame::PrivateMessage, SocketCallsInGame::TableMessage})
+  for (SocketCallsInGame call :
+       {SocketCallsInGame::PlaceYourBets, SocketCallsInGame::NoMoreBets, SocketCallsInGame::RollDice,
+        SocketCallsInGame::KickUser, SocketCallsInGame::PrivateMessage, SocketCallsInGame::TableMessage})
     rig.calls->RequestSocketCallInGame<GenericAck>(generic, warning, {}, call, true);
   rig.calls->RequestSocketCallInGame<MyBetsDataAck>(
-      [&](const MyBetsDataAck &a) { acks.push_back("bets " + a.table_id); }, warning, {}, SocketCallsInGame::MyBets,
-      true);
+      [&](const MyBetsDataAck &a) { acks.push_back("bets " + a.table_id); }, warning, {},
+      SocketCallsInGame::MyBets, true);
   auto table = [&](const TableJoinAck &a) { acks.push_back("table " + (a.table ? a.table->id : "")); };
   rig.calls->RequestSocketCallInMenu<TableJoinAck>(table, warning, {}, SocketCallsInMenu::AddTable, "CODE42");
   rig.calls->RequestSocketCallInMenu<TableJoinAck>(table, warning, {}, SocketCallsInMenu::JoinTable, "T9");
@@ -161,14 +164,16 @@ TEST_F(ServerLinkIntegration, RestCallsArriveWithTheirHeadersAndBodies) {
   };
   host->StartRoutine(rig.api->RequestLoginApi(Links::NewLoginlink(), "p&ss word", "ann",
                                               [&](ApiResponse r, const std::string &a, const std::string &b) {
-                                                outcomes.push_back(std::to_string(static_cast<int>(r)) + " " + a + b);
+                                                outcomes.push_back(std::to_string(static_cast<int>(r)) + " " +
+                                                                   a + b);
                                               }));
   ASSERT_TRUE(Until([&] { return outcomes.size() == 1; }));
   host->StartRoutine(rig.api->RequestGetApi(Links::GetTableByType("group"), finish, 0, true));
   ASSERT_TRUE(Until([&] { return outcomes.size() == 2; }));
   host->StartRoutine(rig.api->RequestPostApi(Links::CreateTables(), R"({"name":"x"})", finish, false, "-"));
   ASSERT_TRUE(Until([&] { return outcomes.size() == 3; }));
-  host->StartRoutine(rig.api->RequestPostApi(Links::UpdateTable("T 1"), R"({"name":"y"})", finish, true, "-"));
+  host->StartRoutine(
+      rig.api->RequestPostApi(Links::UpdateTable("T 1"), R"({"name":"y"})", finish, true, "-"));
   ASSERT_TRUE(Until([&] { return outcomes.size() == 4; }));
   host->StartRoutine(rig.api->RequestDelApi(Links::DeleteTable("T/1"), finish));
   ASSERT_TRUE(Until([&] { return outcomes.size() == 5; }));

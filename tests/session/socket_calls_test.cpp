@@ -107,13 +107,13 @@ TEST(StagedTimeOut, RunsUntilTheCallerStopsItAndNeedsBothCallbacks) {
 
   // Without a time-out callback the outcome comes, the stages never do.
   Caller quiet;
-  link.rig.calls->RequestSocketCallInGame<GenericAck>({}, quiet.Warning(), {}, SocketCallsInGame::PlaceYourBets,
-                                                     true);
+  link.rig.calls->RequestSocketCallInGame<GenericAck>({}, quiet.Warning(), {},
+                                                      SocketCallsInGame::PlaceYourBets, true);
   EXPECT_EQ(quiet.responses, std::vector{SocketResponse::Sent});
   // Without an outcome callback (the chat) no routine runs at all.
   const auto running = link.rig.calls->RunningRoutineCount();
   link.rig.calls->RequestSocketCallInGame<GenericAck>({}, {}, link.caller.OnTimeOut(),
-                                                     SocketCallsInGame::TableMessage, true);
+                                                      SocketCallsInGame::TableMessage, true);
   EXPECT_EQ(link.rig.calls->RunningRoutineCount(), running);
   EXPECT_EQ(link.socket().emits().back().event, "table-message");
 }
@@ -133,7 +133,9 @@ TEST(SocketCalls, RefusesWhatCannotGoOutAndSendsNothing) {
     return [c, table](Linked &l) { l.InMenu(c, table); };
   };
   const auto none = [](Linked &) {};
-  const auto noNetwork = [](Linked &l) { l.rig.reach = platform::services::NetworkReachability::NotReachable; };
+  const auto noNetwork = [](Linked &l) {
+    l.rig.reach = platform::services::NetworkReachability::NotReachable;
+  };
   const auto noSocket = [](Linked &l) { l.socket().Drop("transport close"); };
   const std::vector<Case> cases = {
       {"no network and no socket", [&](Linked &l) { noNetwork(l), noSocket(l); },
@@ -155,8 +157,8 @@ TEST(SocketCalls, RefusesWhatCannotGoOutAndSendsNothing) {
   };
   std::vector<Case> all = cases;
   for (SocketCallsInGame c : kInGame)
-    all.push_back({"empty table id", [](Linked &l) { l.rig.ui->CurrentTableDetail->id = ""; }, inGame(c, false),
-                   R::NoInGame});
+    all.push_back({"empty table id", [](Linked &l) { l.rig.ui->CurrentTableDetail->id = ""; },
+                   inGame(c, false), R::NoInGame});
   for (const auto &c : all) {
     Linked link;
     link.rig.chat->SocketMessageToWho = "";
@@ -188,11 +190,17 @@ TEST(SocketCalls, PayloadsReadTheStickCallsAndTheDicePickerAtSending) {
     json payload;
   };
   const Case cases[] = {
-      {"full calls", [](ServerLinkRig &r) { r.settings->SetFullCalls(); }, SocketCallsInGame::NoMoreBets,
+      {"full calls",
+       [](ServerLinkRig &r) { r.settings->SetFullCalls(); },
+       SocketCallsInGame::NoMoreBets,
        {{"table_id", "T1"}, {"sync_id", "S1"}, {"full_call", true}, {"full_roll", false}}},
-      {"turbo calls", [](ServerLinkRig &r) { r.settings->SetTurboCalls(); }, SocketCallsInGame::NoMoreBets,
+      {"turbo calls",
+       [](ServerLinkRig &r) { r.settings->SetTurboCalls(); },
+       SocketCallsInGame::NoMoreBets,
        {{"table_id", "T1"}, {"sync_id", "S1"}, {"full_call", false}, {"full_roll", true}}},
-      {"short calls", [](ServerLinkRig &r) { r.settings->SetShortCalls(); }, SocketCallsInGame::NoMoreBets,
+      {"short calls",
+       [](ServerLinkRig &r) { r.settings->SetShortCalls(); },
+       SocketCallsInGame::NoMoreBets,
        {{"table_id", "T1"}, {"sync_id", "S1"}, {"full_call", false}, {"full_roll", false}}},
       {"manual roll, second die unpicked",
        [](ServerLinkRig &r) {
@@ -256,8 +264,8 @@ TEST(SocketCalls, AcknowledgementsReachTheCallerAsRecords) {
   Linked link;
   std::vector<GenericAck> acks;
   link.rig.calls->RequestSocketCallInGame<GenericAck>([&](const GenericAck &a) { acks.push_back(a); },
-                                                     link.caller.Warning(), link.caller.OnTimeOut(),
-                                                     SocketCallsInGame::PlaceYourBets, true);
+                                                      link.caller.Warning(), link.caller.OnTimeOut(),
+                                                      SocketCallsInGame::PlaceYourBets, true);
   EXPECT_TRUE(link.socket().AnswerAck(link.caller.id, json::array({{{"success", true}, {"sync_id", "S2"}}})));
   ASSERT_EQ(acks.size(), 1u);
   EXPECT_TRUE(acks[0].success);
@@ -265,8 +273,8 @@ TEST(SocketCalls, AcknowledgementsReachTheCallerAsRecords) {
 
   // An acknowledgement that does not read is logged and dropped; the stages still report it.
   link.rig.calls->RequestSocketCallInGame<GenericAck>([&](const GenericAck &a) { acks.push_back(a); },
-                                                     link.caller.Warning(), link.caller.OnTimeOut(),
-                                                     SocketCallsInGame::PlaceYourBets, true);
+                                                      link.caller.Warning(), link.caller.OnTimeOut(),
+                                                      SocketCallsInGame::PlaceYourBets, true);
   link.world.ClearLog();
   EXPECT_TRUE(link.socket().AnswerAck(link.caller.id, json::array({{{"success", "yes"}}})));
   EXPECT_EQ(acks.size(), 1u);
@@ -281,11 +289,12 @@ TEST(SocketCalls, TableAcknowledgementsAreLoggedWithTheJoinCodeMasked) {
   Velmora::Debug::SetSink([&](const std::string &l) { lines.push_back(l); });
   std::vector<TableJoinAck> acks;
   link.rig.calls->RequestSocketCallInMenu<TableJoinAck>([&](const TableJoinAck &a) { acks.push_back(a); },
-                                                       link.caller.Warning(), {}, SocketCallsInMenu::JoinTable,
-                                                       "T9");
+                                                        link.caller.Warning(), {},
+                                                        SocketCallsInMenu::JoinTable, "T9");
   EXPECT_EQ(link.socket().emits().back().args, json::array({"T9"}));
-  link.socket().AnswerAck(link.caller.id,
-                          json::array({{{"success", true}, {"table", {{"id", "T9"}, {"join_code", "SECRET7"}}}}}));
+  link.socket().AnswerAck(
+      link.caller.id,
+      json::array({{{"success", true}, {"table", {{"id", "T9"}, {"join_code", "SECRET7"}}}}}));
   Velmora::Debug::IsOn = false;
   Velmora::Debug::ResetSink();
   ASSERT_EQ(acks.size(), 1u);

@@ -49,8 +49,10 @@ using Items = std::vector<std::string>;
 
 class RecordingJoin : public InMenu_TableJoin_Manager {
 public:
-  void JoinOnlineTable(const std::string &TableID, bool Fast, bool Live, const std::string &AdminName) override {
-    joins.push_back(TableID + (Fast ? " fast" : "") + (Live ? " live" : "") + (AdminName.empty() ? "" : " " + AdminName));
+  void JoinOnlineTable(const std::string &TableID, bool Fast, bool Live,
+                       const std::string &AdminName) override {
+    joins.push_back(TableID + (Fast ? " fast" : "") + (Live ? " live" : "") +
+                    (AdminName.empty() ? "" : " " + AdminName));
   }
   std::vector<std::string> joins;
 };
@@ -144,10 +146,12 @@ TEST(SocketManager, ASecondOpenReplacesTheFirstsCallbacks) {
   ServerLinkRig rig(world);
   FakeSocket::Factory sockets;
   Items first, second;
-  rig.manager->ConnectToServer(ServerLinkRig::Session("tok1"), [&] { first.push_back("failure"); },
-                               [&] { first.push_back("success"); });
-  rig.manager->ConnectToServer(ServerLinkRig::Session("tok2"), [&] { second.push_back("failure"); },
-                               [&] { second.push_back("success"); });
+  rig.manager->ConnectToServer(
+      ServerLinkRig::Session("tok1"), [&] { first.push_back("failure"); },
+      [&] { first.push_back("success"); });
+  rig.manager->ConnectToServer(
+      ServerLinkRig::Session("tok2"), [&] { second.push_back("failure"); },
+      [&] { second.push_back("success"); });
   ASSERT_NE(sockets.last().address().find("/tok2/"), std::string::npos);
   sockets.last().Accept();
   EXPECT_TRUE(first.empty());
@@ -224,7 +228,8 @@ TEST(SocketManager, AReloadDropsEveryOldListenerAndKeepsTheConnection) {
   for (auto *event : {&data.NewRoundResultArrived, &data.NewPlaceYourBetsArrived, &data.NewNoMoreBetsArrived,
                       &data.AdminJoins, &data.AdminLeaves})
     event->Raise(args);
-  survivor->FireInternetConnectionChanged(platform::services::NetworkReachability::ReachableViaCarrierDataNetwork);
+  survivor->FireInternetConnectionChanged(
+      platform::services::NetworkReachability::ReachableViaCarrierDataNetwork);
   sockets.last().Drop("transport close");
   EXPECT_EQ(linkCalls, 0);
   EXPECT_EQ(roundCalls, 0);

@@ -21,9 +21,9 @@
 #include "session/SocketCallsManager.h"
 #include "session/TSocketManager.h"
 #include "social/InGame_Chat_Controller.h"
+#include "support/TestWorld.h"
 #include "table/InGame_GameSettings.h"
 #include "table/UIManager.h"
-#include "support/TestWorld.h"
 
 class ServerLinkRig {
 public:
@@ -31,9 +31,9 @@ public:
   explicit ServerLinkRig(TestWorld &world, const std::string &live = "https://live.test/api/",
                          const std::string &dev = "https://dev.test/api/")
       : saved_settings_(platform::Settings::Current()) {
-    platform::Settings::SetCurrent(platform::Settings::FromLayers({nlohmann::json{
-        {"servers",
-         {{"live", {{"rest", live}, {"coins", live + "coins/"}}}, {"dev", {{"rest", dev}, {"coins", dev + "coins/"}}}}}}}));
+    platform::Settings::SetCurrent(platform::Settings::FromLayers(
+        {nlohmann::json{{"servers", {{"live", {{"rest", live}}}, {"dev", {{"rest", dev}}}}},
+                        {"coins", {{"rest", live + "coins/"}, {"dev_rest", dev + "coins/"}}}}}));
     platform::services::Reachability::SetBackend([this] { return reach; });
 
     auto &scene = world.scene();
