@@ -66,8 +66,8 @@ private:
   void SocketConnected();
   void SocketConnecting();
   void SocketDisconnected();
-  // The client never reconnects by itself, so these three and the next are never raised by it; they
-  // are kept so that a client that does can be wired to them.
+  // Our client never reconnects by itself, so nothing raises these four; they stay for a client
+  // that does. (Subscribing them to server events of those names would let a server fake them.)
   void SocketReconnected();
   void SocketReconnecting();
   void SocketReconnectAttempt();

@@ -99,6 +99,16 @@ TEST_F(ServerLinkIntegration, ARefusedConnectionRunsTheFailureExactlyOnce) {
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(successes, 0);
   EXPECT_FALSE(rig.manager->SocketOpen());
+
+  // Where nothing listens the transport's own lines name the host and port only.
+  RefusingPort closed;
+  platform::Settings::SetCurrent(
+      platform::Settings::FromLayers({{{"servers", {{"live", {{"rest", closed.HttpBase()}}}}}}}));
+  rig.manager->ConnectToServer(
+      ServerLinkRig::Session(kToken), [&] { ++failures; }, [&] { ++successes; });
+  ASSERT_TRUE(Until([&] { return failures > 1; }));
+  EXPECT_EQ(successes, 0);
+  ASSERT_FALSE(world.Log().empty());
   ExpectNoSecretInTheLog();
 }
 
