@@ -158,6 +158,24 @@ TEST(SocketManager, ASecondOpenReplacesTheFirstsCallbacks) {
   EXPECT_EQ(second, Items{"success"});
 }
 
+TEST(SocketManager, AListenerThatReopensAtOnceKeepsTheNewOpensCallbacks) {
+  TestWorld world;
+  ServerLinkRig rig(world);
+  FakeSocket::Factory sockets;
+  Items first, second;
+  rig.manager->ConnectToServer(ServerLinkRig::Session("tok1"), [&] { first.push_back("failure"); }, {});
+  sockets.last().Accept();
+  rig.manager->OnFailureFirst = [&] { first.push_back("failure"); }; // still pending when the link drops
+  rig.manager->SocketChanged.Add(&second, [&](SocketEvent e, SocketState) {
+    if (e == SocketEvent::Disconnected)
+      rig.manager->ConnectToServer(ServerLinkRig::Session("tok2"), [&] { second.push_back("failure"); }, {});
+  });
+  sockets.last().Drop("transport close");
+  EXPECT_TRUE(first.empty());
+  EXPECT_TRUE(second.empty());
+  EXPECT_TRUE(rig.manager->OnFailureFirst); // the new open's, still pending
+}
+
 TEST(SocketManager, DisconnectOnlyClosesAnOpenSocket) {
   TestWorld world;
   ServerLinkRig rig(world);
