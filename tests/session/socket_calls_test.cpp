@@ -266,6 +266,9 @@ TEST(SocketCalls, AcknowledgementsReachTheCallerAsRecords) {
   link.rig.calls->RequestSocketCallInGame<GenericAck>([&](const GenericAck &a) { acks.push_back(a); },
                                                       link.caller.Warning(), link.caller.OnTimeOut(),
                                                       SocketCallsInGame::PlaceYourBets, true);
+  // Late is still delivered: only the caller gives up on an acknowledgement.
+  link.world.RunForRealtime(20);
+  ASSERT_EQ(link.caller.stages.back().second, TimeoutStages::TimeOut);
   EXPECT_TRUE(link.socket().AnswerAck(link.caller.id, json::array({{{"success", true}, {"sync_id", "S2"}}})));
   ASSERT_EQ(acks.size(), 1u);
   EXPECT_TRUE(acks[0].success);
