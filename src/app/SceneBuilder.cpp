@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "app/ServerLinkObjects.h"
 #include "platform/render/PlaceholderScene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,7 @@ namespace velmora::app {
 void BuildScene(platform::Scene &scene) {
   // The managers and panels join here as their subsystems are built.
   scene.CreateObject("Main");
+  BuildServerLink(scene);
 
   auto *canvas = platform::ui::CreateUIObject(scene, "Canvas");
   canvas->AddComponent<platform::ui::Canvas>();

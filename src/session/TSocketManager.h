@@ -61,4 +61,25 @@ public:
   std::function<void()> OnFailureFirst;
   SocketChangedEvent SocketChanged;
   InternetConnectionChangedEvent InternetConnectionChanged;
+
+private:
+  void SocketConnected();
+  void SocketConnecting();
+  void SocketDisconnected();
+  // Our client never reconnects by itself, so nothing raises these four; they stay for a client
+  // that does. (Subscribing them to server events of those names would let a server fake them.)
+  void SocketReconnected();
+  void SocketReconnecting();
+  void SocketReconnectAttempt();
+  void SocketRecconectFailed();
+  void SocketError();
+
+  void RaiseSocketChanged(SocketEvent event);
+  // Runs the pending open's failure callback and clears both.
+  void FailFirst();
+  // Empties the link listeners and the round and admin events; their owners subscribe again.
+  void DropListeners();
+
+  // Counts the connections opened, so a listener that opens a new one stops this one's steps.
+  unsigned connection_ = 0;
 };

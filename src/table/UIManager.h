@@ -25,6 +25,7 @@ class BoardData;
 class InGame_TableRules;
 class ObjectDetails;
 class TableRulesValue;
+class Leaderboard_Core;
 
 class UIManager : public platform::Component {
 public:
@@ -72,4 +73,7 @@ public:
   void DespawnMyBetsF(const std::vector<Velmora::Type::Bet> *bets) { myBetsDespawn.Raise(bets); }
   // Lights the board briefly to show that there is nothing to take off.
   virtual void DecreaseWithoutChipsGlowEffect() {}
+
+  // Read by the socket command senders.
+  ::Leaderboard_Core *Leaderboard_Core = nullptr;
 };

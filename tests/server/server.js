@@ -17,6 +17,7 @@ const { State } = require("./lib/state");
 const { attachUpdates } = require("./lib/updates");
 const { controlRoutes } = require("./lib/control");
 const { echoRoutes } = require("./lib/echo");
+const { gameRoutes } = require("./lib/game");
 
 function parseArgs(argv) {
   const out = {};
@@ -41,6 +42,7 @@ async function main() {
   const app = express();
   app.use("/control", controlRoutes(state));
   app.use(echoRoutes());
+  app.use(gameRoutes(state));
 
   const servers = [http.createServer(app)];
   if (args.cert && args.key) {

@@ -53,6 +53,13 @@ public:
   nlohmann::json Received(const std::string &token);
   int Connections(const std::string &token);
 
+  // The game's REST routes (at the server's root): how one method and path answers from now on, and
+  // every request they received: [{method, path, url, headers, body, form}].
+  void ScriptRest(const std::string &method, const std::string &path, int status, nlohmann::json body) {
+    Control("rest", {{"method", method}, {"path", path}, {"status", status}, {"body", std::move(body)}});
+  }
+  nlohmann::json RestReceived() { return Query("rest-received"); }
+
   // Ends the server at once (SIGKILL), as a crash would.
   void Kill();
 

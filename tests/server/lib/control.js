@@ -14,6 +14,9 @@
 //   POST /control/freeze      {token}                   stop pinging the token's sockets
 //   GET  /control/received    ?token=                   what clients sent: [{kind, event, args}]
 //   GET  /control/connections ?token=                   {count} of open sockets of the token
+//   POST /control/rest        {method, path, status, body} how that REST route answers
+//   GET  /control/rest-received                         every REST request: [{method, path, url,
+//                                                       headers, body, form}]
 //   POST /control/reset                                 forget tokens, replies and records
 "use strict";
 
@@ -94,6 +97,16 @@ function controlRoutes(state) {
 
   r.get("/connections", (req, res) => {
     res.json({ count: state.socketsOf(req.query.token).length });
+  });
+
+  r.post("/rest", (req, res) => {
+    const { method, path, status = 200, body = {} } = req.body;
+    state.restAnswers.set(`${String(method).toUpperCase()} ${path}`, { status: Number(status), body });
+    res.json({ ok: true });
+  });
+
+  r.get("/rest-received", (req, res) => {
+    res.json(state.rest);
   });
 
   r.post("/reset", (req, res) => {

@@ -13,6 +13,8 @@ class State {
     this.sockets = new Map(); // token -> Set of sockets
     this.replies = new Map(); // event -> { silent } or { args }
     this.received = []; // { token, kind: "event" | "ack", event, args }
+    this.rest = []; // { method, path, url, headers, body, form }
+    this.restAnswers = new Map(); // "METHOD /path" -> { status, body }
   }
 
   socketsOf(token) {

@@ -3,6 +3,7 @@
 "use strict";
 
 const { Server } = require("socket.io");
+const { defaultAck } = require("./commands");
 
 function tokenOf(url) {
   const m = /^\/updates\/([^/?]*)\//.exec(url || "");
@@ -30,8 +31,9 @@ function attachUpdates(httpServer, state) {
       if (!ack) return;
       const reply = state.replies.get(event);
       if (reply && reply.silent) return;
-      // Unless told otherwise a command is answered with its own arguments.
-      ack(...(reply ? reply.args : args));
+      // Unless told otherwise a game command is answered as the game server does, any other
+      // with its own arguments.
+      ack(...(reply ? reply.args : defaultAck(event, args) || args));
     });
   });
 

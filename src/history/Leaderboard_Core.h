@@ -1,0 +1,13 @@
+#pragma once
+// The table's leaderboard panel. So far only the player chosen for removal, which the "kick-user"
+// sender reads; the leaderboard completes it.
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+class Leaderboard_Core : public platform::Component {
+public:
+  // The screen name of the player the owner chose to remove from the table.
+  std::string UserToKick;
+};

@@ -1,0 +1,57 @@
+// The game server's REST routes the client calls, at the root of the server (the tests use the
+// server's own address as the REST base):
+//
+//   POST   /auth/login              form: username, password, version, device
+//   GET    /tables/<kind>           a table list: {success, TableList}
+//   GET    /tables/table/<id>       one table with its players
+//   POST   /tables                  create a table (JSON)
+//   PATCH  /tables/<id>             update a table (JSON)
+//   DELETE /tables/<id>             delete a table
+//   POST   /tables/rebuy            {table_id}
+//   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
+//
+// Every request is recorded (see /control/rest-received). A test scripts the answer of one method
+// and path with /control/rest; unscripted routes answer as below, unknown ones with 404.
+"use strict";
+
+const express = require("express");
+
+function defaultAnswer(req) {
+  const p = req.path;
+  if (req.method === "POST" && p === "/auth/login") {
+    const name = (req.body && req.body.username) || "";
+    return { status: 200, body: { success: "true", screen_name: name, token: `token-${name}` } };
+  }
+  if (req.method === "GET" && /^\/tables\/table\/[^/]+$/.test(p)) {
+    const id = decodeURIComponent(p.split("/")[3]);
+    return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };
+  }
+  if (req.method === "GET" && /^\/tables\/[^/]+$/.test(p)) return { status: 200, body: { success: true, TableList: [] } };
+  if (req.method === "POST" && p === "/tables/rebuy") return { status: 200, body: { success: true } };
+  if (req.method === "POST" && p === "/tables") return { status: 200, body: { success: true, id: "new-table" } };
+  if ((req.method === "PATCH" || req.method === "DELETE") && /^\/tables\/[^/]+$/.test(p))
+    return { status: 200, body: { success: true } };
+  return null;
+}
+
+function gameRoutes(state) {
+  const r = express.Router();
+  const text = express.text({ type: () => true, limit: "10mb" });
+
+  r.all(/^\/(auth|tables|users|admin)(\/.*)?$/, text, (req, res) => {
+    const body = typeof req.body === "string" ? req.body : "";
+    let form = {};
+    if ((req.headers["content-type"] || "").startsWith("application/x-www-form-urlencoded"))
+      form = Object.fromEntries(new URLSearchParams(body));
+    state.rest.push({ method: req.method, path: req.path, url: req.originalUrl, headers: req.headers, body, form });
+    const scripted = state.restAnswers.get(`${req.method} ${req.path}`);
+    const answer = scripted || defaultAnswer({ method: req.method, path: req.path, body: form });
+    if (!answer) return res.status(404).json({ success: false, message: "no such route" });
+    if (typeof answer.body === "string") res.status(answer.status).type("text/plain").send(answer.body);
+    else res.status(answer.status).json(answer.body);
+  });
+
+  return r;
+}
+
+module.exports = { gameRoutes };
