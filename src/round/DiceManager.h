@@ -25,4 +25,6 @@ public:
   // The manual roll picker's two dice (0 when not picked).
   int number = 0;
   int number1 = 0;
+  // Set while the manual-roll screen is up for the table's admin.
+  bool Admin_ManualRoll = false;
 };

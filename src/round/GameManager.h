@@ -2,6 +2,8 @@
 // The table scene's hub of round play. So far only what the server link and the bet board read and
 // call; round play completes it.
 
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
 #include "round/GameManager_State_Controller.h"
@@ -26,4 +28,6 @@ public:
   InGame_BetsController *BetsController = nullptr;
   // None outside a table.
   GameManager_State_Controller *CurrentController = nullptr;
+  // The player's screen name, as the re-buy confirm sends it.
+  virtual std::string Get_UserScreenName() const { return ""; }
 };

@@ -3,6 +3,7 @@
 // table screen completes it.
 
 #include <optional>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
@@ -10,6 +11,8 @@
 
 class InGame_GameSettings;
 class InGame_PlayerStatistics;
+class InGame_Chat_Controller;
+class Leaderboard_Core;
 
 class UIManager : public platform::Component {
 public:
@@ -21,4 +24,10 @@ public:
   std::optional<Tables> CurrentTableDetail;
   InGame_PlayerStatistics *GameStatistic = nullptr;
   InGame_GameSettings *gameSettings = nullptr;
+
+  // What the dialogs reach through the hub (the table screen completes these).
+  ::Leaderboard_Core *Leaderboard_Core = nullptr;
+  InGame_Chat_Controller *GameChat = nullptr;
+  virtual void OpenURLDirectly(const std::string & /*url*/) {}
+  virtual void ManualRollReset() {}
 };
