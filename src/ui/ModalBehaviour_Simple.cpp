@@ -102,6 +102,9 @@ void ModalBehaviour_Simple::reveal() {
 }
 
 void ModalBehaviour_Simple::fadeIn() {
+  // A close asked before the fade-in began wins: cancelling it here would leave the dialog open.
+  if (closing_)
+    return;
   CancelInvoke(kFadeOut);
   if (auto *outline = BackgroundOutline.get())
     outline->set_enabled(false);
