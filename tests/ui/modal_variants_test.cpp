@@ -232,7 +232,8 @@ TEST(WinPanelWindow, ShowsTheButtonsThatAreOnAndRunsTheirActionsWithoutClosing) 
   EXPECT_FALSE(window->Button2->gameObject()->activeSelf());
   EXPECT_TRUE(window->Button3->gameObject()->activeSelf());
   EXPECT_FALSE(window->Button4->gameObject()->activeSelf());
-  EXPECT_EQ(window->Button1->gameObject()->GetComponentInChildren<platform::ui::Text>()->text, "Press");
+  EXPECT_EQ(window->Button1->gameObject()->GetComponentInChildren<platform::ui::Text>(true)->text, "Press");
+  w.world().RunFor(0.3);
   window->Button1->Press();
   window->Button3->Press(); // no action: nothing happens
   w.world().RunFor(1);
