@@ -191,10 +191,10 @@ ModalScene BuildModalScene(GameObject *canvas) {
   AddWinButtons(MakeWindow<ModalBehaviourWinPanel>(queueObject, Type::WIN, false));
 
   out.holder = queueObject->AddComponent<ModalContainerBehaviour>();
-  for (const auto kind : {Type::NEWTABLE, Type::LEADERBOARD, Type::TVELMORA, Type::DELETETABLE, Type::WARNING3,
-                          Type::TABLECODE, Type::CLOSENOX, Type::CHART, Type::WARNING3A, Type::USERPROFILE,
-                          Type::CONTACTUS, Type::HOUSEEDGE, Type::ROLLDISTRIBUTION, Type::DEFINITIONS,
-                          Type::ROLLSTATISTICS, Type::TIPEDEALER, Type::CCRECEIP}) {
+  for (const auto kind :
+       {Type::NEWTABLE, Type::LEADERBOARD, Type::TVELMORA, Type::DELETETABLE, Type::WARNING3, Type::TABLECODE,
+        Type::CLOSENOX, Type::CHART, Type::WARNING3A, Type::USERPROFILE, Type::CONTACTUS, Type::HOUSEEDGE,
+        Type::ROLLDISTRIBUTION, Type::DEFINITIONS, Type::ROLLSTATISTICS, Type::TIPEDEALER, Type::CCRECEIP}) {
     auto *window = MakeWindow<ModalBehaviour>(queueObject, kind);
     if (kind == Type::WARNING3)
       out.holder->ErModal_Title = window->TitleText;

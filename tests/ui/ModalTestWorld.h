@@ -132,14 +132,18 @@ struct ModalTestWorld {
   TestWorld &world() { return ui.world; }
   ModalQueueBehaviour *queue() const { return dialogs.queue; }
   ModalContainerBehaviour *holder() const { return dialogs.holder; }
-  ModalBehaviour_Simple *Window(UIModal::Type kind) const { return ModalQueueBehaviour::modalBehaviours.at(kind); }
+  ModalBehaviour_Simple *Window(UIModal::Type kind) const {
+    return ModalQueueBehaviour::modalBehaviours.at(kind);
+  }
   template <class T> T *WindowAs(UIModal::Type kind) const { return dynamic_cast<T *>(Window(kind)); }
   long Ms() { return std::lround(world().Now() * 1000); }
 
   // Every event of the request with its time.
   std::shared_ptr<std::vector<Seen>> Watch(ModalMessage &message) {
     auto seen = std::make_shared<std::vector<Seen>>();
-    message.Events.Add(seen.get(), [this, seen](UIModal::EventType e) { seen->push_back({UIModal::EventName(e), Ms()}); });
+    message.Events.Add(seen.get(), [this, seen](UIModal::EventType e) {
+      seen->push_back({UIModal::EventName(e), Ms()});
+    });
     return seen;
   }
   // Runs until the kind's window shows a dialog (at most `seconds`).
@@ -151,7 +155,8 @@ struct ModalTestWorld {
     return window && window->_isOpen ? window->modalMessage : nullptr;
   }
   void PressConfirm(UIModal::Type kind) { Window(kind)->buttonConfirm->Press(); }
-  void PressCancel(UIModal::Type kind, platform::ui::PointerButton button = platform::ui::PointerButton::Left) {
+  void PressCancel(UIModal::Type kind,
+                   platform::ui::PointerButton button = platform::ui::PointerButton::Left) {
     platform::ui::PointerEventData data;
     data.button = button;
     Window(kind)->buttonCancel->OnPointerClick(data);

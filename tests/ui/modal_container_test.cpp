@@ -26,18 +26,43 @@ struct Kept {
 
 #define KEPT(name) #name, &ModalContainerBehaviour::name
 const Kept kKept[] = {
-    {KEPT(modal_Warning4A), Type::WARNING3A, "Warning", "The game couldn't get you into the table", "Close", 0, {}},
-    {KEPT(modal_Warning4), Type::WARNING3, "Warning", "The game couldn't get you into the table", "Close", 0, {}},
-    {KEPT(modal_tableJoinError), Type::WARNING3, "Table Error", "The game couldn't get you into the table", "Close",
-     2, {"YES"}},
+    {KEPT(modal_Warning4A),
+     Type::WARNING3A,
+     "Warning",
+     "The game couldn't get you into the table",
+     "Close",
+     0,
+     {}},
+    {KEPT(modal_Warning4),
+     Type::WARNING3,
+     "Warning",
+     "The game couldn't get you into the table",
+     "Close",
+     0,
+     {}},
+    {KEPT(modal_tableJoinError),
+     Type::WARNING3,
+     "Table Error",
+     "The game couldn't get you into the table",
+     "Close",
+     2,
+     {"YES"}},
     {KEPT(modal_GameSettings), Type::GAMESET, "", "", "", -1, {}},
     {KEPT(modal_TableFullRules), Type::TABRULES, "", "", "", -1, {}},
-    {KEPT(modal_Requests), Type::REB, "Re-Buy",
+    {KEPT(modal_Requests),
+     Type::REB,
+     "Re-Buy",
      "You can request any re-buy amount. To cash some of your bankroll out, enter a negative amount",
-     "Submit Request", 2, {"YES"}},
-    {KEPT(modal_ReqRefused), Type::REBA, "Re-Buy",
+     "Submit Request",
+     2,
+     {"YES"}},
+    {KEPT(modal_ReqRefused),
+     Type::REBA,
+     "Re-Buy",
      "You can request to restore your original bankroll or request a specfic amount from the table admin",
-     "Submit Request", 0, {}},
+     "Submit Request",
+     0,
+     {}},
     {KEPT(modal_JoinTable), Type::JOINTABLE, "", "", "", -1, {"YES"}},
     {KEPT(modal_Errors), Type::WARNING3, "ErrorTitle", "Error", "Close", 0, {}},
     {KEPT(modal_UpdateProfile), Type::CLOSENOX, "ErrorTitle", "Error", "Close", 0, {"YES"}},
@@ -97,7 +122,8 @@ TEST(FixedDialogs, EveryKeptRequestHasItsKindTextsExtrasAndCallbacks) {
 
 TEST(FixedDialogs, CallbacksReachTheirSubsystems) {
   ModalTestWorld w;
-  platform::Settings::SetCurrent(platform::Settings::FromLayers({{{"sites", {{"product", "https://site.test/"}}}}}));
+  platform::Settings::SetCurrent(
+      platform::Settings::FromLayers({{{"sites", {{"product", "https://site.test/"}}}}}));
   auto &h = *w.holder();
   Fire(h.modal_tableJoinError, "YES");
   Fire(h.modal_Requests, "YES", ModalArgs{0, std::string("me")});
@@ -164,7 +190,8 @@ TEST(FixedDialogs, RollScreenOpensRightAfterTheOpenDialogAheadOfTheGeneralQueue)
   w.holder()->ShowTableCode();
   w.holder()->showRollScreen(nullptr, nullptr, 1);
   w.queue()->Hide();
-  ASSERT_TRUE(w.world().RunUntil([&] { return w.Showing() && w.Showing() != &w.holder()->modal_Warning4; }, 2));
+  ASSERT_TRUE(
+      w.world().RunUntil([&] { return w.Showing() && w.Showing() != &w.holder()->modal_Warning4; }, 2));
   EXPECT_EQ(w.Showing(), &w.holder()->modal_rollscreen);
 }
 
@@ -187,7 +214,11 @@ TEST(ShowHelpers, WarningsAndErrorsFillTheirRequestAndColourTheTitle) {
 
   // They open in call order, the warning first with its texts in the window.
   ASSERT_TRUE(w.RunUntilShown(h.modal_Warning4));
-  EXPECT_EQ(w.Window(Type::WARNING3)->gameObject()->FindChild("Panel/Title")->GetComponent<platform::ui::Text>()->text,
+  EXPECT_EQ(w.Window(Type::WARNING3)
+                ->gameObject()
+                ->FindChild("Panel/Title")
+                ->GetComponent<platform::ui::Text>()
+                ->text,
             "Notice!");
 }
 
@@ -229,7 +260,8 @@ TEST(ShowHelpers, ConferenceInvitationFollowsTheOpenDialogWithTheAdminNameEscape
   EXPECT_GE(w.Ms(), asked + 200);
   EXPECT_EQ(invite.Title, "BROADCASTER INVITE");
   EXPECT_EQ(invite.OKMessage, "Accept");
-  EXPECT_EQ(platform::ui::ToPlainText(invite.Message), "<b>Boss</b> has invited\nyou to be a Joint Broadcaster");
+  EXPECT_EQ(platform::ui::ToPlainText(invite.Message),
+            "<b>Boss</b> has invited\nyou to be a Joint Broadcaster");
 }
 
 TEST(ShowHelpers, AcceptRefuseLaterClosesTheDialogAndRunsTheActionAfterAFifthOfASecond) {

@@ -37,8 +37,11 @@ TEST(DialogTimeline, ConfirmReportsYesAtOnceThenOkAndClosedSevenTenthsLater) {
   w.PressConfirm(Type::WARNING3); // a second press while closing
   w.world().RunFor(1.0);
 
-  const std::vector<Seen> expected{{"Opening", taken},       {"Opened", taken + 20 + 200}, {"YES", pressed},
-                                   {"OK", pressed + 700},    {"Closed", pressed + 700}};
+  const std::vector<Seen> expected{{"Opening", taken},
+                                   {"Opened", taken + 20 + 200},
+                                   {"YES", pressed},
+                                   {"OK", pressed + 700},
+                                   {"Closed", pressed + 700}};
   EXPECT_EQ(*seen, expected);
   EXPECT_EQ(*w.calls, (std::vector<std::string>{"Opening", "Opened", "YES", "OK", "Closed"}));
   EXPECT_FALSE(w.queue()->isOpen);

@@ -202,8 +202,8 @@ TEST(TwoButtonWindow, SecondCaptionComesFromTheFirstExtraAndStaysWithoutOne) {
   }
   ui.world.Frame();
   auto calls = std::make_shared<std::vector<std::string>>();
-  auto retry = Modal::CreateMessage(Type::WARNING3, "Table Error", "m", "Close", ModalArgs{std::string("Retry")},
-                                    Recording(calls));
+  auto retry = Modal::CreateMessage(Type::WARNING3, "Table Error", "m", "Close",
+                                    ModalArgs{std::string("Retry")}, Recording(calls));
   auto plain = Modal::CreateMessage(Type::WARNING3, "Warning", "m", "Close", ModalArgs{}, Recording(calls));
   retry.Show();
   plain.Show();
