@@ -107,7 +107,7 @@ template <class Window> Window *MakeWindow(GameObject *queueObject, Type kind, b
   window->ModalContainer = panel;
   window->cg = group;
   window->BackgroundOutline = outline;
-  window->TitleText = Label("Title", panel, 40, kPanelH - 120, kPanelW - 140, 90, 44, kTitleColour);
+  window->TitleText = Label("Title", panel, 70, kPanelH - 120, kPanelW - 140, 90, 44, kTitleColour);
   window->TitleText->fontStyle = FontStyle::Bold;
   window->MessageText = Label("Message", panel, 60, 160, kPanelW - 120, 250, 30);
   if (withConfirm) {
