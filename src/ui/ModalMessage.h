@@ -27,6 +27,9 @@ public:
                ModalCustomization customization);
   ModalMessage(const ModalMessage &) = delete;
   ModalMessage &operator=(const ModalMessage &) = delete;
+  // Moving carries the contents only: where each object waits or shows stays with that object.
+  ModalMessage(ModalMessage &&) = default;
+  ModalMessage &operator=(ModalMessage &&) = default;
   ~ModalMessage();
 
   UIModal::Type Type = UIModal::Type::CONFIRM;
