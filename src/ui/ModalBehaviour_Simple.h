@@ -69,8 +69,6 @@ protected:
   void ConfirmHandler();
   void CancelHandler(bool right);
   void reset();
-  // A window that could not show its request lets the queue move on.
-  void Abandon(const char *what);
 
 private:
   bool closing_ = false;
