@@ -1,5 +1,5 @@
 #pragma once
-// The holder of the game's fixed dialogs: the requests many parts share, built once with the
+// The holder of the game's fixed dialogs: the requests many screens share, built once with the
 // holder, and the short show operations that fill one in and queue it. The show helpers take
 // rich text; callers put text from other players or the server through EscapeRichText first.
 

@@ -84,7 +84,7 @@ Shiny_ButtonWithEvent *CancelButton(GameObject *panel) {
   return button;
 }
 
-// The parts every window shares: background, panel, title, message, confirm and cancel.
+// The pieces every window shares: background, panel, title, message, confirm and cancel.
 template <class Window> Window *MakeWindow(GameObject *queueObject, Type kind, bool withConfirm = true) {
   auto *object = Stretch("Modal" + UIModal::TypeName(kind), queueObject);
   auto *group = object->AddComponent<CanvasGroup>();
