@@ -44,6 +44,21 @@ ModalSettings TableErrorSettings() {
 
 InGame_Chat_Controller *TableChat() { return UIManager::ins ? UIManager::ins->GameChat : nullptr; }
 
+// Upper-cases what the player reads and leaves markup as written, so tags and escaped text survive.
+std::string UpperOutsideTags(const std::string &text) {
+  std::string out = text;
+  bool inTag = false;
+  for (char &c : out) {
+    if (c == '<')
+      inTag = true;
+    else if (c == '>')
+      inTag = false;
+    else if (!inTag)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
 } // namespace
 
 ModalContainerBehaviour::ModalContainerBehaviour()
@@ -192,10 +207,7 @@ void ModalContainerBehaviour::SentWarningMessage(const std::string &Title, const
 
 void ModalContainerBehaviour::ShowAnyError(const std::string &Title, const std::string &Message,
                                            bool RedTitle) {
-  std::string upper = Title;
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  modal_Errors.Title = upper;
+  modal_Errors.Title = UpperOutsideTags(Title);
   modal_Errors.Message = Message;
   modal_Errors.Show();
   ColourTitle(RedTitle);

@@ -97,6 +97,10 @@ bool ModalQueueBehaviour::IsNext(UIModal::Type kind) {
   std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
   std::optional<UIModal::Type> first;
   for (const auto &[k, q] : modalQueues) {
+    // A window that cannot run (inactive or disabled) must not hold up the other kinds.
+    const auto window = modalBehaviours.find(k);
+    if (window == modalBehaviours.end() || !window->second->isActiveAndEnabled())
+      continue;
     if (!q.empty() && q.front().order < best) {
       best = q.front().order;
       first = k;

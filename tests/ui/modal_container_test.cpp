@@ -204,13 +204,16 @@ TEST(ShowHelpers, WarningsAndErrorsFillTheirRequestAndColourTheTitle) {
   EXPECT_EQ(h.ErModal_Title->color, spriteEdit::kRed);
   h.ShowAnyError("Table not found", "No table has that code", false);
   EXPECT_EQ(h.modal_Errors.Title, "TABLE NOT FOUND");
+  // Markup and escaped player text keep working: only what the player reads is upper-cased.
+  h.ShowAnyError("<color=#FE9700>Table</color> " + platform::ui::EscapeRichText("<b>x"), "m", false);
+  EXPECT_EQ(platform::ui::ToPlainText(h.modal_Errors.Title), "TABLE <B>X");
   EXPECT_EQ(h.ErModal_Title->color, spriteEdit::kOrange);
   h.ShowConfirm("ACTION REQUIRED", "Confirm your profile");
   EXPECT_EQ(h.modal_UpdateProfile.OKMessage, "Confirm Now");
   h.ShowDeleteTable("Delete the table?");
   EXPECT_EQ(h.modal_DeleteTable.Message, "Delete the table?");
   h.SentWarningMessageTypeA("Short", "warning");
-  EXPECT_EQ(ModalQueueBehaviour::Count(), 5u);
+  EXPECT_EQ(ModalQueueBehaviour::Count(), 6u);
 
   // They open in call order, the warning first with its texts in the window.
   ASSERT_TRUE(w.RunUntilShown(h.modal_Warning4));

@@ -299,3 +299,13 @@ TEST(DialogQueueMends, AHideBeforeTheFadeInStillCloses) {
   EXPECT_EQ(*seen, (std::vector<Seen>{{"Opening", hidden}, {"Closed", hidden + 200}}));
   EXPECT_FALSE(w.queue()->isOpen);
 }
+
+TEST(DialogQueueMends, AnInactiveWindowDoesNotHoldUpTheOtherKinds) {
+  ModalTestWorld w;
+  auto stuck = Request(Type::CHART, w.calls, "stuck.");
+  auto next = Request(Type::WARNING3, w.calls, "next.");
+  w.Window(Type::CHART)->gameObject()->SetActive(false);
+  stuck.ShowNoRules();
+  next.ShowNoRules();
+  ASSERT_TRUE(w.RunUntilShown(next, 1));
+}
