@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIObject.h"
+#include "ui/ModalScene.h"
 
 namespace velmora::app {
 
@@ -24,6 +25,9 @@ void BuildScene(platform::Scene &scene) {
   auto *image = felt->AddComponent<platform::ui::Image>();
   image->color = platform::ui::Color::FromRgba32(platform::render::kFeltColor << 8 | 0xFF);
   image->raycastTarget = false;
+
+  // The dialogs draw above everything else of the canvas.
+  BuildModalScene(canvas);
 }
 
 } // namespace velmora::app

@@ -1,6 +1,6 @@
 #pragma once
 // The table's leaderboard panel. So far only the player chosen for removal, which the "kick-user"
-// sender reads; the leaderboard completes it.
+// sender reads, and the opening the leaderboard dialog calls; the leaderboard completes it.
 
 #include <string>
 
@@ -8,6 +8,8 @@
 
 class Leaderboard_Core : public platform::Component {
 public:
+  virtual void Open() {}
+
   // The screen name of the player the owner chose to remove from the table.
   std::string UserToKick;
 };

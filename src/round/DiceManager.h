@@ -30,4 +30,6 @@ public:
   // The bet board's index and the point under the puck (0 while the puck is off).
   MainBetsRules *mainBets = nullptr;
   int PuckNumber = 0;
+  // Set while the manual-roll screen is up for the table's admin.
+  bool Admin_ManualRoll = false;
 };

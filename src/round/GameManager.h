@@ -2,6 +2,8 @@
 // The table scene's hub of round play. So far only what the server link and the bet board read and
 // call; round play completes it.
 
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
 #include "round/GameManager_State_Controller.h"
@@ -34,4 +36,7 @@ public:
   // What the server link reaches (added with it).
   InGame_Footer_Manager *Footer = nullptr;
   Tovarin::InGame::Server::InGame_Server_Manager *ServerManager = nullptr;
+  // The player's screen name, as the re-buy confirm sends it.
+  // The session record's screen name, or "Guest" when it has none.
+  virtual std::string Get_UserScreenName() const;
 };

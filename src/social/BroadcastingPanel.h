@@ -1,6 +1,6 @@
 #pragma once
-// The table's live-video panel. So far only what the server link reads and calls when a player leaves;
-// the live video completes it.
+// The table's live-video panel. So far only what the server link reads and calls when a player leaves
+// and the switch the broadcaster invitation calls; the live video completes it.
 
 #include <string>
 
@@ -16,6 +16,7 @@ public:
 
   virtual void RemovePlayingWatching(const std::string & /*name*/) {}
   virtual void RemoveUserBroadcaster(const std::string & /*name*/) {}
+  virtual void SwitchWatcherToBroadcaster() {}
 
   bool isBroadcasting = false;
   bool IsWatching = false;

@@ -17,4 +17,8 @@ public:
   std::string SocketMessageToWho;
   std::string SocketMessageJson;
   MessageType SocketMessageType{};
+
+  // The admin's answers to a broadcaster invitation.
+  virtual void Send_AdminBroadcasterResponse(bool /*accept*/, bool /*browserRefusal*/) {}
+  virtual void Send_AdminBroadcastState(bool /*joined*/) {}
 };

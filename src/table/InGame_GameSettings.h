@@ -12,6 +12,8 @@ public:
   void SetFullCalls() { SetStickCalls(0); }
   void SetShortCalls() { SetStickCalls(1); }
   void SetTurboCalls() { SetStickCalls(2); }
+  // Dealer help is on (stored "DealerHelp" 1); the win panels ask it.
+  bool GetMsgMode() const;
   void SetStickCallsInteractive(bool interactive) { stickCallsInteractive_ = interactive; }
   bool StickCallsInteractive() const { return stickCallsInteractive_; }
 

@@ -1,14 +1,12 @@
 #pragma once
-// The game's audio. So far only the clips the option widgets and the bet board play, each silent
-// under its own name until the table sounds load the real ones; the table sounds complete it.
+// The game's audio. So far only the clips and the one-shot path that the dialogs, buttons, option
+// widgets and the bet board play through; the table sounds complete it.
 
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Instance.h"
-#include "platform/scene/Object.h"
 
 class SoundManager : public platform::Component {
 public:
@@ -16,29 +14,23 @@ public:
 
   static inline SoundManager *instance = nullptr;
 
-  void Awake() override { platform::ClaimInstance(instance, this, platform::InstancePolicy::FirstWins); }
+  // Claims the slot and loads the clips not set yet by name (a missing clip plays silent).
+  void Awake() override;
 
-  // Plays the clip once on the one-shot source at that volume, while sound is on.
-  virtual void playForOneShot(const Clip &clip, float volume) {
-    platform::audio::AudioSource *source = ChipsSource.get();
-    if (!isSoundEnabled || !source || !clip)
-      return;
-    clip->LoadAudioData();
-    source->PlayOneShot(clip, volume);
-  }
+  // Plays the clip once at that volume, while sound is on.
+  virtual void playForOneShot(const Clip &clip, float volume);
 
-  platform::Ref<platform::audio::AudioSource> ChipsSource;
   float gamesoundsVol = 1;
   bool isSoundEnabled = true;
 
-  Clip ButtonClickClip = Silent("ButtonClickClip");
-  Clip AddChipsClip = Silent("AddChipsClip");
-  Clip RemoveChipsClip = Silent("RemoveChipsClip");
-  Clip DecreaseWithoutChipsClip = Silent("DecreaseWithoutChipsClip");
-  Clip UndoLastMoveClip = Silent("UndoLastMoveClip");
-  Clip SwitchOnClip = Silent("SwitchOnClip");
-  Clip SwitchOffClip = Silent("SwitchOffClip");
+  Clip ButtonClickClip;
+  Clip AddChipsClip;
+  Clip RemoveChipsClip;
+  Clip DecreaseWithoutChipsClip;
+  Clip UndoLastMoveClip;
+  Clip SwitchOnClip;
+  Clip SwitchOffClip;
 
 private:
-  static Clip Silent(const char *name) { return platform::audio::AudioClip::Silent(name, 0.2); }
+  platform::audio::AudioSource *source_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // table screen completes it.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -76,4 +77,8 @@ public:
 
   // Read by the socket command senders.
   ::Leaderboard_Core *Leaderboard_Core = nullptr;
+
+  // What the dialogs reach through the hub (the table screen completes these).
+  virtual void OpenURLDirectly(const std::string & /*url*/) {}
+  virtual void ManualRollReset() {}
 };

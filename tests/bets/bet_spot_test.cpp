@@ -118,7 +118,7 @@ TEST_F(BetSpotTest, TapsPlaceAndTakeOffTheSelectedChip) {
   Click(come, platform::ui::PointerButton::Left);
   EXPECT_EQ(come->myChipValueWithoutVig, 10) << "no taps while a chip is dragged";
   ExpectMoneyConsistent();
-  EXPECT_EQ(sounds->played.front(), "AddChipsClip");
+  EXPECT_EQ(sounds->played.front(), "AddChips");
 }
 
 // Taps reach a spot through the event system, with their button: left places, right takes off.

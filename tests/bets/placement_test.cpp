@@ -213,12 +213,12 @@ TEST_F(PlacementTest, RemoveBetsSwitchMakesTapsTakeChipsOff) {
   ASSERT_TRUE(MinMax::PlaceBet(rules, field, 5, From::User, true, false));
   EXPECT_EQ(field->myChipValueWithoutVig, 20);
   ExpectMoneyConsistent();
-  EXPECT_EQ(sounds->played.back(), "RemoveChipsClip");
+  EXPECT_EQ(sounds->played.back(), "RemoveChips");
 
   field->SetCurrentbetValue();
   sounds->played.clear();
   MinMax::PlaceBet(rules, field, 5, From::User, true, false);
-  EXPECT_EQ(sounds->played, std::vector<std::string>{"DecreaseWithoutChipsClip"}) << "nothing to take off";
+  EXPECT_EQ(sounds->played, std::vector<std::string>{"DecreaseWithoutChips"}) << "nothing to take off";
 }
 
 // Betting closed refuses the player's own changes, still reporting the attempt; the server's and the

@@ -110,7 +110,7 @@ TEST_F(UndoTest, OnePlayerTablesAllowTheirUndosPerRound) {
   sounds->played.clear();
   undo->RepeatLastMove();
   EXPECT_EQ(field->myChipValueWithoutVig, 10) << "the round's one undo is spent";
-  EXPECT_EQ(sounds->played, std::vector<std::string>{"UndoLastMoveClip"});
+  EXPECT_EQ(sounds->played, std::vector<std::string>{"UndoLastMove"});
 
   undo->New_Round();
   EXPECT_TRUE(undo->lastMoveType.empty()) << "undo reaches back only into this betting window";

@@ -1,0 +1,20 @@
+#pragma once
+// The shared palette of the table screen. So far only the title colours the dialogs use; the table
+// screen completes it.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Instance.h"
+#include "platform/ui/Geometry.h"
+
+class spriteEdit : public platform::Component {
+public:
+  static inline spriteEdit *ins = nullptr;
+
+  void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
+
+  static constexpr platform::ui::Color kRed{0.898f, 0.157f, 0.157f, 1};
+  static constexpr platform::ui::Color kOrange{0.996f, 0.592f, 0, 1};
+
+  platform::ui::Color redColor = kRed;
+  platform::ui::Color orangeColor = kOrange;
+};
