@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -317,8 +318,9 @@ platform::GameObject *VerticalRecyclingSystem::Get_TopChild() {
 }
 
 ICell *VerticalRecyclingSystem::Get_CellByDataID(int dataID) {
-  for (const auto &holder : _cachedCells)
-    if (holder.dataID == dataID)
-      return holder.cell;
+  // A row view destroyed from outside leaves its holder behind; its cell is never handed out.
+  for (std::size_t i = 0; i < _cachedCells.size() && i < _cellPool.size(); ++i)
+    if (_cachedCells[i].dataID == dataID && _cellPool[i])
+      return _cachedCells[i].cell;
   return nullptr;
 }

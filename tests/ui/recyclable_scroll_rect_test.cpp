@@ -131,6 +131,23 @@ TEST(RecyclableScrollRect, RefreshInPlaceShowsChangedData) {
   EXPECT_EQ(list.Shown(), shown);
 }
 
+// A row view destroyed by someone else: its cell is never handed out, and the next refresh builds a
+// whole pool again.
+TEST(RecyclableScrollRect, ARowViewDestroyedFromOutsideIsNeverHandedOut) {
+  RecyclingList list(100);
+  list.ui.world.Frames(2);
+  platform::Destroy(list.view->Get_TopChild());
+  list.ui.world.Frame();
+  EXPECT_EQ(list.view->Get_CellByDataID(0), nullptr);
+  EXPECT_NE(list.view->Get_CellByDataID(1), nullptr);
+  list.ScrollDown(3); // nothing recycles a broken pool
+  list.view->RefreshData(false, true);
+  EXPECT_EQ(list.Rows().size(), 25u);
+  ASSERT_NE(list.view->Get_CellByDataID(0), nullptr);
+  EXPECT_EQ(list.First(), 0);
+  EXPECT_TRUE(ShowsConsecutiveRows(list));
+}
+
 TEST(RecyclableScrollRect, ReloadRebuildsThePoolOnTheSceneHub) {
   RecyclingList list(10);
   auto *hub = platform::ui::CreateUIObject("Hub")->AddComponent<UIManager>();
