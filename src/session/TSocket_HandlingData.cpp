@@ -109,10 +109,9 @@ void TSocket_HandlingData::ReceiveChannelEvent(const std::string &channel,
     Warn("Server event on \"" + channel + "\" dropped: " + error);
     return;
   }
-  if (envelope->a.empty()) {
-    Warn("Server event on \"" + channel + "\" dropped: no action");
+  // An envelope without an action is no table event; it is dropped without a word, like unknown actions.
+  if (envelope->a.empty())
     return;
-  }
   try {
     Dispatch(channel, *envelope);
   } catch (const std::exception &e) {

@@ -413,12 +413,11 @@ TEST(ServerEventRouting, RoundResultCarriesBoardNames) {
 // Malformed envelopes are logged and dropped; the next event is handled as usual.
 TEST(ServerEventRouting, MalformedEventsAreLoggedAndDropped) {
   const json kMalformed[] = {
-      json::array(),                                                      // no argument at all
-      json::array({"hello"}),                                             // not an object
-      json::array({{{"a", 5}}}),                                          // action of the wrong type
-      json::array({{{"a", "table.joined"}, {"d", {{"table_id", 7}}}}}),   // data field of the wrong type
-      json::array({{{"a", "table.joined"}, {"d", "T1"}}}),                // data not an object
-      json::array({{{"d", {{"table_id", "T1"}, {"screen_name", "x"}}}}}), // no action
+      json::array(),                                                    // no argument at all
+      json::array({"hello"}),                                           // not an object
+      json::array({{{"a", 5}}}),                                        // action of the wrong type
+      json::array({{{"a", "table.joined"}, {"d", {{"table_id", 7}}}}}), // data field of the wrong type
+      json::array({{{"a", "table.joined"}, {"d", "T1"}}}),              // data not an object
   };
   for (const json &args : kMalformed) {
     SCOPED_TRACE(args.dump());
@@ -431,6 +430,22 @@ TEST(ServerEventRouting, MalformedEventsAreLoggedAndDropped) {
     EXPECT_TRUE(logged);
     w.Push("table.active", "table.joined", At("T1", {{"screen_name", "bob"}}));
     EXPECT_EQ(w.calls, (Calls{"controller.Online(bob,1,0)", "rank.Online(bob,1)"}));
+  }
+}
+
+// Envelopes without an action, like unknown actions, are dropped without a log line.
+TEST(ServerEventRouting, EnvelopesWithoutAnActionAreDroppedSilently) {
+  const json kNoAction[] = {
+      json::array({{{"d", {{"table_id", "T1"}, {"screen_name", "x"}}}}}),
+      json::array({{{"a", ""}, {"d", {{"table_id", "T1"}, {"screen_name", "x"}}}}}),
+  };
+  for (const json &args : kNoAction) {
+    SCOPED_TRACE(args.dump());
+    ServerEventsWorld w;
+    w.world.ClearLog();
+    w.socket->Push("private", args);
+    EXPECT_TRUE(w.calls.empty());
+    EXPECT_TRUE(w.world.Log().empty());
   }
 }
 
