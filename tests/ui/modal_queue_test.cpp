@@ -187,10 +187,14 @@ TEST(DialogQueue, AlwaysOpenOffKeepsTheGeneralQueueButNotShowNoRules) {
   w.queue()->AlwaysOpen = false;
   auto held = Request(Type::WARNING3, w.calls);
   auto direct = Request(Type::CHART, w.calls);
+  auto flagged = Request(Type::TABLECODE, w.calls);
   held.Show();
   direct.ShowNoRules();
-  ASSERT_TRUE(w.RunUntilShown(direct));
-  w.queue()->Hide();
+  ModalQueueBehaviour::Enqueue(&flagged, true); // straight onto its kind's queue too
+  for (const ModalMessage *next : {&direct, &flagged}) {
+    ASSERT_TRUE(w.RunUntilShown(*next));
+    w.queue()->Hide();
+  }
   w.world().RunFor(2);
   EXPECT_EQ(w.Showing(), nullptr);
   EXPECT_EQ(ModalQueueBehaviour::Count(), 1u);
