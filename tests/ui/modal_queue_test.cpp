@@ -97,6 +97,15 @@ TEST(DialogTimeline, CustomButtonFiresNoWithItsListAndCloses) {
   EXPECT_EQ(seen->back().event, "Closed");
 }
 
+TEST(DialogRequests, CreateActionWrapsAFunctionOfTheWholeCallbackTable) {
+  EXPECT_EQ(Modal::CreateAction(nullptr), nullptr);
+  std::size_t seen = 0;
+  auto event = Modal::CreateAction([&](const ModalEventCallbacks &table) { seen = table.size(); });
+  ASSERT_NE(event, nullptr);
+  event->Invoke(ModalEventCallbacks{{EventType::YES, nullptr}, {EventType::Closed, nullptr}});
+  EXPECT_EQ(seen, 2u);
+}
+
 TEST(DialogQueue, ShowsRequestsOneAtATimeInCallOrder) {
   ModalTestWorld w;
   auto a = Request(Type::WARNING3, w.calls, "a.");
