@@ -22,6 +22,14 @@ ModalMessage CreateMessage(UIModal::Type type, std::string title, std::string me
                       std::move(callbacks), std::move(customization));
 }
 
+std::unique_ptr<ModalEvent> CreateAction(std::function<void(const ModalEventCallbacks &)> function) {
+  if (!function)
+    return nullptr;
+  auto event = std::make_unique<ModalEvent>();
+  event->AddListener(std::move(function));
+  return event;
+}
+
 void SendMessage(ModalMessage *message) { ModalQueueBehaviour::Enqueue(message); }
 
 void SentMessageNoRules(ModalMessage *message) { ModalQueueBehaviour::EnqueueMessage(message); }

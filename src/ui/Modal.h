@@ -2,13 +2,20 @@
 // Building dialog requests and handing them to the queue.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/UIEvent.h"
 #include "ui/ModalCustomization.h"
 #include "ui/ModalMessage.h"
 #include "ui/UIModal.h"
+
+using ModalEventCallbacks = std::map<UIModal::EventType, ModalCallBackAction>;
+// A widget event carrying the whole callback table by event; no window raises one.
+using ModalEvent = platform::ui::UIEvent<const ModalEventCallbacks &>;
 
 namespace Modal {
 
@@ -16,6 +23,9 @@ namespace Modal {
 ModalMessage CreateMessage(UIModal::Type type, std::string title, std::string message, std::string okMessage,
                            std::optional<ModalArgs> extras, std::optional<ModalCallbacks> callbacks,
                            ModalCustomization customization = {});
+
+// Wraps `function` in a ModalEvent; none without a function.
+std::unique_ptr<ModalEvent> CreateAction(std::function<void(const ModalEventCallbacks &)> function);
 
 // Onto the general queue.
 void SendMessage(ModalMessage *message);

@@ -14,6 +14,9 @@ void ModalBehaviourJOINTABLE::StartStep() {
   if (auto *confirm = buttonConfirm.get()) {
     confirm->onClick.RemoveAllListeners();
     confirm->onClick.AddListener([this] {
+      // Repeated confirms report again; a confirm after a cancel or a close from code does not.
+      if (isClosing() && !confirmed)
+        return;
       const std::string code = CodeInput ? CodeInput->text() : std::string();
       onEvent(UIModal::EventType::YES, ModalArgs{code});
       confirmed = true;

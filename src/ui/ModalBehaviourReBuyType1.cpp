@@ -48,6 +48,9 @@ void ModalBehaviourReBuyType1::StartStep() {
   if (auto *confirm = buttonConfirm.get()) {
     confirm->onClick.RemoveAllListeners();
     confirm->onClick.AddListener([this] {
+      // A re-buy the player cancelled, or that was closed from code, is never requested.
+      if (isClosing() && !confirmed)
+        return;
       confirmed = true;
       const float rack =
           UIManager::ins && UIManager::ins->GameStatistic ? UIManager::ins->GameStatistic->myRack : 0;

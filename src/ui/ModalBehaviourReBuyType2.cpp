@@ -56,7 +56,7 @@ void ModalBehaviourReBuyType2::StartStep() {
   if (auto *confirm = buttonConfirm.get(); confirm && !RebuyAccepted) {
     confirm->onClick.RemoveAllListeners();
     confirm->onClick.AddListener([this] {
-      if (confirmed)
+      if (confirmed || isClosing())
         return;
       confirmed = true;
       HideMessage();

@@ -28,6 +28,8 @@ void ModalBehaviourType1::updateUIText() {
 void ModalBehaviourType1::StartStep() {
   if (auto *second = SecondButton.get()) {
     second->onClick.AddListener([this] {
+      if (isClosing() && !confirmed)
+        return;
       confirmed = true;
       HideMessage();
       onEvent(UIModal::EventType::YES, ModalArgs{});

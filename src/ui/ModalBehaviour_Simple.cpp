@@ -207,7 +207,8 @@ void ModalBehaviour_Simple::onEvent(UIModal::EventType event, const std::optiona
 }
 
 void ModalBehaviour_Simple::ConfirmHandler() {
-  if (confirmed)
+  // A dialog already closing as cancelled or hidden must not report YES on top of that.
+  if (confirmed || closing_)
     return;
   onEvent(EventType::YES);
   confirmed = true;

@@ -56,8 +56,10 @@ public:
   ModalMessage *Dequeue(UIModal::Type kind);
   // Onto the kind's queue; false (and reported) when the kind has no window.
   static bool EnqueueMessage(ModalMessage *message);
-  static bool EnqueueMessage(ModalMessage *message, bool /*unused*/) { return EnqueueMessage(message); }
+  // Onto the general queue.
   static void Enqueue(ModalMessage *message);
+  // The same as EnqueueMessage: onto the kind's queue; the flag changes nothing.
+  static bool Enqueue(ModalMessage *message, bool /*unused*/) { return EnqueueMessage(message); }
   static std::size_t Count() { return queue.size(); }
   // True when at least one kind queue is empty.
   static bool readyForMore();

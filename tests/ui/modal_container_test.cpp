@@ -172,6 +172,8 @@ TEST(FixedDialogs, RollScreenRollsOnConfirmThenRefusesAndOnlyRefusesOnCancel) {
   ASSERT_TRUE(w.RunUntilShown(w.holder()->modal_rollscreen, 1));
   w.world().RunFor(0.3);
   w.PressCancel(Type::ROLLSCREEN);
+  w.world().RunFor(0.05);
+  w.PressConfirm(Type::ROLLSCREEN); // while the cancelled screen fades out: no roll
   w.world().RunFor(1);
   EXPECT_EQ(seen, std::vector<std::string>{"refuse 8"});
 

@@ -97,6 +97,15 @@ TEST(DialogTimeline, CustomButtonFiresNoWithItsListAndCloses) {
   EXPECT_EQ(seen->back().event, "Closed");
 }
 
+TEST(DialogRequests, CreateActionWrapsAFunctionOfTheWholeCallbackTable) {
+  EXPECT_EQ(Modal::CreateAction(nullptr), nullptr);
+  std::size_t seen = 0;
+  auto event = Modal::CreateAction([&](const ModalEventCallbacks &table) { seen = table.size(); });
+  ASSERT_NE(event, nullptr);
+  event->Invoke(ModalEventCallbacks{{EventType::YES, nullptr}, {EventType::Closed, nullptr}});
+  EXPECT_EQ(seen, 2u);
+}
+
 TEST(DialogQueue, ShowsRequestsOneAtATimeInCallOrder) {
   ModalTestWorld w;
   auto a = Request(Type::WARNING3, w.calls, "a.");
@@ -187,10 +196,14 @@ TEST(DialogQueue, AlwaysOpenOffKeepsTheGeneralQueueButNotShowNoRules) {
   w.queue()->AlwaysOpen = false;
   auto held = Request(Type::WARNING3, w.calls);
   auto direct = Request(Type::CHART, w.calls);
+  auto flagged = Request(Type::TABLECODE, w.calls);
   held.Show();
   direct.ShowNoRules();
-  ASSERT_TRUE(w.RunUntilShown(direct));
-  w.queue()->Hide();
+  ModalQueueBehaviour::Enqueue(&flagged, true); // straight onto its kind's queue too
+  for (const ModalMessage *next : {&direct, &flagged}) {
+    ASSERT_TRUE(w.RunUntilShown(*next));
+    w.queue()->Hide();
+  }
   w.world().RunFor(2);
   EXPECT_EQ(w.Showing(), nullptr);
   EXPECT_EQ(ModalQueueBehaviour::Count(), 1u);

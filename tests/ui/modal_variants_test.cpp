@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lobby/ReBuyNW.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIObject.h"
@@ -143,6 +145,33 @@ TEST(ReBuyNotice, CancelReportsNonNThenOkAndClosedAsAConfirm) {
   EXPECT_EQ(*w.calls, (std::vector<std::string>{"NonN", "OK", "Closed"}));
 }
 
+// A confirm pressed while a cancelled or hidden dialog fades out would run the dialog's action
+// after the player said no.
+TEST(DialogVariants, AConfirmWhileClosingUnconfirmedReportsNoYes) {
+  for (const Type kind : {Type::WARNING3, Type::REB, Type::REBA, Type::JOINTABLE}) {
+    for (const bool cancel : {true, false}) {
+      ModalTestWorld w;
+      w.hub->CurrentTableDetail = Table(5, 500, true);
+      auto request = Modal::CreateMessage(kind, "t", "m", "ok", ModalArgs{}, Recording(w.calls));
+      request.Show();
+      ASSERT_TRUE(w.RunUntilShown(request));
+      w.world().RunFor(0.3);
+      if (cancel)
+        w.PressCancel(kind);
+      else
+        w.queue()->Hide();
+      w.world().RunFor(0.05);
+      w.PressConfirm(kind);
+      w.world().RunFor(1);
+      SCOPED_TRACE(UIModal::TypeName(kind) + (cancel ? " cancelled" : " hidden"));
+      EXPECT_TRUE(std::none_of(w.calls->begin(), w.calls->end(),
+                               [](const std::string &call) { return call.starts_with("YES"); }));
+      EXPECT_EQ(w.calls->back(), "Closed");
+      EXPECT_FALSE(w.queue()->isOpen);
+    }
+  }
+}
+
 TEST(JoinByCode, TheInputStartsEmptyAndConfirmHandsOverExactlyTheTypedText) {
   ModalTestWorld w;
   auto request = Modal::CreateMessage(Type::JOINTABLE, "", "", "", std::nullopt, Recording(w.calls));
@@ -214,6 +243,12 @@ TEST(TwoButtonWindow, SecondCaptionComesFromTheFirstExtraAndStaysWithoutOne) {
   ASSERT_TRUE(ui.world.RunUntil([&] { return window->modalMessage == &plain; }, 2));
   EXPECT_EQ(window->SecondButtonCaption->text, "Retry");
   EXPECT_EQ(calls->front(), "YES");
+  ui.world.RunFor(0.3);
+  const auto yes = std::count(calls->begin(), calls->end(), "YES");
+  window->HideMessage();
+  window->SecondButton->Press(); // closing from code: no YES
+  ui.world.RunFor(1);
+  EXPECT_EQ(std::count(calls->begin(), calls->end(), "YES"), yes);
 }
 
 TEST(WinPanelWindow, ShowsTheButtonsThatAreOnAndRunsTheirActionsWithoutClosing) {
