@@ -82,6 +82,10 @@ void MinMax::GetMinMax(ObjectDetails *spot, int chipValue, Bet_Modifier_From sou
     Minimum = 1;
     Maximum = table->bet_max;
   }
+  // The table's figures are outside input: held to the chip bounds so that placement's differences
+  // of stake and limit cannot overflow.
+  Minimum = ChipMath::ToChips(Minimum);
+  Maximum = ChipMath::ToChips(Maximum);
 }
 
 int MinMax::GetMaximumBet(ObjectDetails *spot) {

@@ -164,5 +164,5 @@ void MinMaxProp::GetMaximumProp(const Tables &table, const ObjectDetails *spot) 
     F1 = 3;
   MinMax::F1 = F1;
   MinMax::Minimum = F1;
-  MinMax::Maximum = F1 * table.max_hops;
+  MinMax::Maximum = ChipMath::ToChips(static_cast<double>(F1) * table.max_hops);
 }

@@ -277,6 +277,19 @@ TEST_F(PlacementTest, FiguresOutOfRangeStayWithinTheBoardsBounds) {
   MinMax::DirectlySetChipToIt(six, std::numeric_limits<int>::min(), From::Server);
   EXPECT_EQ(six->myChipValueWithoutVig, 0);
   ExpectMoneyConsistent();
+
+  table = SampleTable();
+  table.max_hops = std::numeric_limits<int>::max();
+  table.bet_min = std::numeric_limits<int>::min();
+  SetTable(table);
+  stats->SetBankroll(1000);
+  auto *horn = Spot<BetsStatus_Basic_Horn>("HORN BET");
+  EXPECT_EQ(MinMax::GetMaximumBet(horn), 1'000'000'000) << "four units times the hop limit";
+  auto *field = Spot<BetsStatus_Basic_Field>("FIELD");
+  MinMax::PlaceBet(rules, field, 5, From::User, false, false);
+  MinMax::PlaceBet(rules, field, 5, From::User, false, false);
+  EXPECT_EQ(field->myChipValueWithoutVig, 10) << "a minimum far below zero asks for nothing more";
+  ExpectMoneyConsistent();
 }
 
 } // namespace
