@@ -67,6 +67,17 @@ void BetsStatus_ScriptableObject::SecondText(const Bet_Status_Controller &holder
     label->Set_On();
 }
 
+void BetsStatus_ScriptableObject::PuckOnLabel(const Bet_Status_Controller &holder,
+                                              const std::string &labelOn) {
+  if (PuckOn()) {
+    ShowLabel(holder, false);
+  } else {
+    ShowLabel(holder, true);
+    SecondText(holder);
+    LabelImage(holder, labelOn);
+  }
+}
+
 void BetsStatus_ScriptableObject::LabelImage(const Bet_Status_Controller &holder, const std::string &sprite) {
   if (auto *label = Label(holder); label != nullptr && label->Image != nullptr)
     label->Image->sprite = sprite;

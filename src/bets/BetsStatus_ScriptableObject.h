@@ -47,4 +47,6 @@ protected:
   static void FirstText(const Bet_Status_Controller &holder);
   static void SecondText(const Bet_Status_Controller &holder);
   static void LabelImage(const Bet_Status_Controller &holder, const std::string &sprite);
+  // An ON bet that works only with the puck: no label while a point is on, else the ON label.
+  static void PuckOnLabel(const Bet_Status_Controller &holder, const std::string &labelOn);
 };

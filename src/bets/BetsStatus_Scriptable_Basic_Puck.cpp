@@ -12,13 +12,7 @@
 
 void BetsStatus_Scriptable_Basic_Puck::Change_UI(Bet_Status_Controller &holder) {
   if (holder.Bet_Status == Bet_Status::ON) {
-    if (PuckOn()) {
-      ShowLabel(holder, false);
-    } else {
-      ShowLabel(holder, true);
-      SecondText(holder);
-      LabelImage(holder, LabelON);
-    }
+    PuckOnLabel(holder, LabelON);
   } else if (holder.Bet_Status == Bet_Status::OFF) {
     Set_OFF_Status(holder);
   }

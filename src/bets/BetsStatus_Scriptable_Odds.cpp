@@ -45,13 +45,7 @@ void BetsStatus_Scriptable_Odds_PuckToggle::Change_UI(Bet_Status_Controller &hol
   switch (holder.Bet_Status) {
   case Bet_Status::ON:
     Set_ON_Status(holder);
-    if (PuckOn()) {
-      ShowLabel(holder, false);
-    } else {
-      ShowLabel(holder, true);
-      SecondText(holder);
-      LabelImage(holder, LabelON);
-    }
+    PuckOnLabel(holder, LabelON);
     break;
   case Bet_Status::OFF:
     ShowLabel(holder, true);

@@ -140,8 +140,8 @@ bool MinMax::PlaceBet(BettingRules *rules, ObjectDetails *spot, int chipValue, B
   return MinMax_Adding::AddingBet(spot, amount, source, playSound, true);
 }
 
-bool MinMax::AddAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From source, bool playSound,
-                           bool recordUndo, bool SetFTo0, bool OverwriteMinMaxFromGame) {
+bool MinMax::GateAndLimits(ObjectDetails *spot, int chip, Bet_Modifier_From source, bool SetFTo0,
+                           bool OverwriteMinMaxFromGame) {
   if (spot == nullptr)
     return false;
   // Only the player's own changes are refused by the gate; asking still reports the game's moves.
@@ -150,6 +150,13 @@ bool MinMax::AddAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From sour
     return false;
   ResetWorking(0);
   GetMinMax(spot, chip, LimitsSource(source, SetFTo0, OverwriteMinMaxFromGame));
+  return true;
+}
+
+bool MinMax::AddAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From source, bool playSound,
+                           bool recordUndo, bool SetFTo0, bool OverwriteMinMaxFromGame) {
+  if (!GateAndLimits(spot, chip, source, SetFTo0, OverwriteMinMaxFromGame))
+    return false;
   if (source == Bet_Modifier_From::User && spot->Status_Controller.Is_OFF()) {
     spot->Status_Controller.Set_BetStatus(Bet_Status::ON);
     if (spot->myChipValueWithoutVig > 0)
@@ -163,13 +170,8 @@ bool MinMax::AddAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From sour
 
 bool MinMax::RemoveAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From source, bool playSound,
                               bool recordUndo, bool OverwriteMinMaxFromGame) {
-  if (spot == nullptr)
+  if (!GateAndLimits(spot, chip, source, false, OverwriteMinMaxFromGame))
     return false;
-  const bool allowed = InGame_BetsController::Allows(source);
-  if (source == Bet_Modifier_From::User && !allowed)
-    return false;
-  ResetWorking(0);
-  GetMinMax(spot, chip, LimitsSource(source, false, OverwriteMinMaxFromGame));
   MinMax_Decreasing::RemoveBet(spot, ChipMath::ToChips(static_cast<float>(chip) * ChipValueMulti), source,
                                playSound, recordUndo);
   return true;

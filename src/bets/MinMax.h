@@ -42,5 +42,8 @@ public:
 
 private:
   static void ResetWorking(int increment);
+  // Asks the gate, then fills the working limits for the change; false when the change may not go on.
+  static bool GateAndLimits(ObjectDetails *spot, int chip, Bet_Modifier_From source, bool SetFTo0,
+                            bool OverwriteMinMaxFromGame);
   static Bet_Modifier_From LimitsSource(Bet_Modifier_From source, bool SetFTo0, bool OverwriteMinMaxFromGame);
 };
