@@ -281,10 +281,12 @@ TEST(SettingsDefaultsTest, ShippedDefaultsLoadCleanly) {
   Settings s = Settings::Load(Settings::DefaultsFile());
   ASSERT_TRUE(s.problems().empty()) << s.problems().front();
   EXPECT_EQ(s.GetString("servers.dev.rest"), "https://dev.velmora.example/api/");
-  EXPECT_EQ(s.GetString("servers.dev.socket"), "https://dev.velmora.example/");
   EXPECT_EQ(s.GetString("servers.live.rest"), "https://velmora.example/api/");
-  EXPECT_EQ(s.GetString("servers.live.socket"), "https://velmora.example/");
+  // The socket address follows from the REST base, so no socket key is shipped.
+  EXPECT_FALSE(s.Has("servers.dev.socket"));
+  EXPECT_FALSE(s.Has("servers.live.socket"));
   EXPECT_EQ(s.GetString("coins.rest"), "https://coins.velmora.example/api/");
+  EXPECT_EQ(s.GetString("coins.dev_rest"), "https://coins.dev.velmora.example/api/");
   EXPECT_EQ(s.GetString("sites.product"), "https://velmora.example/");
   EXPECT_EQ(s.GetString("sites.dealer_training"), "https://velmora.example/training/");
   EXPECT_EQ(s.GetString("remote_settings.url"), "https://config.velmora.example/settings.json");
