@@ -5,24 +5,12 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/UIObject.h"
 
 using platform::Ref;
-using platform::ui::Rect;
 using platform::ui::RectTransform;
 using platform::ui::Vector2;
 
 namespace {
-
-// Anchors and pivot at the left edge (middle or top), keeping the rect's size.
-void AnchorAtLeft(RectTransform &rt, float y) {
-  const Vector2 size = rt.rect().size();
-  rt.set_anchorMin({0, y});
-  rt.set_anchorMax({0, y});
-  rt.set_pivot({0, y});
-  rt.set_sizeDelta(size);
-}
 
 void NotAvailable(const char *what) {
   platform::Debug::LogError(std::string("RecyclableScrollRect: ") + what +
@@ -34,56 +22,28 @@ void NotAvailable(const char *what) {
 HorizontalRecyclingSystem::HorizontalRecyclingSystem(CellPrototype prototypeCell, Ref<RectTransform> viewport,
                                                      Ref<RectTransform> content,
                                                      IRecyclableScrollRectDataSource *dataSource, bool isGrid,
-                                                     int rows) {
-  PrototypeCell = std::move(prototypeCell);
-  Viewport = viewport;
-  Content = content;
-  DataSource = dataSource;
-  IsGrid = isGrid;
-  _rows = isGrid ? std::max(1, rows) : 1;
-}
+                                                     int rows)
+    : RecyclingSystem(std::move(prototypeCell), viewport, content, dataSource, isGrid),
+      _rows(isGrid ? std::max(1, rows) : 1) {}
 
 platform::Routine HorizontalRecyclingSystem::InitCoroutine(std::function<void()> onInitialized) {
   const auto alive = Alive();
   if (RectTransform *content = Content.get()) {
-    AnchorAtLeft(*content, IsGrid ? 1.0f : 0.5f);
+    AnchorAt(*content, {0, IsGrid ? 1.0f : 0.5f});
     content->set_anchoredPosition({0, 0});
   }
   co_await platform::NextFrame();
   if (alive.expired())
     co_return;
-  SetRecyclingBounds();
+  SetRecyclingBounds(Axis::Horizontal);
   CreateCellPool();
-  currentItemCount = PoolSize();
-  leftMostCellIndex = 0;
-  rightMostCellIndex = PoolSize() - 1;
+  ResetCounters(leftMostCellIndex, rightMostCellIndex);
   if (onInitialized)
     onInitialized();
 }
 
-void HorizontalRecyclingSystem::SetRecyclingBounds() {
-  RectTransform *viewport = Viewport.get();
-  if (!viewport)
-    return;
-  viewport->GetWorldCorners(_corners);
-  const float threshold = RecyclingThreshold * (_corners[2].x - _corners[0].x);
-  _recyclableViewBounds = Rect(_corners[0].x - threshold, _corners[0].y,
-                               _corners[2].x - _corners[0].x + 2 * threshold, _corners[2].y - _corners[0].y);
-}
-
-bool HorizontalRecyclingSystem::PoolIntact() const {
-  return std::all_of(_cellPool.begin(), _cellPool.end(), [](const auto &cell) { return bool(cell); });
-}
-
 void HorizontalRecyclingSystem::CreateCellPool() {
-  for (auto &cell : _cellPool) {
-    if (RectTransform *rt = cell.get()) {
-      rt->gameObject()->SetActive(false);
-      platform::Destroy(rt->gameObject());
-    }
-  }
-  _cellPool.clear();
-  _cachedCells.clear();
+  ClearPool();
   _leftMostCellRow = 0;
   _RightMostCellRow = 0;
   RectTransform *content = Content.get();
@@ -92,41 +52,29 @@ void HorizontalRecyclingSystem::CreateCellPool() {
     return;
 
   _cellHeight = viewport->rect().height / static_cast<float>(_rows);
-  const int poolSize = std::min(MinPoolSize, ItemCount());
   float x = 0;
   int row = 0;
-  for (int i = 0; i < poolSize && ItemCount() > i; ++i) {
-    platform::GameObject *object = PrototypeCell.Build(content->gameObject());
-    RectTransform *rt = platform::ui::RectOf(object);
-    if (!rt) {
-      platform::Debug::LogError("RecyclableScrollRect: the row template built no UI object");
-      break;
-    }
-    object->SetActive(true);
+  FillPool(*content, /*reportMissingCell=*/false, [&](RectTransform &rt, int i) {
     if (i == 0) {
-      const Vector2 size = rt->rect().size();
+      const Vector2 size = rt.rect().size();
       _cellWidth = size.y > 0 ? size.x / size.y * _cellHeight : size.x;
     }
-    AnchorAtLeft(*rt, IsGrid ? 1.0f : 0.5f);
-    rt->set_sizeDelta({_cellWidth, _cellHeight});
+    AnchorAt(rt, {0, IsGrid ? 1.0f : 0.5f});
+    rt.set_sizeDelta({_cellWidth, _cellHeight});
     if (IsGrid) {
-      rt->set_anchoredPosition({x, -_cellHeight * static_cast<float>(row)});
+      rt.set_anchoredPosition({x, -_cellHeight * static_cast<float>(row)});
       if (++row >= _rows) {
         row = 0;
         x += _cellWidth;
       }
     } else {
-      rt->set_anchoredPosition({x, 0});
+      rt.set_anchoredPosition({x, 0});
       x += _cellWidth;
     }
-    _cellPool.emplace_back(rt);
-    ICell *cell = CellOf(*object);
-    _cachedCells.push_back(CellHolder{cell, i});
-    Bind(cell, i, i);
-  }
+  });
   _RightMostCellRow = PoolSize() > 0 ? (PoolSize() - 1) % _rows : 0;
   const int columns = (PoolSize() + _rows - 1) / _rows;
-  AnchorAtLeft(*content, IsGrid ? 1.0f : 0.5f);
+  AnchorAt(*content, {0, IsGrid ? 1.0f : 0.5f});
   content->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
                                      _cellWidth * static_cast<float>(columns));
 }
@@ -140,13 +88,8 @@ float HorizontalRecyclingSystem::RightEdge(int poolIndex) const {
 }
 
 Vector2 HorizontalRecyclingSystem::OnValueChangedListener(Vector2 direction) {
-  if (_recycling || _cellPool.empty() || !PoolIntact())
+  if (!ReadyToRecycle(Axis::Horizontal, leftMostCellIndex, rightMostCellIndex))
     return zeroVector;
-  SetRecyclingBounds();
-  if (rightMostCellIndex >= PoolSize() || rightMostCellIndex < 0)
-    rightMostCellIndex = PoolSize() - 1;
-  if (leftMostCellIndex >= PoolSize() || leftMostCellIndex < 0)
-    leftMostCellIndex = 0;
   // Rows taken away under the shown ones: a sideways list cannot re-bind, so it stops recycling.
   if (ItemCount() < currentItemCount)
     return zeroVector;
@@ -157,13 +100,6 @@ Vector2 HorizontalRecyclingSystem::OnValueChangedListener(Vector2 direction) {
       RightEdge(leftMostCellIndex) > _recyclableViewBounds.xMin())
     return RecycleRightToLeft();
   return zeroVector;
-}
-
-void HorizontalRecyclingSystem::ShiftPool(float dx) {
-  for (auto &cell : _cellPool)
-    cell->set_anchoredPosition(cell->anchoredPosition() + Vector2(dx, 0));
-  if (RectTransform *content = Content.get())
-    content->set_anchoredPosition(content->anchoredPosition() - Vector2(dx, 0));
 }
 
 Vector2 HorizontalRecyclingSystem::RecycleLeftToRight() {
@@ -189,14 +125,10 @@ Vector2 HorizontalRecyclingSystem::RecycleLeftToRight() {
       ++n;
     }
     left.set_anchoredPosition(position);
-    _cachedCells[leftMostCellIndex].dataID = currentItemCount;
-    Bind(_cachedCells[leftMostCellIndex].cell, currentItemCount, leftMostCellIndex);
-    rightMostCellIndex = leftMostCellIndex;
-    leftMostCellIndex = (leftMostCellIndex + 1) % PoolSize();
-    ++currentItemCount;
+    TakeNextRow(leftMostCellIndex, rightMostCellIndex);
   }
   const float shift = static_cast<float>(n) * columnWidth;
-  ShiftPool(-shift);
+  ShiftPool({-shift, 0});
   _recycling = false;
   return {shift, 0};
 }
@@ -224,15 +156,10 @@ Vector2 HorizontalRecyclingSystem::RecycleRightToLeft() {
       ++n;
     }
     right.set_anchoredPosition(position);
-    --currentItemCount;
-    const int dataID = currentItemCount - PoolSize();
-    _cachedCells[rightMostCellIndex].dataID = dataID;
-    Bind(_cachedCells[rightMostCellIndex].cell, dataID, rightMostCellIndex);
-    leftMostCellIndex = rightMostCellIndex;
-    rightMostCellIndex = (rightMostCellIndex - 1 + PoolSize()) % PoolSize();
+    TakePreviousRow(leftMostCellIndex, rightMostCellIndex);
   }
   const float shift = static_cast<float>(n) * columnWidth;
-  ShiftPool(shift);
+  ShiftPool({shift, 0});
   _recycling = false;
   return {-shift, 0};
 }

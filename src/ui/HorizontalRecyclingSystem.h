@@ -4,14 +4,12 @@
 // reloading, refreshing and the two row queries are not available on it.
 
 #include <functional>
-#include <vector>
 
 #include "platform/core/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/CellHolder.h"
 #include "ui/CellPrototype.h"
 #include "ui/ICell.h"
 #include "ui/IRecyclableScrollRectDataSource.h"
@@ -33,28 +31,15 @@ public:
   ICell *Get_CellByDataID(int dataID) override;
 
   int _rows = 1;
-  float _cellWidth = 0;
-  float _cellHeight = 0;
-  std::vector<platform::Ref<platform::ui::RectTransform>> _cellPool;
-  std::vector<CellHolder> _cachedCells;
-  platform::ui::Rect _recyclableViewBounds;
-  platform::ui::Vector3 _corners[4];
-  bool _recycling = false;
-  int currentItemCount = 0;
   int leftMostCellIndex = 0;
   int rightMostCellIndex = 0;
   int _leftMostCellRow = 0;
   int _RightMostCellRow = 0;
-  platform::ui::Vector2 zeroVector;
 
 private:
-  void SetRecyclingBounds();
   void CreateCellPool();
-  bool PoolIntact() const;
-  int PoolSize() const { return static_cast<int>(_cellPool.size()); }
   platform::ui::Vector2 RecycleLeftToRight();
   platform::ui::Vector2 RecycleRightToLeft();
   float LeftEdge(int poolIndex) const;
   float RightEdge(int poolIndex) const;
-  void ShiftPool(float dx);
 };

@@ -4,17 +4,6 @@
 
 #include "ui/OptionClickSound.h"
 
-namespace {
-
-void Paint(const UI_ToggleInterface &option, const platform::ui::Color &color, bool clickable) {
-  if (platform::ui::Image *image = option.image.get())
-    image->color = color;
-  if (platform::ui::Button *button = option.button.get())
-    button->interactable = clickable;
-}
-
-} // namespace
-
 void UI_NormalToggle::Start() {
   for (auto [option, value] : {std::pair{&toggleOptionON, true}, std::pair{&toggleOptionOFF, false}}) {
     if (platform::ui::Button *button = option->button.get()) {
@@ -44,6 +33,6 @@ void UI_NormalToggle::ChangeValue(bool value, bool playSound) {
 void UI_NormalToggle::Repaint(bool playSound) {
   if (playSound)
     PlayOptionClickSound();
-  Paint(toggleValue ? toggleOptionON : toggleOptionOFF, onColor, false);
-  Paint(toggleValue ? toggleOptionOFF : toggleOptionON, offColor, true);
+  (toggleValue ? toggleOptionON : toggleOptionOFF).Paint(onColor, false);
+  (toggleValue ? toggleOptionOFF : toggleOptionON).Paint(offColor, true);
 }

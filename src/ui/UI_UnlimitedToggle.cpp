@@ -2,17 +2,6 @@
 
 #include "ui/OptionClickSound.h"
 
-namespace {
-
-void Paint(const UI_ToggleInterface &option, const platform::ui::Color &color, bool clickable) {
-  if (platform::ui::Image *image = option.image.get())
-    image->color = color;
-  if (platform::ui::Button *button = option.button.get())
-    button->interactable = clickable;
-}
-
-} // namespace
-
 void UI_UnlimitedToggle::Start() {
   for (int i = 0; i < static_cast<int>(toggleOptions.size()); ++i) {
     if (platform::ui::Button *button = toggleOptions[i].button.get()) {
@@ -33,8 +22,8 @@ void UI_UnlimitedToggle::ChangeValue(int option, bool playSound) {
   if (playSound)
     PlayOptionClickSound();
   if (Exists(selectedOption))
-    Paint(toggleOptions[selectedOption], offColor, true);
-  Paint(toggleOptions[option], onColor, false);
+    toggleOptions[selectedOption].Paint(offColor, true);
+  toggleOptions[option].Paint(onColor, false);
   lastSelectedOption = selectedOption;
   selectedOption = option;
 }

@@ -1,73 +1,34 @@
 #include "ui/VerticalRecyclingSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
-#include "platform/core/Log.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/UIObject.h"
-
 using platform::Ref;
-using platform::ui::Rect;
 using platform::ui::RectTransform;
 using platform::ui::Vector2;
-using platform::ui::Vector3;
-
-namespace {
-
-// Anchors and pivot at the top (centre or left), keeping the rect's size.
-void AnchorAtTop(RectTransform &rt, float x) {
-  const Vector2 size = rt.rect().size();
-  rt.set_anchorMin({x, 1});
-  rt.set_anchorMax({x, 1});
-  rt.set_pivot({x, 1});
-  rt.set_sizeDelta(size);
-}
-
-} // namespace
 
 VerticalRecyclingSystem::VerticalRecyclingSystem(CellPrototype prototypeCell, Ref<RectTransform> viewport,
                                                  Ref<RectTransform> content,
                                                  IRecyclableScrollRectDataSource *dataSource, bool isGrid,
-                                                 int coloumns) {
-  PrototypeCell = std::move(prototypeCell);
-  Viewport = viewport;
-  Content = content;
-  DataSource = dataSource;
-  IsGrid = isGrid;
-  _coloumns = isGrid ? std::max(1, coloumns) : 1;
-}
+                                                 int coloumns)
+    : RecyclingSystem(std::move(prototypeCell), viewport, content, dataSource, isGrid),
+      _coloumns(isGrid ? std::max(1, coloumns) : 1) {}
 
 platform::Routine VerticalRecyclingSystem::InitCoroutine(std::function<void()> onInitialized) {
   const auto alive = Alive();
   if (RectTransform *content = Content.get()) {
-    AnchorAtTop(*content, 0.5f);
+    AnchorAt(*content, {0.5f, 1});
     content->set_anchoredPosition({0, 0});
   }
   co_await platform::NextFrame();
   if (alive.expired())
     co_return;
-  SetRecyclingBounds();
+  SetRecyclingBounds(Axis::Vertical);
   CreateCellPool();
-  ResetCounters();
+  ResetCounters(topMostCellIndex, bottomMostCellIndex);
   if (onInitialized)
     onInitialized();
-}
-
-void VerticalRecyclingSystem::SetRecyclingBounds() {
-  RectTransform *viewport = Viewport.get();
-  if (!viewport)
-    return;
-  viewport->GetWorldCorners(_corners);
-  const float threshold = RecyclingThreshold * (_corners[2].y - _corners[0].y);
-  _recyclableViewBounds = Rect(_corners[0].x, _corners[0].y - threshold, _corners[2].x - _corners[0].x,
-                               _corners[2].y - _corners[0].y + 2 * threshold);
-}
-
-bool VerticalRecyclingSystem::PoolIntact() const {
-  return std::all_of(_cellPool.begin(), _cellPool.end(), [](const auto &cell) { return bool(cell); });
 }
 
 Vector2 VerticalRecyclingSystem::SlotPosition(int slot) const {
@@ -78,15 +39,7 @@ Vector2 VerticalRecyclingSystem::SlotPosition(int slot) const {
 }
 
 void VerticalRecyclingSystem::CreateCellPool() {
-  for (auto &cell : _cellPool) {
-    if (RectTransform *rt = cell.get()) {
-      // Gone from view now, freed at the end of the frame.
-      rt->gameObject()->SetActive(false);
-      platform::Destroy(rt->gameObject());
-    }
-  }
-  _cellPool.clear();
-  _cachedCells.clear();
+  ClearPool();
   _topMostCellColoumn = 0;
   _bottomMostCellColoumn = 0;
   RectTransform *content = Content.get();
@@ -95,44 +48,21 @@ void VerticalRecyclingSystem::CreateCellPool() {
     return;
 
   _cellWidth = viewport->rect().width / static_cast<float>(_coloumns);
-  const int poolSize = std::min(MinPoolSize, ItemCount());
-  bool reportedNoCell = false;
-  for (int i = 0; i < poolSize && ItemCount() > i; ++i) {
-    platform::GameObject *object = PrototypeCell.Build(content->gameObject());
-    RectTransform *rt = platform::ui::RectOf(object);
-    if (!rt) {
-      platform::Debug::LogError("RecyclableScrollRect: the row template built no UI object");
-      break;
-    }
-    object->SetActive(true);
+  FillPool(*content, /*reportMissingCell=*/true, [this](RectTransform &rt, int i) {
     if (i == 0) {
       // The template's proportions hold at the width the viewport gives.
-      const Vector2 size = rt->rect().size();
+      const Vector2 size = rt.rect().size();
       _cellHeight = size.x > 0 ? size.y / size.x * _cellWidth : size.y;
     }
-    AnchorAtTop(*rt, IsGrid ? 0.0f : 0.5f);
-    rt->set_sizeDelta({_cellWidth, _cellHeight});
-    rt->set_anchoredPosition(SlotPosition(i));
-    _cellPool.emplace_back(rt);
-    ICell *cell = CellOf(*object);
-    if (!cell && !reportedNoCell) {
-      platform::Debug::LogError("RecyclableScrollRect: the row template has no cell component");
-      reportedNoCell = true;
-    }
-    _cachedCells.push_back(CellHolder{cell, i});
-    Bind(cell, i, i);
-  }
+    AnchorAt(rt, {IsGrid ? 0.0f : 0.5f, 1});
+    rt.set_sizeDelta({_cellWidth, _cellHeight});
+    rt.set_anchoredPosition(SlotPosition(i));
+  });
   _bottomMostCellColoumn = PoolSize() > 0 ? (PoolSize() - 1) % _coloumns : 0;
 
   const int rows = (PoolSize() + _coloumns - 1) / _coloumns;
-  AnchorAtTop(*content, 0.5f);
+  AnchorAt(*content, {0.5f, 1});
   content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, _cellHeight * static_cast<float>(rows));
-}
-
-void VerticalRecyclingSystem::ResetCounters() {
-  currentItemCount = PoolSize();
-  topMostCellIndex = 0;
-  bottomMostCellIndex = PoolSize() - 1;
 }
 
 void VerticalRecyclingSystem::BindInOrder() {
@@ -141,7 +71,7 @@ void VerticalRecyclingSystem::BindInOrder() {
     _cachedCells[i].dataID = i;
     Bind(_cachedCells[i].cell, i, i);
   }
-  ResetCounters();
+  ResetCounters(topMostCellIndex, bottomMostCellIndex);
   _topMostCellColoumn = 0;
   _bottomMostCellColoumn = PoolSize() > 0 ? (PoolSize() - 1) % _coloumns : 0;
 }
@@ -155,13 +85,8 @@ float VerticalRecyclingSystem::BottomEdge(int poolIndex) const {
 }
 
 Vector2 VerticalRecyclingSystem::OnValueChangedListener(Vector2 direction) {
-  if (_recycling || _cellPool.empty() || !PoolIntact())
+  if (!ReadyToRecycle(Axis::Vertical, topMostCellIndex, bottomMostCellIndex))
     return zeroVector;
-  SetRecyclingBounds();
-  if (bottomMostCellIndex >= PoolSize() || bottomMostCellIndex < 0)
-    bottomMostCellIndex = PoolSize() - 1;
-  if (topMostCellIndex >= PoolSize() || topMostCellIndex < 0)
-    topMostCellIndex = 0;
   // Rows taken away under the shown ones: bind the pool to rows that still exist before moving on.
   if (ItemCount() < currentItemCount) {
     Refresh_List(false, true);
@@ -178,13 +103,6 @@ Vector2 VerticalRecyclingSystem::OnValueChangedListener(Vector2 direction) {
       BottomEdge(topMostCellIndex) < _recyclableViewBounds.yMax())
     return RecycleBottomToTop();
   return zeroVector;
-}
-
-void VerticalRecyclingSystem::ShiftPool(float dy) {
-  for (auto &cell : _cellPool)
-    cell->set_anchoredPosition(cell->anchoredPosition() + Vector2(0, dy));
-  if (RectTransform *content = Content.get())
-    content->set_anchoredPosition(content->anchoredPosition() - Vector2(0, dy));
 }
 
 Vector2 VerticalRecyclingSystem::RecycleTopToBottom() {
@@ -211,14 +129,10 @@ Vector2 VerticalRecyclingSystem::RecycleTopToBottom() {
       ++n;
     }
     top.set_anchoredPosition(position);
-    _cachedCells[topMostCellIndex].dataID = currentItemCount;
-    Bind(_cachedCells[topMostCellIndex].cell, currentItemCount, topMostCellIndex);
-    bottomMostCellIndex = topMostCellIndex;
-    topMostCellIndex = (topMostCellIndex + 1) % PoolSize();
-    ++currentItemCount;
+    TakeNextRow(topMostCellIndex, bottomMostCellIndex);
   }
   const float shift = static_cast<float>(n) * rowHeight;
-  ShiftPool(shift);
+  ShiftPool({0, shift});
   _recycling = false;
   if (ItemCount() <= currentItemCount && System_HittedBottom)
     System_HittedBottom();
@@ -249,15 +163,10 @@ Vector2 VerticalRecyclingSystem::RecycleBottomToTop() {
       ++n;
     }
     bottom.set_anchoredPosition(position);
-    --currentItemCount;
-    const int dataID = currentItemCount - PoolSize();
-    _cachedCells[bottomMostCellIndex].dataID = dataID;
-    Bind(_cachedCells[bottomMostCellIndex].cell, dataID, bottomMostCellIndex);
-    topMostCellIndex = bottomMostCellIndex;
-    bottomMostCellIndex = (bottomMostCellIndex - 1 + PoolSize()) % PoolSize();
+    TakePreviousRow(topMostCellIndex, bottomMostCellIndex);
   }
   const float shift = static_cast<float>(n) * rowHeight;
-  ShiftPool(-shift);
+  ShiftPool({0, -shift});
   _recycling = false;
   return {0, shift};
 }
@@ -272,7 +181,7 @@ void VerticalRecyclingSystem::Reset_Pool(const CellPrototype &prototype, bool tr
   }
   PrototypeCell = prototype;
   CreateCellPool();
-  ResetCounters();
+  ResetCounters(topMostCellIndex, bottomMostCellIndex);
 }
 
 void VerticalRecyclingSystem::Refresh_List(bool toTop, bool ignoreTop) {
