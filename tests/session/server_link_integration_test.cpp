@@ -230,6 +230,7 @@ TEST_F(ServerLinkIntegration, MyBetsCarriesTheBoardsWorkingSpotsAsTheServerReads
   EXPECT_EQ(bets, json::parse(R"([{"type":"PassLine","bet_amount":10,"place_number":6,"is_contract":true},
                                   {"type":"Place","bet_amount":12,"place_number":6}])"));
   EXPECT_EQ(rig.dice->UserLastRoundBetsCount, 2);
+  EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 
 TEST_F(ServerLinkIntegration, RestCallsArriveWithTheirHeadersAndBodies) {
