@@ -35,7 +35,7 @@ public:
 
   void ConfigureServerConnection(bool IsOnDev);
   // Opens a new connection; exactly one of the two callbacks runs, once, unless a later call
-  // replaces them first.
+  // replaces them or a scene reload drops them first.
   void ConnectToServer(std::optional<Root> PlayerDetails, std::function<void()> Failure,
                        std::function<void()> OnFirstConnected);
   bool SocketOpen() const;

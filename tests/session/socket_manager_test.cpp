@@ -262,6 +262,25 @@ TEST(SocketManager, AReloadDropsEveryOldListenerAndKeepsTheConnection) {
   EXPECT_EQ(survivor->LeftOverBets.size(), 1u);
 }
 
+TEST(SocketManager, AnOpenPendingOverAReloadRunsNoCallbackOfTheOldScene) {
+  // Signing out while a reconnect attempt is still opening reloads with the attempt under way.
+  TestWorld world([](platform::Scene &) {});
+  FakeSocket::Factory sockets;
+  ServerLinkRig rig(world);
+  Items old;
+  rig.manager->ConnectToServer(
+      ServerLinkRig::Session("tok12345"), [&] { old.push_back("failure"); },
+      [&] { old.push_back("success"); });
+  world.scene().LoadScene();
+  world.Frame();
+  Heard heard;
+  heard.Listen(*rig.manager);
+  sockets.last().Accept();
+  sockets.last().Drop("transport close");
+  EXPECT_TRUE(old.empty());
+  EXPECT_EQ(heard.items, (Items{"event Connected", "event Disconnected"}));
+}
+
 TEST(SocketManager, ASecondManagerGivesWayToTheFirst) {
   TestWorld world;
   auto *first = world.scene().CreateObject("A")->AddComponent<TSocketManager>();
