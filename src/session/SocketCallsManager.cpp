@@ -63,6 +63,8 @@ platform::Routine SocketCallsManager::StagedTimeOut(TimeOutCallback OnTimeOut, s
   OnTimeOut(id, TimeoutStages::TimeOut);
 }
 
+void SocketCallsManager::OnDestroy() { inScene_.reset(); }
+
 void SocketCallsManager::RemoveSocketTimeOut(const std::string &SocketID) {
   if (TSocketManager::ins && TSocketManager::ins->SocketOpen())
     TSocketManager::ins->HandlingCalls.RemoveWaitingEvent(SocketID);

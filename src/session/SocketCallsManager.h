@@ -4,6 +4,7 @@
 // acknowledgement id and the routine handle, stops the routine and removes the listener itself.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@ public:
       Report(Warning, *refused, "", {});
       return;
     }
+    OnFinish = WhileInScene(std::move(OnFinish));
     TSocket_HandlingCalls &calls = TSocketManager::ins->HandlingCalls;
     TSocket_HandlingCalls::SendResult sent{false, ""};
     switch (SocketCall) {
@@ -72,6 +74,7 @@ public:
       Report(Warning, *refused, "", {});
       return;
     }
+    OnFinish = WhileInScene(std::move(OnFinish));
     TSocket_HandlingCalls &calls = TSocketManager::ins->HandlingCalls;
     TSocket_HandlingCalls::SendResult sent{false, ""};
     switch (SocketCall) {
@@ -96,12 +99,25 @@ public:
   // The time-out routine goes on until its handle is stopped.
   void RemoveSocketTimeOut(const std::string &SocketID);
 
+  void OnDestroy() override;
+
   // A diagnostic switch: while on, no menu command is sent. The scene turns it off.
   bool SendOnlyNotSuccesful = true;
   ApiManager *TApi = nullptr;
   GameManager *GManager = nullptr;
 
 private:
+  // The link survives a scene reload but the callers of the old scene do not: an acknowledgement
+  // that arrives after this manager's scene went away is dropped.
+  template <class T> FinishCallback<T> WhileInScene(FinishCallback<T> OnFinish) const {
+    if (!OnFinish)
+      return OnFinish;
+    return [inScene = std::weak_ptr<const bool>(inScene_), OnFinish = std::move(OnFinish)](const T &ack) {
+      if (!inScene.expired())
+        OnFinish(ack);
+    };
+  }
+
   std::optional<SocketResponse> CheckInGame(bool CheckGame) const;
   std::optional<SocketResponse> CheckInMenu() const;
   bool HasNetwork() const;
@@ -110,4 +126,6 @@ private:
   void Watch(const TSocket_HandlingCalls::SendResult &sent, SocketResponse notSent, WarningCallback Warning,
              TimeOutCallback OnTimeOut, int budget);
   static platform::Routine StagedTimeOut(TimeOutCallback OnTimeOut, std::string id, int budget);
+
+  std::shared_ptr<const bool> inScene_ = std::make_shared<const bool>(true);
 };

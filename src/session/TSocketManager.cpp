@@ -21,7 +21,13 @@ void TSocketManager::Awake() {
   GotDevChanges = false;
 }
 
-void TSocketManager::OnSceneLoaded() { DropListeners(); }
+void TSocketManager::OnSceneLoaded() {
+  // The callers of a still pending open belonged to the old scene; the new one hears the link
+  // events and decides for itself.
+  OnFirstConnected = nullptr;
+  OnFailureFirst = nullptr;
+  DropListeners();
+}
 
 void TSocketManager::OnDestroy() { DropListeners(); }
 

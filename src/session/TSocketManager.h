@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/net/Socket.h"
 #include "platform/scene/Component.h"
 #include "platform/services/Reachability.h"
+#include "session/BetData.h"
 #include "session/Root.h"
 #include "session/SocketEvent.h"
 #include "session/TSocket_HandlingCalls.h"
@@ -33,7 +35,7 @@ public:
 
   void ConfigureServerConnection(bool IsOnDev);
   // Opens a new connection; exactly one of the two callbacks runs, once, unless a later call
-  // replaces them first.
+  // replaces them or a scene reload drops them first.
   void ConnectToServer(std::optional<Root> PlayerDetails, std::function<void()> Failure,
                        std::function<void()> OnFirstConnected);
   bool SocketOpen() const;
@@ -57,6 +59,11 @@ public:
   std::optional<Root> PlayerDetailObj = Root{};
   std::string SocketRejoinTableID;
   bool SetTurboMode = false;
+  // The player's bets kept here for a rejoin of the same table; the table screen clears them when
+  // the player leaves for good.
+  std::vector<std::shared_ptr<Velmora::Type::BetData>> LeftOverBets;
+  int rollNumberLeftOvers = 0;
+  std::string table_idLeftOvers;
   std::function<void()> OnFirstConnected;
   std::function<void()> OnFailureFirst;
   SocketChangedEvent SocketChanged;

@@ -6,15 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include "bets/BetSpotView.h"
+#include "bets/BetsStatus_Scriptable_Basic_Puck.h"
+#include "bets/BetsStatus_Scriptable_Contracted.h"
+#include "bets/BettingRules.h"
+#include "bets/MainBetsRules.h"
+#include "bets/MinMax.h"
 #include "bets/ObjectDetails.h"
+#include "bets/betsCalculation.h"
 #include "lobby/InMenu_Server_Manager.h"
 #include "lobby/InMenu_TableJoin_Manager.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/ui/UIObject.h"
 #include "session/Acks.h"
 #include "session/Links.h"
 #include "support/ServerLinkRig.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
+#include "table/InGame_PlayerStatistics.h"
 
 namespace {
 
@@ -163,6 +172,65 @@ TEST_F(ServerLinkIntegration, EveryCommandArrivesAsSentAndItsAcknowledgementCome
       received.push_back({{"event", e["event"]}, {"args", e["args"]}});
   EXPECT_EQ(received, expected);
   ExpectNoSecretInTheLog();
+}
+
+TEST_F(ServerLinkIntegration, MyBetsCarriesTheBoardsWorkingSpotsAsTheServerReadsThem) {
+  // The board as the table screen builds it: a pass line and two place bets, indexed by name.
+  auto &scene = world.scene();
+  auto *stats = scene.CreateObject("Stats")->AddComponent<InGame_PlayerStatistics>();
+  rig.ui->GameStatistic = stats;
+  stats->SetBankroll(1000);
+  auto *rules = scene.CreateObject("Rules")->AddComponent<BettingRules>();
+  rig.ui->CurrentTableDetail->bet_min = 5;
+  rig.ui->CurrentTableDetail->bet_max = 500;
+  auto *board = platform::ui::CreateUIObject(scene, "Board");
+  const auto spot = [&](const char *name, Board_ID id, std::shared_ptr<BetsStatus_ScriptableObject> rule) {
+    BetSpotSetup setup;
+    setup.betName = name;
+    setup.boardId = id;
+    setup.behaviour = std::move(rule);
+    return MakeBetSpot(board, setup);
+  };
+  ObjectDetails *line =
+      spot("PASSLINE", Board_ID::Passline, std::make_shared<BetsStatus_Scriptable_Contracted_Passline>());
+  ObjectDetails *six = spot("PLACE 6", Board_ID::Six, std::make_shared<BetsStatus_Scriptable_Basic_Place>());
+  ObjectDetails *eight =
+      spot("PLACE 8", Board_ID::Eight, std::make_shared<BetsStatus_Scriptable_Basic_Place>());
+  auto *index = scene.CreateObject("Index")->AddComponent<MainBetsRules>();
+  index->TraditionalTable.Parent = board;
+  world.Frame();
+  index->TakeDictionarysAndPutThenInOne();
+  rig.dice->objs = index->AllSpots();
+
+  // The puck is on 6; the player has turned the place 8 off.
+  rig.dice->PuckNumber = 6;
+  betsUtilities::betsCalculation::PuckValue = 6;
+  rules->puckToggle.isOn = true;
+  MinMax::DirectlySetChipToIt(line, 10, Bet_Modifier_From::Server);
+  MinMax::DirectlySetChipToIt(six, 12, Bet_Modifier_From::Server);
+  MinMax::DirectlySetChipToIt(eight, 18, Bet_Modifier_From::Server);
+  eight->Status_Controller.Set_BetStatus(Bet_Status::OFF);
+  ASSERT_EQ(eight->GetTotalChipValue(), 18);
+
+  Connect();
+  std::vector<MyBetsDataAck> acks;
+  std::vector<SocketResponse> responses;
+  rig.calls->RequestSocketCallInGame<MyBetsDataAck>(
+      [&](const MyBetsDataAck &a) { acks.push_back(a); },
+      [&](SocketResponse r, const std::string &, platform::RoutineHandle) { responses.push_back(r); }, {},
+      SocketCallsInGame::MyBets, true);
+  EXPECT_EQ(responses, std::vector{SocketResponse::Sent});
+  betsUtilities::betsCalculation::PuckValue = 0; // the payload was built in the call
+  ASSERT_TRUE(Until([&] { return acks.size() == 1; }));
+
+  json bets;
+  for (const auto &e : server.Received(kToken))
+    if (e["kind"] == "event" && e["event"] == "my-bets")
+      bets = e["args"].at(0)["bets"];
+  EXPECT_EQ(bets, json::parse(R"([{"type":"PassLine","bet_amount":10,"place_number":6,"is_contract":true},
+                                  {"type":"Place","bet_amount":12,"place_number":6}])"));
+  EXPECT_EQ(rig.dice->UserLastRoundBetsCount, 2);
+  EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 
 TEST_F(ServerLinkIntegration, RestCallsArriveWithTheirHeadersAndBodies) {

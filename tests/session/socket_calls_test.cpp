@@ -285,6 +285,23 @@ TEST(SocketCalls, AcknowledgementsReachTheCallerAsRecords) {
   EXPECT_NE(link.world.Errors()[0].find("acknowledgement could not be read"), std::string::npos);
 }
 
+TEST(SocketCalls, AnAcknowledgementAfterTheAskingSceneWasReloadedReachesNoOne) {
+  // The link outlives a reload; the callers of the old scene do not.
+  Linked link;
+  int delivered = 0;
+  link.rig.calls->RequestSocketCallInGame<GenericAck>([&](const GenericAck &) { ++delivered; },
+                                                      link.caller.Warning(), link.caller.OnTimeOut(),
+                                                      SocketCallsInGame::PlaceYourBets, true);
+  const std::string id = link.caller.id;
+  link.world.scene().LoadScene();
+  link.world.Frame();
+  ASSERT_TRUE(link.rig.manager->SocketOpen());
+  link.socket().AnswerAck(id, json::array({{{"success", true}}}));
+  link.world.RunForRealtime(20);
+  EXPECT_EQ(delivered, 0);
+  EXPECT_TRUE(link.caller.stages.empty());
+}
+
 TEST(SocketCalls, TableAcknowledgementsAreLoggedWithTheJoinCodeMasked) {
   Linked link;
   std::vector<std::string> lines;

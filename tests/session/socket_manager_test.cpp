@@ -228,6 +228,9 @@ TEST(SocketManager, AReloadDropsEveryOldListenerAndKeepsTheConnection) {
   sockets.last().Accept();
   rig.manager->SetTurboMode = true;
   rig.manager->SocketRejoinTableID = "T2";
+  rig.manager->table_idLeftOvers = "T2";
+  rig.manager->rollNumberLeftOvers = 7;
+  rig.manager->LeftOverBets.push_back(std::make_shared<Velmora::Type::BetData>("PassLine", 5));
 
   TSocket_HandlingData &data = rig.manager->HandlingData;
   rig.manager->SocketChanged.Add(&linkCalls, [&](SocketEvent, SocketState) { ++linkCalls; });
@@ -253,6 +256,29 @@ TEST(SocketManager, AReloadDropsEveryOldListenerAndKeepsTheConnection) {
   EXPECT_EQ(roundCalls, 0);
   EXPECT_EQ(survivor->SocketRejoinTableID, "T2");
   EXPECT_TRUE(survivor->SetTurboMode);
+  // What a rejoin of the same table restores outlives the reload too.
+  EXPECT_EQ(survivor->table_idLeftOvers, "T2");
+  EXPECT_EQ(survivor->rollNumberLeftOvers, 7);
+  EXPECT_EQ(survivor->LeftOverBets.size(), 1u);
+}
+
+TEST(SocketManager, AnOpenPendingOverAReloadRunsNoCallbackOfTheOldScene) {
+  // Signing out while a reconnect attempt is still opening reloads with the attempt under way.
+  TestWorld world([](platform::Scene &) {});
+  FakeSocket::Factory sockets;
+  ServerLinkRig rig(world);
+  Items old;
+  rig.manager->ConnectToServer(
+      ServerLinkRig::Session("tok12345"), [&] { old.push_back("failure"); },
+      [&] { old.push_back("success"); });
+  world.scene().LoadScene();
+  world.Frame();
+  Heard heard;
+  heard.Listen(*rig.manager);
+  sockets.last().Accept();
+  sockets.last().Drop("transport close");
+  EXPECT_TRUE(old.empty());
+  EXPECT_EQ(heard.items, (Items{"event Connected", "event Disconnected"}));
 }
 
 TEST(SocketManager, ASecondManagerGivesWayToTheFirst) {
