@@ -8,7 +8,7 @@ void UI_NormalToggle::Start() {
   for (auto [option, value] : {std::pair{&toggleOptionON, true}, std::pair{&toggleOptionOFF, false}}) {
     if (platform::ui::Button *button = option->button.get()) {
       button->onClick.RemoveAllListeners();
-      button->onClick.AddListener([this, value] { OnClicked(value); });
+      button->onClick.AddListener([this, on = value] { OnClicked(on); });
       button->gameObject()->SetActive(true);
     }
   }
