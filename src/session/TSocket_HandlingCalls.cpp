@@ -4,6 +4,7 @@
 #include "history/Leaderboard_Core.h"
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
+#include "session/CurrentTable.h"
 #include "session/MyBets.h"
 #include "session/Requests.h"
 #include "session/TSocketManager.h"
@@ -15,12 +16,10 @@ namespace {
 
 using platform::net::SocketArgs;
 
-// The table the player is at; none when there is no table hub, no record or an empty id.
+// The table the player is at; a record with an empty id is no table.
 const Tables *CurrentTable() {
-  if (!UIManager::ins || !UIManager::ins->CurrentTableDetail ||
-      UIManager::ins->CurrentTableDetail->id.empty())
-    return nullptr;
-  return &*UIManager::ins->CurrentTableDetail;
+  const Tables *table = velmora::session::CurrentTableRecord();
+  return table != nullptr && !table->id.empty() ? table : nullptr;
 }
 
 template <class Record> SocketArgs OneArgument(const Record &record) {
