@@ -17,8 +17,8 @@ std::string CurrentTableId() {
 
 bool IsAtCurrentTable(const std::string &table_id) {
   // With no table open nothing is "at" it, also not an event that carries no id.
-  const std::string current = CurrentTableId();
-  return !current.empty() && table_id == current;
+  const Tables *table = CurrentTableRecord();
+  return table != nullptr && !table->id.empty() && table_id == table->id;
 }
 
 } // namespace velmora::session
