@@ -7,36 +7,14 @@ namespace velmora::wire {
 
 namespace {
 
+using std::chrono::days;
 using std::chrono::microseconds;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
 
-// Days from 1970-01-01 of a proleptic Gregorian date.
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(std::int64_t z, std::int64_t &y, unsigned &m, unsigned &d) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  y = static_cast<std::int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  y += m <= 2;
-}
-
-bool IsLeap(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-unsigned DaysInMonth(std::int64_t y, unsigned m) {
-  static constexpr unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+// Midnight UTC of a proleptic Gregorian date.
+Date Midnight(int y, unsigned m, unsigned d) {
+  return Date(sys_days(year_month_day(std::chrono::year(y), std::chrono::month(m), std::chrono::day(d))));
 }
 
 class Cursor {
@@ -83,7 +61,7 @@ private:
 
 } // namespace
 
-Date MinDate() { return Date(microseconds(DaysFromCivil(1, 1, 1) * 86'400'000'000LL)); }
+Date MinDate() { return Midnight(1, 1, 1); }
 
 std::optional<Date> ParseDate(std::string_view text) {
   Cursor c(text);
@@ -91,7 +69,9 @@ std::optional<Date> ParseDate(std::string_view text) {
   std::int64_t micros = 0;
   if (!c.Digits(4, year) || !c.Take('-') || !c.Digits(2, month) || !c.Take('-') || !c.Digits(2, day))
     return std::nullopt;
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+  const year_month_day date_part{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
+                                 std::chrono::day(day)};
+  if (year < 1 || !date_part.ok())
     return std::nullopt;
   std::int64_t offset_minutes = 0;
   if (c.Take('T') || c.Take(' ')) {
@@ -118,30 +98,23 @@ std::optional<Date> ParseDate(std::string_view text) {
   }
   if (!c.AtEnd())
     return std::nullopt;
-  const std::int64_t seconds =
-      DaysFromCivil(year, month, day) * 86'400 + hour * 3600 + minute * 60 + second - offset_minutes * 60;
-  const Date date(microseconds(seconds * 1'000'000 + micros));
+  const std::int64_t seconds = hour * 3600 + minute * 60 + second - offset_minutes * 60;
+  const Date date = Date(sys_days(date_part)) + microseconds(seconds * 1'000'000 + micros);
   // An offset must not carry a date out of the years that can be written back.
-  if (date < MinDate() || date >= Date(microseconds(DaysFromCivil(10000, 1, 1) * 86'400'000'000LL)))
+  if (date < MinDate() || date >= Midnight(10000, 1, 1))
     return std::nullopt;
   return date;
 }
 
 std::string FormatDate(Date date) {
-  const std::int64_t total = date.time_since_epoch().count();
-  std::int64_t days = total / 86'400'000'000LL;
-  std::int64_t rest = total % 86'400'000'000LL;
-  if (rest < 0) {
-    rest += 86'400'000'000LL;
-    --days;
-  }
-  std::int64_t y = 0;
-  unsigned m = 0, d = 0;
-  CivilFromDays(days, y, m, d);
+  const sys_days day_start = std::chrono::floor<days>(date);
+  const year_month_day ymd(day_start);
+  const std::int64_t rest = (date - day_start).count();
   const std::int64_t secs = rest / 1'000'000;
   const std::int64_t frac = rest % 1'000'000;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04lld-%02u-%02uT%02lld:%02lld:%02lld", static_cast<long long>(y), m, d,
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                 static_cast<long long>(secs / 3600), static_cast<long long>(secs / 60 % 60),
                 static_cast<long long>(secs % 60));
   std::string out = buf;
