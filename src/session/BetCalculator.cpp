@@ -316,7 +316,9 @@ BetCalculator::ProcessRoundResultBets(const std::vector<BetDataWithEverything> &
   std::vector<BetsResult> out;
   out.reserve(bets.size());
   for (const auto &b : bets) {
-    Velmora::Debug::LogError("!! " + b.bet_type + "   " + b.result);
+    // The protocol log is off in play: spare every bet of every result building its line.
+    if (Velmora::Debug::IsOn)
+      Velmora::Debug::LogError("!! " + b.bet_type + "   " + b.result);
     out.push_back(BetsResult{DetermineBetType(b), b.amount, b.bet_amount, b.result, b.is_contracted});
   }
   return out;
