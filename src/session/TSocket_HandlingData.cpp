@@ -42,42 +42,36 @@ void TSocket_HandlingData::ResetEventsAdminManager() {
   AdminLeaves.Clear();
 }
 
+auto TSocket_HandlingData::Bind(Handler handler) {
+  // Every parser hands itself first; the handlers only need the event.
+  return [this, handler](const auto &, const Args &e) { Run(handler, e); };
+}
+
 void TSocket_HandlingData::SetTableEvents() {
   auto &t = TableEvents;
   t.ResetEvent();
-  using Table = Velmora::Events::Table;
-  auto bind = [this](Handler handler) {
-    return [this, handler](const Table &, const Args &e) { Run(handler, e); };
-  };
-  t.SyncChanged.Add(this, bind(&TSocket_HandlingData::SyncIdChanged));
-  t.TableAdminJoined.Add(this, bind(&TSocket_HandlingData::AdminJoined));
-  t.TableAdminLeft.Add(this, bind(&TSocket_HandlingData::AdminLeft));
-  t.TableJoined.Add(this, bind(&TSocket_HandlingData::PlayerJoined));
-  t.TableLeft.Add(this, bind(&TSocket_HandlingData::PlayerLeft));
-  t.TableSignOut.Add(this, bind(&TSocket_HandlingData::SignedOut));
-  t.TableStats.Add(this, bind(&TSocket_HandlingData::TableStatsReceived));
-  t.table_kicked.Add(this, bind(&TSocket_HandlingData::Kicked));
-  t.table_updated.Add(this, bind(&TSocket_HandlingData::TableUpdated));
-  t.message.Add(this, bind(&TSocket_HandlingData::ChatMessage));
+  t.SyncChanged.Add(this, Bind(&TSocket_HandlingData::SyncIdChanged));
+  t.TableAdminJoined.Add(this, Bind(&TSocket_HandlingData::AdminJoined));
+  t.TableAdminLeft.Add(this, Bind(&TSocket_HandlingData::AdminLeft));
+  t.TableJoined.Add(this, Bind(&TSocket_HandlingData::PlayerJoined));
+  t.TableLeft.Add(this, Bind(&TSocket_HandlingData::PlayerLeft));
+  t.TableSignOut.Add(this, Bind(&TSocket_HandlingData::SignedOut));
+  t.TableStats.Add(this, Bind(&TSocket_HandlingData::TableStatsReceived));
+  t.table_kicked.Add(this, Bind(&TSocket_HandlingData::Kicked));
+  t.table_updated.Add(this, Bind(&TSocket_HandlingData::TableUpdated));
+  t.message.Add(this, Bind(&TSocket_HandlingData::ChatMessage));
 }
 
 void TSocket_HandlingData::SetRoundResultEvents() {
   RoundResultEvents.ResetEvents();
-  NewRoundResultArrived.Clear();
-  RoundResultEvents.RoundResult.Add(this, [this](const Velmora::Events::RoundResults &, const Args &e) {
-    Run(&TSocket_HandlingData::RoundResultReceived, e);
-  });
+  RoundResultEvents.RoundResult.Add(this, Bind(&TSocket_HandlingData::RoundResultReceived));
 }
 
 void TSocket_HandlingData::SetGameEvents() {
   GameEvent.ResetEvents();
-  using Game = Velmora::Events::Game;
-  GameEvent.PlaceYourBets.Add(
-      this, [this](const Game &, const Args &e) { Run(&TSocket_HandlingData::BetsOpened, e); });
-  GameEvent.NoMoreBets.Add(
-      this, [this](const Game &, const Args &e) { Run(&TSocket_HandlingData::BetsClosed, e); });
-  GameEvent.BankRollChanged.Add(
-      this, [this](const Game &, const Args &e) { Run(&TSocket_HandlingData::BankrollChanged, e); });
+  GameEvent.PlaceYourBets.Add(this, Bind(&TSocket_HandlingData::BetsOpened));
+  GameEvent.NoMoreBets.Add(this, Bind(&TSocket_HandlingData::BetsClosed));
+  GameEvent.BankRollChanged.Add(this, Bind(&TSocket_HandlingData::BankrollChanged));
 }
 
 void TSocket_HandlingData::InitTableEvents() {

@@ -52,6 +52,8 @@ private:
   void ReceiveChannelEvent(const std::string &channel, const platform::net::SocketArgs &args);
   void Dispatch(const std::string &channel, const Velmora::Type::GenericMessage &envelope);
   void Run(Handler handler, const Args &e);
+  // A parser's listener that runs the handler.
+  auto Bind(Handler handler);
 
   void SyncIdChanged(const Args &e);
   void AdminJoined(const Args &e);
