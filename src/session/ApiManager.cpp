@@ -150,13 +150,8 @@ platform::Routine ApiManager::RequestLoginApi(std::string ApiLink, std::string P
                 {WebServicesKeys::device, "android"}});
   co_await Transfer(std::move(request), SendOnlyTimeOuts,
                     [done = std::move(OnFinish)](ApiResponse outcome, const HttpResponse &r) {
-                      if (!done)
-                        return;
-                      if (outcome == ApiResponse::Done)
-                        done(outcome, r.body, "");
-                      else if (outcome == ApiResponse::ConnectionError)
-                        done(outcome, r.error, r.body);
-                      else
-                        done(outcome, "", "");
+                      if (done)
+                        done(outcome, TextOf(outcome, r),
+                             outcome == ApiResponse::ConnectionError ? r.body : "");
                     });
 }
