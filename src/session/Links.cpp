@@ -17,6 +17,17 @@ std::string Base(const char *dev, const char *live) {
 UrlBuilder Game(std::string_view path) { return std::move(UrlBuilder(Links::ServerLink()).Path(path)); }
 UrlBuilder Coin(std::string_view path) { return std::move(UrlBuilder(Links::MySQLServerLink()).Path(path)); }
 
+// A table list that comes back in the compact columnar form JsonParsing decodes.
+std::string CompactTableList(std::string_view table_id, std::string_view list, std::string_view tab) {
+  return Game("tables/table/")
+      .Segment(table_id)
+      .Path(list)
+      .Segment(tab)
+      .Query("compress", "1")
+      .Query("header", "true")
+      .str();
+}
+
 } // namespace
 
 std::string Links::ServerLink() { return Base("servers.dev.rest", "servers.live.rest"); }
@@ -63,23 +74,11 @@ std::string Links::Leaderboard(std::string_view table_id, int page_size, std::st
 }
 
 std::string Links::RollHistory(std::string_view table_id, std::string_view tab) {
-  return Game("tables/table/")
-      .Segment(table_id)
-      .Path("/roll_history/")
-      .Segment(tab)
-      .Query("compress", "1")
-      .Query("header", "true")
-      .str();
+  return CompactTableList(table_id, "/roll_history/", tab);
 }
 
 std::string Links::Shooters(std::string_view table_id, std::string_view tab) {
-  return Game("tables/table/")
-      .Segment(table_id)
-      .Path("/shooters/")
-      .Segment(tab)
-      .Query("compress", "1")
-      .Query("header", "true")
-      .str();
+  return CompactTableList(table_id, "/shooters/", tab);
 }
 
 std::string Links::MySQL_Login() { return Coin("login").str(); }
