@@ -121,20 +121,23 @@ template <class Fn> void ForEachRecord(std::string_view records, Fn &&fn) {
   fn(records.substr(start));
 }
 
-// Columns are split at the "|" outside the record's bracketed part (its first "[" to its last "]").
-template <class Fn> void ForEachColumn(std::string_view record, Fn &&fn) {
-  std::size_t inner_begin = std::string_view::npos, inner_end = std::string_view::npos;
+// The positions of the record's first "[" and its last "]", when it has such a pair.
+std::optional<std::pair<std::size_t, std::size_t>> BracketedPart(std::string_view record) {
   const std::size_t open = record.find('[');
-  if (open != std::string_view::npos) {
-    const std::size_t close = record.rfind(']');
-    if (close != std::string_view::npos && close > open) {
-      inner_begin = open;
-      inner_end = close;
-    }
-  }
+  if (open == std::string_view::npos)
+    return std::nullopt;
+  const std::size_t close = record.rfind(']');
+  if (close == std::string_view::npos || close < open)
+    return std::nullopt;
+  return std::make_pair(open, close);
+}
+
+// Columns are split at the "|" outside the record's bracketed part.
+template <class Fn> void ForEachColumn(std::string_view record, Fn &&fn) {
+  const auto inner = BracketedPart(record);
   std::size_t start = 0;
   for (std::size_t i = 0; i < record.size(); ++i) {
-    if (inner_begin != std::string_view::npos && i > inner_begin && i < inner_end)
+    if (inner && i > inner->first && i < inner->second)
       continue;
     if (record[i] == Program::DelimiterColumn) {
       fn(record.substr(start, i - start));
@@ -216,13 +219,10 @@ std::vector<std::string> Program::ParseColumnsOld(std::string_view record) {
 }
 
 std::string Program::FindInnerArray(std::string_view record) {
-  const std::size_t open = record.find('[');
-  if (open == std::string_view::npos)
+  const auto inner = BracketedPart(record);
+  if (!inner)
     return "";
-  const std::size_t close = record.rfind(']');
-  if (close == std::string_view::npos || close < open)
-    return "";
-  return std::string(record.substr(open + 1, close - open - 1));
+  return std::string(record.substr(inner->first + 1, inner->second - inner->first - 1));
 }
 
 #define FIELDS(F) F(m) F(v)
