@@ -1,7 +1,6 @@
 #include "platform/services/RemoteSettings.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -116,31 +115,21 @@ void RemoteSettings::Finish(ConfigOrigin origin, std::string error) {
   FetchCompleted.Raise(ConfigResponse{origin, std::move(error)});
 }
 
+const nlohmann::json *RemoteSettings::Find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it != values_.end() ? &*it : nullptr;
+}
+
+// Keys are flat (a '.' is part of the name), so only the typed reading is shared with Settings.
 std::string RemoteSettings::GetString(std::string_view key, std::string def) const {
-  auto it = values_.find(key);
-  return it != values_.end() && it->is_string() ? it->get<std::string>() : def;
+  return Settings::StringValue(Find(key), std::move(def));
 }
-
 bool RemoteSettings::GetBool(std::string_view key, bool def) const {
-  auto it = values_.find(key);
-  return it != values_.end() && it->is_boolean() ? it->get<bool>() : def;
+  return Settings::BoolValue(Find(key), def);
 }
-
-int RemoteSettings::GetInt(std::string_view key, int def) const {
-  auto it = values_.find(key);
-  if (it == values_.end() || !it->is_number_integer())
-    return def;
-  if (it->is_number_unsigned())
-    return it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-               ? static_cast<int>(it->get<std::uint64_t>())
-               : def;
-  const auto v = it->get<std::int64_t>();
-  return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : def;
-}
-
+int RemoteSettings::GetInt(std::string_view key, int def) const { return Settings::IntValue(Find(key), def); }
 double RemoteSettings::GetDouble(std::string_view key, double def) const {
-  auto it = values_.find(key);
-  return it != values_.end() && it->is_number() ? it->get<double>() : def;
+  return Settings::DoubleValue(Find(key), def);
 }
 
 bool RemoteSettings::HasKey(std::string_view key) const { return values_.contains(key); }

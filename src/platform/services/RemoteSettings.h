@@ -66,6 +66,7 @@ public:
 private:
   void Complete(const net::HttpResponse &response);
   bool LoadCache(std::string &problem);
+  const nlohmann::json *Find(std::string_view key) const;
   void Finish(ConfigOrigin origin, std::string error);
 
   net::HttpClient &http_;
