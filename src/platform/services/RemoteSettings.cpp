@@ -1,8 +1,5 @@
 #include "platform/services/RemoteSettings.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "platform/core/Log.h"
 #include "platform/net/UrlBuilder.h"
 #include "platform/store/AtomicFile.h"
@@ -45,8 +42,7 @@ void RemoteSettings::Fetch() {
   if (pending_ != 0)
     return;
   if (options_.url.empty()) {
-    std::string problem;
-    const bool cached = LoadCache(problem);
+    const bool cached = LoadCache();
     Finish(cached ? ConfigOrigin::Cached : ConfigOrigin::Default, "no remote settings address is set");
     return;
   }
@@ -79,26 +75,20 @@ void RemoteSettings::Complete(const net::HttpResponse &response) {
   } else {
     error = response.error.empty() ? "the request failed" : response.error;
   }
-  std::string problem;
-  Finish(LoadCache(problem) ? ConfigOrigin::Cached : ConfigOrigin::Default, error);
+  Finish(LoadCache() ? ConfigOrigin::Cached : ConfigOrigin::Default, error);
 }
 
-bool RemoteSettings::LoadCache(std::string &problem) {
+bool RemoteSettings::LoadCache() {
   values_ = nlohmann::json::object();
   if (options_.cache_file.empty())
     return false;
   int err = 0;
   auto bytes = ReadWholeFile(options_.cache_file, err);
-  if (!bytes) {
-    if (err != ENOENT)
-      problem = std::strerror(err);
+  if (!bytes)
     return false;
-  }
   auto cache = nlohmann::json::parse(*bytes, nullptr, false);
-  if (!cache.is_object() || !cache.contains("settings") || !cache["settings"].is_object()) {
-    problem = "the cache file is damaged";
+  if (!cache.is_object() || !cache.contains("settings") || !cache["settings"].is_object())
     return false;
-  }
   // Another environment's values are not ours.
   auto env = cache.find("environment_id");
   if (env == cache.end() || !env->is_string() || env->get<std::string>() != options_.environment_id)
