@@ -17,12 +17,7 @@ Ticks SecondsToTicks(double seconds) {
   return static_cast<Ticks>(std::llround(ticks));
 }
 
-Ticks DurationToTicks(double seconds) {
-  if (std::isnan(seconds))
-    return 0;
-  const double micros = std::round(seconds * 1e6);
-  return SecondsToTicks(micros / 1e6);
-}
+Ticks DurationToTicks(double seconds) { return SecondsToTicks(std::round(seconds * 1e6) / 1e6); }
 
 double TicksToSeconds(Ticks ticks) {
   return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);

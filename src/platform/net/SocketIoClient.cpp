@@ -37,6 +37,14 @@ std::string HostOf(const std::string &address) {
   return url ? url->host + (url->port.empty() ? "" : ":" + url->port) : "(bad address)";
 }
 
+// Emits go out on an open socket only; anything else is logged, naming the event.
+bool CanEmit(SocketState state, const std::string &event) {
+  if (state == SocketState::Open)
+    return true;
+  Debug::LogWarning("Socket: \"" + event + "\" not sent, the socket is " + SocketStateName(state));
+  return false;
+}
+
 } // namespace
 
 SocketIoClient::SocketIoClient(std::string address, SocketOptions options,
@@ -119,20 +127,16 @@ void SocketIoClient::Send(const std::string &socketio_payload) {
 }
 
 bool SocketIoClient::Emit(const std::string &event, SocketArgs args) {
-  if (state_ != SocketState::Open) {
-    Debug::LogWarning("Socket: \"" + event + "\" not sent, the socket is " + SocketStateName(state_));
+  if (!CanEmit(state_, event))
     return false;
-  }
   Send(EncodeEvent(event, args, std::nullopt));
   return true;
 }
 
 std::optional<std::string> SocketIoClient::Emit(const std::string &event, SocketArgs args,
                                                 AckHandler on_ack) {
-  if (state_ != SocketState::Open) {
-    Debug::LogWarning("Socket: \"" + event + "\" not sent, the socket is " + SocketStateName(state_));
+  if (!CanEmit(state_, event))
     return std::nullopt;
-  }
   const std::uint64_t id = next_ack_id++;
   acks_[id] = std::move(on_ack);
   Send(EncodeEvent(event, args, id));

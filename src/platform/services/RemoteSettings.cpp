@@ -1,9 +1,5 @@
 #include "platform/services/RemoteSettings.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstring>
-
 #include "platform/core/Log.h"
 #include "platform/net/UrlBuilder.h"
 #include "platform/store/AtomicFile.h"
@@ -46,8 +42,7 @@ void RemoteSettings::Fetch() {
   if (pending_ != 0)
     return;
   if (options_.url.empty()) {
-    std::string problem;
-    const bool cached = LoadCache(problem);
+    const bool cached = LoadCache();
     Finish(cached ? ConfigOrigin::Cached : ConfigOrigin::Default, "no remote settings address is set");
     return;
   }
@@ -80,26 +75,20 @@ void RemoteSettings::Complete(const net::HttpResponse &response) {
   } else {
     error = response.error.empty() ? "the request failed" : response.error;
   }
-  std::string problem;
-  Finish(LoadCache(problem) ? ConfigOrigin::Cached : ConfigOrigin::Default, error);
+  Finish(LoadCache() ? ConfigOrigin::Cached : ConfigOrigin::Default, error);
 }
 
-bool RemoteSettings::LoadCache(std::string &problem) {
+bool RemoteSettings::LoadCache() {
   values_ = nlohmann::json::object();
   if (options_.cache_file.empty())
     return false;
   int err = 0;
   auto bytes = ReadWholeFile(options_.cache_file, err);
-  if (!bytes) {
-    if (err != ENOENT)
-      problem = std::strerror(err);
+  if (!bytes)
     return false;
-  }
   auto cache = nlohmann::json::parse(*bytes, nullptr, false);
-  if (!cache.is_object() || !cache.contains("settings") || !cache["settings"].is_object()) {
-    problem = "the cache file is damaged";
+  if (!cache.is_object() || !cache.contains("settings") || !cache["settings"].is_object())
     return false;
-  }
   // Another environment's values are not ours.
   auto env = cache.find("environment_id");
   if (env == cache.end() || !env->is_string() || env->get<std::string>() != options_.environment_id)
@@ -116,31 +105,21 @@ void RemoteSettings::Finish(ConfigOrigin origin, std::string error) {
   FetchCompleted.Raise(ConfigResponse{origin, std::move(error)});
 }
 
+const nlohmann::json *RemoteSettings::Find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it != values_.end() ? &*it : nullptr;
+}
+
+// Keys are flat (a '.' is part of the name), so only the typed reading is shared with Settings.
 std::string RemoteSettings::GetString(std::string_view key, std::string def) const {
-  auto it = values_.find(key);
-  return it != values_.end() && it->is_string() ? it->get<std::string>() : def;
+  return Settings::StringValue(Find(key), std::move(def));
 }
-
 bool RemoteSettings::GetBool(std::string_view key, bool def) const {
-  auto it = values_.find(key);
-  return it != values_.end() && it->is_boolean() ? it->get<bool>() : def;
+  return Settings::BoolValue(Find(key), def);
 }
-
-int RemoteSettings::GetInt(std::string_view key, int def) const {
-  auto it = values_.find(key);
-  if (it == values_.end() || !it->is_number_integer())
-    return def;
-  if (it->is_number_unsigned())
-    return it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-               ? static_cast<int>(it->get<std::uint64_t>())
-               : def;
-  const auto v = it->get<std::int64_t>();
-  return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : def;
-}
-
+int RemoteSettings::GetInt(std::string_view key, int def) const { return Settings::IntValue(Find(key), def); }
 double RemoteSettings::GetDouble(std::string_view key, double def) const {
-  auto it = values_.find(key);
-  return it != values_.end() && it->is_number() ? it->get<double>() : def;
+  return Settings::DoubleValue(Find(key), def);
 }
 
 bool RemoteSettings::HasKey(std::string_view key) const { return values_.contains(key); }

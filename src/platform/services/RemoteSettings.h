@@ -65,7 +65,8 @@ public:
 
 private:
   void Complete(const net::HttpResponse &response);
-  bool LoadCache(std::string &problem);
+  bool LoadCache();
+  const nlohmann::json *Find(std::string_view key) const;
   void Finish(ConfigOrigin origin, std::string error);
 
   net::HttpClient &http_;

@@ -26,6 +26,18 @@ bool WriteAll(int fd, std::string_view data) {
 
 } // namespace
 
+int WriteNewFile(const std::filesystem::path &file, std::string_view data, unsigned mode) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+  if (fd < 0)
+    return errno;
+  int failed = WriteAll(fd, data) && ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && failed == 0)
+    failed = errno;
+  if (failed != 0)
+    ::unlink(file.c_str());
+  return failed;
+}
+
 bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error,
                          unsigned mode) {
   if (file.empty()) {
@@ -48,19 +60,14 @@ bool WriteFileAtomically(const std::filesystem::path &file, std::string_view dat
   }
   const std::filesystem::path temp = file.string() + ".tmp";
   ::unlink(temp.c_str()); // left by an interrupted write
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
-  if (fd < 0) {
-    error = "cannot create " + temp.string() + ": " + std::strerror(errno);
+  if (const int failed = WriteNewFile(temp, data, mode); failed != 0) {
+    error = "cannot create " + temp.string() + ": " + std::strerror(failed);
     return false;
   }
   if (keepMode)
-    ::fchmod(fd, static_cast<mode_t>(mode)); // open() applied the umask
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  const int saved = errno;
-  if (::close(fd) != 0)
-    ok = false;
-  if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
-    error = "cannot write " + file.string() + ": " + std::strerror(ok ? errno : saved);
+    ::chmod(temp.c_str(), static_cast<mode_t>(mode)); // open() applied the umask
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    error = "cannot write " + file.string() + ": " + std::strerror(errno);
     ::unlink(temp.c_str());
     return false;
   }
@@ -70,7 +77,7 @@ bool WriteFileAtomically(const std::filesystem::path &file, std::string_view dat
     return false;
   }
   // EINVAL: the file system cannot sync folders, which is no failure of ours.
-  ok = ::fsync(dir) == 0 || errno == EINVAL;
+  const bool ok = ::fsync(dir) == 0 || errno == EINVAL;
   if (!ok)
     error = "cannot sync " + folder.string() + ": " + std::strerror(errno);
   ::close(dir);

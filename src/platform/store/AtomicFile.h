@@ -11,6 +11,10 @@ namespace platform {
 // Missing parent folders are created. A replaced file keeps its permissions; a new one gets `mode`
 // (less the umask). On failure returns false with `error` set; the file is untouched and the temp
 // file removed.
+// Creates `file`, which must not exist yet, with `data`, fsynced and closed. Returns 0, or the
+// errno value of the step that failed (EEXIST: the name is taken); a file it created is removed.
+int WriteNewFile(const std::filesystem::path &file, std::string_view data, unsigned mode);
+
 bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error,
                          unsigned mode = 0600);
 

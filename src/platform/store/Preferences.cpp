@@ -1,10 +1,6 @@
 #include "platform/store/Preferences.h"
 
-#include "platform/store/AtomicFile.h"
-
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -18,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/store/AtomicFile.h"
 #include "platform/store/ConfigDir.h"
 
 namespace platform {
@@ -174,37 +171,6 @@ std::filesystem::path WithSuffix(const std::filesystem::path &p, std::string_vie
   return out;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Creates `path` (which must not exist), writes `data`, fsyncs and closes it. On failure a file
-// this call created is removed. `exists` is set when the path was already taken.
-bool WriteNewFile(const std::filesystem::path &path, std::string_view data, mode_t mode,
-                  bool *exists = nullptr) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) {
-    if (exists != nullptr)
-      *exists = (errno == EEXIST);
-    return false;
-  }
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (::close(fd) != 0)
-    ok = false;
-  if (!ok)
-    ::unlink(path.c_str());
-  return ok;
-}
-
 bool Exists(const std::filesystem::path &p) {
   struct stat st {};
   return ::lstat(p.c_str(), &st) == 0 || errno != ENOENT;
@@ -257,7 +223,7 @@ void Preferences::Load() {
     status_ = error == ENOENT ? LoadStatus::Fresh : LoadStatus::Damaged;
     return;
   }
-  const std::string &bytes = *read;
+  std::string bytes = std::move(*read);
 
   PartialDom dom;
   json::sax_parse(bytes, &dom, json::input_format_t::json, /*strict=*/true,
@@ -398,14 +364,14 @@ bool Preferences::PreserveDamaged() {
     if (Exists(candidate))
       continue; // never overwrite an earlier copy
     if (haveDamagedBytes_) {
-      bool taken = false;
-      if (WriteNewFile(candidate, damagedBytes_, 0600, &taken)) {
+      const int failed = WriteNewFile(candidate, damagedBytes_, 0600);
+      if (failed == 0) {
         damagedCopy_ = candidate;
         damagedPreserved_ = true;
         std::string().swap(damagedBytes_);
         return true;
       }
-      if (!taken)
+      if (failed != EEXIST)
         return false;
     } else {
       std::error_code ec;

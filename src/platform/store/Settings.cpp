@@ -189,15 +189,13 @@ const json *Settings::Find(std::string_view dottedPath) const {
 
 bool Settings::Has(std::string_view dottedPath) const { return Find(dottedPath) != nullptr; }
 
-std::string Settings::GetString(std::string_view dottedPath, std::string def) const {
-  const json *v = Find(dottedPath);
+std::string Settings::StringValue(const json *v, std::string def) {
   if (v == nullptr || !v->is_string())
     return def;
   return v->get<std::string>();
 }
 
-int Settings::GetInt(std::string_view dottedPath, int def) const {
-  const json *v = Find(dottedPath);
+int Settings::IntValue(const json *v, int def) {
   if (v == nullptr)
     return def;
   if (v->is_number_unsigned()) {
@@ -212,18 +210,27 @@ int Settings::GetInt(std::string_view dottedPath, int def) const {
   return def;
 }
 
-double Settings::GetDouble(std::string_view dottedPath, double def) const {
-  const json *v = Find(dottedPath);
+double Settings::DoubleValue(const json *v, double def) {
   if (v == nullptr || !v->is_number())
     return def;
   return v->get<double>();
 }
 
-bool Settings::GetBool(std::string_view dottedPath, bool def) const {
-  const json *v = Find(dottedPath);
+bool Settings::BoolValue(const json *v, bool def) {
   if (v == nullptr || !v->is_boolean())
     return def;
   return v->get<bool>();
+}
+
+std::string Settings::GetString(std::string_view dottedPath, std::string def) const {
+  return StringValue(Find(dottedPath), std::move(def));
+}
+int Settings::GetInt(std::string_view dottedPath, int def) const { return IntValue(Find(dottedPath), def); }
+double Settings::GetDouble(std::string_view dottedPath, double def) const {
+  return DoubleValue(Find(dottedPath), def);
+}
+bool Settings::GetBool(std::string_view dottedPath, bool def) const {
+  return BoolValue(Find(dottedPath), def);
 }
 
 const Settings &Settings::Current() {

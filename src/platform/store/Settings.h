@@ -49,6 +49,12 @@ public:
   int GetInt(std::string_view dottedPath, int def = 0) const;
   double GetDouble(std::string_view dottedPath, double def = 0.0) const;
   bool GetBool(std::string_view dottedPath, bool def = false) const;
+  // What the getters make of one value, for documents addressed another way: `def` when `v` is
+  // null or of another type.
+  static std::string StringValue(const nlohmann::json *v, std::string def);
+  static int IntValue(const nlohmann::json *v, int def);
+  static double DoubleValue(const nlohmann::json *v, double def);
+  static bool BoolValue(const nlohmann::json *v, bool def);
   // True when a value (of any type, null included) exists at the path.
   bool Has(std::string_view dottedPath) const;
   // The value at the path, or nullptr. Valid as long as this Settings is.
