@@ -141,19 +141,14 @@ platform::Routine LazyLoadScrollList::Watch(platform::RoutineHandle fetch, CellP
   }
 
   if (dataFetchCompleted) {
-    if (reset) {
-      dataFetchCompleted = false;
-      AllowScrolling(true);
-      LoadingBottom_Data = false;
+    EndFetch();
+    // Reloading and refreshing hide the screens themselves.
+    if (reset)
       Reset_List(rowTemplate, trueReset);
-    } else {
+    else if (refresh)
+      Refresh_List(false, ignoreTop);
+    else
       HideScreens();
-      dataFetchCompleted = false;
-      AllowScrolling(true);
-      LoadingBottom_Data = false;
-      if (refresh)
-        Refresh_List(false, ignoreTop);
-    }
     dataFetchInProgress = false;
     co_return;
   }
@@ -162,12 +157,16 @@ platform::Routine LazyLoadScrollList::Watch(platform::RoutineHandle fetch, CellP
   if (alive.expired())
     co_return;
   HideScreens();
-  AllowScrolling(true);
-  dataFetchCompleted = false;
-  LoadingBottom_Data = false;
+  EndFetch();
   if (platform::Component *host = MainController.get())
     host->StopRoutine(fetch);
   dataFetchInProgress = false;
+}
+
+void LazyLoadScrollList::EndFetch() {
+  dataFetchCompleted = false;
+  AllowScrolling(true);
+  LoadingBottom_Data = false;
 }
 
 void LazyLoadScrollList::On_BottomHitted() {

@@ -70,6 +70,8 @@ private:
   void On_BottomHitted();
   void HideScreens();
   void AllowScrolling(bool allowed);
+  // Unlocks the list once a watched fetch is over, in time or not.
+  void EndFetch();
   platform::Routine Watch(platform::RoutineHandle fetch, CellPrototype rowTemplate, float timeOut,
                           float loadingDelay, bool reset, bool trueReset, bool refresh, bool ignoreTop);
 

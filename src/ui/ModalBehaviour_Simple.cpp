@@ -183,16 +183,15 @@ void ModalBehaviour_Simple::fadeOut() {
 }
 
 void ModalBehaviour_Simple::reset() {
+  SetActive(ModalContainer, false);
+  // The background stays up while another dialog of this kind waits to open.
   auto *waiting = ModalQueueBehaviour::Queue(ModalType);
-  if (!waiting || waiting->empty()) {
-    SetActive(ModalContainer, false);
+  if (!waiting || waiting->empty())
     SetActive(BackgroundObject, false);
-  }
   if (auto *panel = platform::ui::RectOf(ModalContainer.get()))
     panel->set_localScale({1, 1, 1});
   if (auto *rect = platform::ui::RectOf(gameObject()))
     rect->set_localScale({1, 1, 1});
-  SetActive(ModalContainer, false);
   modalMessage = nullptr;
   confirmed = false;
   _isOpen = false;
@@ -200,10 +199,10 @@ void ModalBehaviour_Simple::reset() {
 }
 
 void ModalBehaviour_Simple::onEvent(UIModal::EventType event, const std::optional<ModalArgs> &args) {
-  const ModalArgs list = args.value_or(ModalArgs{});
+  static const ModalArgs none;
   ModalOutcome.Raise(event);
   if (auto *message = modalMessage)
-    message->onEvent(event, list);
+    message->onEvent(event, args ? *args : none);
 }
 
 void ModalBehaviour_Simple::ConfirmHandler() {

@@ -42,6 +42,14 @@ ModalSettings TableErrorSettings() {
   return settings;
 }
 
+// Deleting a table and leaving it from the menu confirm the same way.
+ModalCallbacks ConfirmDeleteOnYes() {
+  return {{"YES", [](const ModalArgs &) {
+             if (Apifunctions::Ins)
+               Apifunctions::Ins->ConfirmDelete();
+           }}};
+}
+
 InGame_Chat_Controller *TableChat() { return UIManager::ins ? UIManager::ins->GameChat : nullptr; }
 
 // Upper-cases what the player reads and leaves markup as written, so tags and escaped text survive.
@@ -121,20 +129,8 @@ ModalContainerBehaviour::ModalContainerBehaviour()
                                             UIManager::ins->Leaderboard_Core->Open();
                                         }}},
                         {}),
-      modal_DeleteTable(Type::DELETETABLE, "", "", "", std::nullopt,
-                        ModalCallbacks{{"YES",
-                                        [](const ModalArgs &) {
-                                          if (Apifunctions::Ins)
-                                            Apifunctions::Ins->ConfirmDelete();
-                                        }}},
-                        {}),
-      modal_MENULeaveTable(Type::DELETETABLE, "", "", "", std::nullopt,
-                           ModalCallbacks{{"YES",
-                                           [](const ModalArgs &) {
-                                             if (Apifunctions::Ins)
-                                               Apifunctions::Ins->ConfirmDelete();
-                                           }}},
-                           {}),
+      modal_DeleteTable(Type::DELETETABLE, "", "", "", std::nullopt, ConfirmDeleteOnYes(), {}),
+      modal_MENULeaveTable(Type::DELETETABLE, "", "", "", std::nullopt, ConfirmDeleteOnYes(), {}),
       modal_rollscreen(Type::ROLLSCREEN, "", "", "", std::nullopt,
                        ModalCallbacks{{"Opening", Nothing()},
                                       {"Closed",

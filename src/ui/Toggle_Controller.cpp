@@ -1,7 +1,7 @@
 #include "ui/Toggle_Controller.h"
 
 #include "platform/core/Log.h"
-#include "ui/OptionClickSound.h"
+#include "ui/Modal.h"
 
 void Toggle_Controller::Start() {
   for (auto &option : Toggles)
@@ -66,7 +66,7 @@ void Toggle_Controller::OnToggleInteracted(Toggle_Changer *option, int id, bool 
   if (!overwrite && !Interactable)
     return;
   if (playSound)
-    PlayOptionClickSound();
+    Modal::PlayClick();
   if (option != CurrentToggle.get()) {
     if (Toggle_Changer *current = CurrentToggle.get())
       current->Change_Value(false, current->ID, playSound);

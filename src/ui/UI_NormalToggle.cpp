@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/OptionClickSound.h"
+#include "ui/Modal.h"
 
 void UI_NormalToggle::Start() {
   for (auto [option, value] : {std::pair{&toggleOptionON, true}, std::pair{&toggleOptionOFF, false}}) {
@@ -32,7 +32,7 @@ void UI_NormalToggle::ChangeValue(bool value, bool playSound) {
 
 void UI_NormalToggle::Repaint(bool playSound) {
   if (playSound)
-    PlayOptionClickSound();
+    Modal::PlayClick();
   (toggleValue ? toggleOptionON : toggleOptionOFF).Paint(onColor, false);
   (toggleValue ? toggleOptionOFF : toggleOptionON).Paint(offColor, true);
 }

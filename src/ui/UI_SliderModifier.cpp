@@ -30,7 +30,7 @@ void UI_SliderModifier::Set_It(int index, std::optional<std::vector<int>> values
   if (platform::ui::Slider *s = slider.get())
     s->set_value(static_cast<float>(index));
   if (platform::ui::Text *text = _value.get())
-    text->text = platform::FormatNumber(Values[index], "N0");
+    text->text = platform::FormatN0(Values[index]);
 }
 
 int UI_SliderModifier::Get_ValueID(int value) const {

@@ -1,6 +1,6 @@
 #include "ui/UI_UnlimitedToggle.h"
 
-#include "ui/OptionClickSound.h"
+#include "ui/Modal.h"
 
 void UI_UnlimitedToggle::Start() {
   for (int i = 0; i < static_cast<int>(toggleOptions.size()); ++i) {
@@ -20,7 +20,7 @@ void UI_UnlimitedToggle::ChangeValue(int option, bool playSound) {
   if (!Exists(option) || option == selectedOption || (!interactive && playSound))
     return;
   if (playSound)
-    PlayOptionClickSound();
+    Modal::PlayClick();
   if (Exists(selectedOption))
     toggleOptions[selectedOption].Paint(offColor, true);
   toggleOptions[option].Paint(onColor, false);

@@ -215,7 +215,6 @@ void VerticalRecyclingSystem::Refresh_List(bool toTop, bool ignoreTop) {
 }
 
 void VerticalRecyclingSystem::Refresh_TopList(int /*amount*/, bool ignoreTop) {
-  ItemCount();
   Refresh_List(true, ignoreTop);
 }
 
