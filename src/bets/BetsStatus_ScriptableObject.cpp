@@ -4,8 +4,6 @@
 #include "bets/OBJ_ContractField.h"
 #include "bets/ObjectDetails.h"
 #include "round/DiceManager.h"
-#include "session/Tables.h"
-#include "table/UIManager.h"
 
 HouseFactor BetsStatus_ScriptableObject::Get_HouseFactor(Bet_Status_Controller &holder) {
   return {Total(holder), Factor(holder, 0)};
@@ -13,12 +11,6 @@ HouseFactor BetsStatus_ScriptableObject::Get_HouseFactor(Bet_Status_Controller &
 
 int BetsStatus_ScriptableObject::PuckNumber() {
   return DiceManager::ins != nullptr ? DiceManager::ins->PuckNumber : 0;
-}
-
-const Tables *BetsStatus_ScriptableObject::CurrentTable() {
-  if (UIManager::ins == nullptr || !UIManager::ins->CurrentTableDetail)
-    return nullptr;
-  return &*UIManager::ins->CurrentTableDetail;
 }
 
 double BetsStatus_ScriptableObject::Factor(const Bet_Status_Controller &holder, std::size_t index) {

@@ -12,7 +12,6 @@
 class Bet_Status_Controller;
 class OBJ_ContractField;
 class ObjectDetails;
-struct Tables;
 
 // The chips a bet puts at stake and its expected net over 36 rolls, in chips.
 using HouseFactor = std::pair<float, double>;
@@ -33,7 +32,6 @@ protected:
   // The puck as the board sees it: on while the dice manager holds a point.
   static int PuckNumber();
   static bool PuckOn() { return PuckNumber() != 0; }
-  static const Tables *CurrentTable();
   // A missing factor counts as 0, so a spot set up with too few never breaks the panel.
   static double Factor(const Bet_Status_Controller &holder, std::size_t index);
   static float Total(const Bet_Status_Controller &holder);

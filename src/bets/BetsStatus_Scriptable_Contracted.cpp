@@ -2,7 +2,7 @@
 
 #include "bets/Bet_Status_Controller.h"
 #include "bets/ObjectDetails.h"
-#include "session/Tables.h"
+#include "session/CurrentTable.h"
 
 void BetsStatus_Scriptable_Contracted::Change_UI(Bet_Status_Controller &holder) {
   switch (holder.Bet_Status) {
@@ -71,7 +71,7 @@ HouseFactor BetsStatus_Scriptable_Contracted_Passline::Get_HouseFactor(Bet_Statu
   const double t = Total(holder);
   const int point = PuckNumber();
   if (point == 0) {
-    const Tables *table = CurrentTable();
+    const Tables *table = velmora::session::CurrentTableRecord();
     const double a = (table != nullptr && table->crapless) ? 0 : 4;
     return {Total(holder), Factor(holder, 0) * t - a * t};
   }

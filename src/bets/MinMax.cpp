@@ -13,17 +13,12 @@
 #include "bets/UndoLastMove.h"
 #include "bets/betsCalculation.h"
 #include "round/GameManager.h"
+#include "session/CurrentTable.h"
 #include "session/Tables.h"
 #include "table/InGame_PlayerStatistics.h"
 #include "table/UIManager.h"
 
 namespace {
-
-const Tables *Table() {
-  if (UIManager::ins == nullptr || !UIManager::ins->CurrentTableDetail)
-    return nullptr;
-  return &*UIManager::ins->CurrentTableDetail;
-}
 
 ObjectDetails *HubSpot(ObjectDetails *UIManager::*field, ObjectDetails *fallback) {
   if (UIManager::ins != nullptr && UIManager::ins->*field != nullptr)
@@ -36,7 +31,7 @@ int Number(const ObjectDetails *spot) { return static_cast<int>(spot->BoardID); 
 } // namespace
 
 void MinMax::GetMinMax(ObjectDetails *spot, int chipValue, Bet_Modifier_From source) {
-  const Tables *table = Table();
+  const Tables *table = velmora::session::CurrentTableRecord();
   if (spot == nullptr || table == nullptr) {
     // Without a table there are no limits to bet within.
     Minimum = Maximum = 0;
@@ -94,7 +89,7 @@ int MinMax::GetMaximumBet(ObjectDetails *spot) {
 }
 
 int MinMax::Get_MaximumBasedOnObjHost(ObjectDetails *odds, ObjectDetails *bet) {
-  const Tables *table = Table();
+  const Tables *table = velmora::session::CurrentTableRecord();
   if (odds == nullptr || table == nullptr)
     return Maximum;
   const std::string &name = odds->BetName;
