@@ -94,7 +94,6 @@ void ObjectDetails::AddMyChipsValue(int chipValue, int commission, Bet_Modifier_
   }
   if (VigText != nullptr)
     VigText->text = BettingRules::NumberFormat(VigValue);
-  ShowStake();
 }
 
 int ObjectDetails::GetTotalChipValue() const {
