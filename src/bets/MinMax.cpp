@@ -152,11 +152,6 @@ bool MinMax::AddAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From sour
                            bool recordUndo, bool SetFTo0, bool OverwriteMinMaxFromGame) {
   if (!GateAndLimits(spot, chip, source, SetFTo0, OverwriteMinMaxFromGame))
     return false;
-  if (source == Bet_Modifier_From::User && spot->Status_Controller.Is_OFF()) {
-    spot->Status_Controller.Set_BetStatus(Bet_Status::ON);
-    if (spot->myChipValueWithoutVig > 0)
-      return true;
-  }
   if (SetFTo0)
     ChipValueMulti = 1;
   return MinMax_Adding::AddingBet(spot, ChipMath::ToChips(static_cast<float>(chip) * ChipValueMulti), source,
