@@ -188,10 +188,7 @@ void MinMax::PutBetDown(ObjectDetails *spot, bool recordUndo) {
   if (spot == nullptr)
     return;
   const int stake = spot->myChipValueWithoutVig;
-  const int total = spot->GetTotalChipValue();
-  spot->VigValue = 0;
-  spot->AddMyChipsValue(-total, Bet_Modifier_From::Game);
-  AddDirectlyToRack(-total);
+  MinMax_Decreasing::TakeAllDown(spot, Bet_Modifier_From::Game);
   // Undo puts the stake back through the limits, which charge its commission again.
   if (recordUndo && UndoLastMove::Ins != nullptr && stake > 0)
     UndoLastMove::Ins->Add(LastTypeUndoMove::MinMaxAdd, spot, -stake);
