@@ -70,6 +70,14 @@ void BetsStatus_ScriptableObject::PuckOnLabel(const Bet_Status_Controller &holde
   }
 }
 
+void BetsStatus_ScriptableObject::OffLabel(const Bet_Status_Controller &holder, const std::string &labelOff) {
+  ShowLabel(holder, true);
+  FirstText(holder);
+  if (auto *label = Label(holder); label != nullptr && label->Text_OFF != nullptr)
+    label->Text_OFF->color = platform::ui::Color::black();
+  LabelImage(holder, labelOff);
+}
+
 void BetsStatus_ScriptableObject::LabelImage(const Bet_Status_Controller &holder, const std::string &sprite) {
   if (auto *label = Label(holder); label != nullptr && label->Image != nullptr)
     label->Image->sprite = sprite;

@@ -47,4 +47,6 @@ protected:
   static void LabelImage(const Bet_Status_Controller &holder, const std::string &sprite);
   // An ON bet that works only with the puck: no label while a point is on, else the ON label.
   static void PuckOnLabel(const Bet_Status_Controller &holder, const std::string &labelOn);
+  // The OFF label: its first text, in black, on the given image.
+  static void OffLabel(const Bet_Status_Controller &holder, const std::string &labelOff);
 };

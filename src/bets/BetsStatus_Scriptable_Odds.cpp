@@ -2,7 +2,6 @@
 
 #include "bets/Bet_Status_Controller.h"
 #include "bets/MinMax.h"
-#include "bets/OBJ_ContractField.h"
 #include "bets/ObjectDetails.h"
 #include "bets/PasslineOdds_Calculations.h"
 #include "platform/scene/GameObject.h"
@@ -48,11 +47,7 @@ void BetsStatus_Scriptable_Odds_PuckToggle::Change_UI(Bet_Status_Controller &hol
     PuckOnLabel(holder, LabelON);
     break;
   case Bet_Status::OFF:
-    ShowLabel(holder, true);
-    FirstText(holder);
-    if (auto *label = Label(holder); label != nullptr && label->Text_OFF != nullptr)
-      label->Text_OFF->color = platform::ui::Color::black();
-    LabelImage(holder, LabelOFF);
+    OffLabel(holder, LabelOFF);
     break;
   case Bet_Status::LOCKED:
     Set_Locked(holder);
