@@ -13,6 +13,12 @@ int BetsStatus_ScriptableObject::PuckNumber() {
   return DiceManager::ins != nullptr ? DiceManager::ins->PuckNumber : 0;
 }
 
+int BetsStatus_ScriptableObject::PointPair(int point) {
+  if (point < 2 || point > 12 || point == 7)
+    return -1;
+  return point < 7 ? point - 2 : 12 - point;
+}
+
 double BetsStatus_ScriptableObject::Factor(const Bet_Status_Controller &holder, std::size_t index) {
   if (holder.OBJ_Detail == nullptr || index >= holder.OBJ_Detail->houseFactors.size())
     return 0;

@@ -32,6 +32,9 @@ protected:
   // The puck as the board sees it: on while the dice manager holds a point.
   static int PuckNumber();
   static bool PuckOn() { return PuckNumber() != 0; }
+  // The pair of box numbers a point is in, from the outside in: 0 for 2 and 12 up to 4 for 6 and 8;
+  // -1 for no point. The line bets keep their house factors in this order.
+  static int PointPair(int point);
   // A missing factor counts as 0, so a spot set up with too few never breaks the panel.
   static double Factor(const Bet_Status_Controller &holder, std::size_t index);
   static float Total(const Bet_Status_Controller &holder);
