@@ -4,8 +4,6 @@
 #include "bets/OBJ_ContractField.h"
 #include "bets/ObjectDetails.h"
 #include "round/DiceManager.h"
-#include "session/Tables.h"
-#include "table/UIManager.h"
 
 HouseFactor BetsStatus_ScriptableObject::Get_HouseFactor(Bet_Status_Controller &holder) {
   return {Total(holder), Factor(holder, 0)};
@@ -15,10 +13,10 @@ int BetsStatus_ScriptableObject::PuckNumber() {
   return DiceManager::ins != nullptr ? DiceManager::ins->PuckNumber : 0;
 }
 
-const Tables *BetsStatus_ScriptableObject::CurrentTable() {
-  if (UIManager::ins == nullptr || !UIManager::ins->CurrentTableDetail)
-    return nullptr;
-  return &*UIManager::ins->CurrentTableDetail;
+int BetsStatus_ScriptableObject::PointPair(int point) {
+  if (point < 2 || point > 12 || point == 7)
+    return -1;
+  return point < 7 ? point - 2 : 12 - point;
 }
 
 double BetsStatus_ScriptableObject::Factor(const Bet_Status_Controller &holder, std::size_t index) {
@@ -76,6 +74,14 @@ void BetsStatus_ScriptableObject::PuckOnLabel(const Bet_Status_Controller &holde
     SecondText(holder);
     LabelImage(holder, labelOn);
   }
+}
+
+void BetsStatus_ScriptableObject::OffLabel(const Bet_Status_Controller &holder, const std::string &labelOff) {
+  ShowLabel(holder, true);
+  FirstText(holder);
+  if (auto *label = Label(holder); label != nullptr && label->Text_OFF != nullptr)
+    label->Text_OFF->color = platform::ui::Color::black();
+  LabelImage(holder, labelOff);
 }
 
 void BetsStatus_ScriptableObject::LabelImage(const Bet_Status_Controller &holder, const std::string &sprite) {

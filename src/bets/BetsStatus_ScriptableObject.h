@@ -12,7 +12,6 @@
 class Bet_Status_Controller;
 class OBJ_ContractField;
 class ObjectDetails;
-struct Tables;
 
 // The chips a bet puts at stake and its expected net over 36 rolls, in chips.
 using HouseFactor = std::pair<float, double>;
@@ -33,7 +32,9 @@ protected:
   // The puck as the board sees it: on while the dice manager holds a point.
   static int PuckNumber();
   static bool PuckOn() { return PuckNumber() != 0; }
-  static const Tables *CurrentTable();
+  // The pair of box numbers a point is in, from the outside in: 0 for 2 and 12 up to 4 for 6 and 8;
+  // -1 for no point. The line bets keep their house factors in this order.
+  static int PointPair(int point);
   // A missing factor counts as 0, so a spot set up with too few never breaks the panel.
   static double Factor(const Bet_Status_Controller &holder, std::size_t index);
   static float Total(const Bet_Status_Controller &holder);
@@ -49,4 +50,6 @@ protected:
   static void LabelImage(const Bet_Status_Controller &holder, const std::string &sprite);
   // An ON bet that works only with the puck: no label while a point is on, else the ON label.
   static void PuckOnLabel(const Bet_Status_Controller &holder, const std::string &labelOn);
+  // The OFF label: its first text, in black, on the given image.
+  static void OffLabel(const Bet_Status_Controller &holder, const std::string &labelOff);
 };

@@ -1,7 +1,7 @@
 #include "bets/BetsStatus_Scriptable_Basic.h"
 
 #include "bets/Bet_Status_Controller.h"
-#include "session/Tables.h"
+#include "session/CurrentTable.h"
 
 void BetsStatus_Scriptable_Basic::Change_UI(Bet_Status_Controller &holder) {
   if (holder.Bet_Status == Bet_Status::ON || holder.Bet_Status == Bet_Status::OFF)
@@ -19,7 +19,7 @@ HouseFactor BetsStatus_Basic_DC::Get_HouseFactor(Bet_Status_Controller &holder) 
 }
 
 HouseFactor BetsStatus_Basic_Field::Get_HouseFactor(Bet_Status_Controller &holder) {
-  const Tables *table = CurrentTable();
+  const Tables *table = velmora::session::CurrentTableRecord();
   const int doubles =
       table == nullptr ? 0 : (table->field_amount_two == 2) + (table->field_amount_twelve == 2);
   const double x = Factor(holder, doubles == 2 ? 0 : doubles == 1 ? 1 : 2);
@@ -31,7 +31,7 @@ HouseFactor BetsStatus_Basic_Hop::Get_HouseFactor(Bet_Status_Controller &holder)
   const float stake = Stake(holder);
   const bool hard = Factor(holder, 2) == 1;
   float win = 0;
-  if (const Tables *table = CurrentTable(); table != nullptr && stake > 0) {
+  if (const Tables *table = velmora::session::CurrentTableRecord(); table != nullptr && stake > 0) {
     // Payouts quoted "for one" include the stake.
     const int quotedFor = table->payout_matrix_TO ? 0 : 1;
     win = stake * static_cast<float>((hard ? table->hard_way : table->easy_way) - quotedFor);
@@ -51,7 +51,7 @@ HouseFactor BetsStatus_Basic_TwoM::Get_HouseFactor(Bet_Status_Controller &holder
 }
 
 HouseFactor BetsStatus_Basic_SpecialHorn::Get_HouseFactor(Bet_Status_Controller &holder) {
-  const Tables *table = CurrentTable();
+  const Tables *table = velmora::session::CurrentTableRecord();
   int h = 0;
   if (table != nullptr)
     h = table->payout_matrix_TO ? table->hard_way : table->hard_way - 1;

@@ -5,7 +5,6 @@
 #include "bets/Bet_Status_Controller.h"
 #include "bets/Buy_calculations.h"
 #include "bets/Lay_calculations.h"
-#include "bets/OBJ_ContractField.h"
 #include "bets/ObjectDetails.h"
 #include "bets/Place_calculations.h"
 #include "platform/scene/GameObject.h"
@@ -19,11 +18,7 @@ void BetsStatus_Scriptable_Basic_Puck::Change_UI(Bet_Status_Controller &holder) 
 }
 
 void BetsStatus_Scriptable_Basic_Puck::Set_OFF_Status(Bet_Status_Controller &holder) {
-  ShowLabel(holder, true);
-  FirstText(holder);
-  if (auto *label = Label(holder); label != nullptr && label->Text_OFF != nullptr)
-    label->Text_OFF->color = platform::ui::Color::black();
-  LabelImage(holder, LabelOFF);
+  OffLabel(holder, LabelOFF);
 }
 
 void BetsStatus_Scriptable_Basic_Puck::Modified_Bet(Bet_Status_Controller &holder, Bet_Modifier_From source) {

@@ -2,7 +2,7 @@
 
 #include "bets/Bet_Status_Controller.h"
 #include "bets/ObjectDetails.h"
-#include "session/Tables.h"
+#include "session/CurrentTable.h"
 
 void BetsStatus_Scriptable_Contracted::Change_UI(Bet_Status_Controller &holder) {
   switch (holder.Bet_Status) {
@@ -71,20 +71,11 @@ HouseFactor BetsStatus_Scriptable_Contracted_Passline::Get_HouseFactor(Bet_Statu
   const double t = Total(holder);
   const int point = PuckNumber();
   if (point == 0) {
-    const Tables *table = CurrentTable();
+    const Tables *table = velmora::session::CurrentTableRecord();
     const double a = (table != nullptr && table->crapless) ? 0 : 4;
     return {Total(holder), Factor(holder, 0) * t - a * t};
   }
-  double f = 0;
-  if (point == 2 || point == 12)
-    f = Factor(holder, 1);
-  else if (point == 3 || point == 11)
-    f = Factor(holder, 2);
-  else if (point == 4 || point == 10)
-    f = Factor(holder, 3);
-  else if (point == 5 || point == 9)
-    f = Factor(holder, 4);
-  else if (point == 6 || point == 8)
-    f = Factor(holder, 5);
+  const int pair = PointPair(point);
+  const double f = pair >= 0 ? Factor(holder, 1 + pair) : 0; // the come-out's factor comes first
   return {Total(holder), f * t - 6 * t};
 }

@@ -53,12 +53,8 @@ HouseFactor BetsStatus_Scriptable_Dark_DontPassline::Get_HouseFactor(Bet_Status_
   const int point = PuckNumber();
   if (point == 0)
     return {Total(holder), 3 * t - Factor(holder, 0) * t};
-  double f = 0;
-  if (point == 6 || point == 8)
-    f = Factor(holder, 3);
-  else if (point == 5 || point == 9)
-    f = Factor(holder, 2);
-  else if (point == 4 || point == 10)
-    f = Factor(holder, 1);
+  // The come-out's factor, then those of 4 and 10, 5 and 9, 6 and 8.
+  const int pair = PointPair(point);
+  const double f = pair >= 2 ? Factor(holder, pair - 1) : 0;
   return {Total(holder), 6 * t - f * t};
 }

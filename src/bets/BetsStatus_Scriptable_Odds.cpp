@@ -2,7 +2,6 @@
 
 #include "bets/Bet_Status_Controller.h"
 #include "bets/MinMax.h"
-#include "bets/OBJ_ContractField.h"
 #include "bets/ObjectDetails.h"
 #include "bets/PasslineOdds_Calculations.h"
 #include "platform/scene/GameObject.h"
@@ -48,11 +47,7 @@ void BetsStatus_Scriptable_Odds_PuckToggle::Change_UI(Bet_Status_Controller &hol
     PuckOnLabel(holder, LabelON);
     break;
   case Bet_Status::OFF:
-    ShowLabel(holder, true);
-    FirstText(holder);
-    if (auto *label = Label(holder); label != nullptr && label->Text_OFF != nullptr)
-      label->Text_OFF->color = platform::ui::Color::black();
-    LabelImage(holder, LabelOFF);
+    OffLabel(holder, LabelOFF);
     break;
   case Bet_Status::LOCKED:
     Set_Locked(holder);
@@ -70,16 +65,7 @@ void BetsStatus_Scriptable_Odds_PuckToggle::Get_Bet_Server(Bet_Status_Controller
 HouseFactor BetsStatus_Scriptable_PasslineOdds::Get_HouseFactor(Bet_Status_Controller &holder) {
   const float t = Total(holder);
   const int point = PuckNumber();
-  double f = 0;
-  if (point == 2 || point == 12)
-    f = Factor(holder, 0);
-  else if (point == 3 || point == 11)
-    f = Factor(holder, 1);
-  else if (point == 4 || point == 10)
-    f = Factor(holder, 2);
-  else if (point == 5 || point == 9)
-    f = Factor(holder, 3);
-  else if (point == 6 || point == 8)
-    f = Factor(holder, 4);
+  const int pair = PointPair(point);
+  const double f = pair >= 0 ? Factor(holder, pair) : 0;
   return {t, f * PasslineOdds_Calculations::Get_WinValue(t, point) - 6.0 * t};
 }

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
+#include "bets/BetSounds.h"
 #include "platform/core/NumberFormat.h"
-#include "table/SoundManager.h"
 
 void BettingRules::SetRemoveBets(bool on) {
   RemoveBets.isOn = on;
-  if (SoundManager::instance != nullptr) {
-    auto *sounds = SoundManager::instance;
-    sounds->playForOneShot(on ? sounds->SwitchOffClip : sounds->SwitchOnClip, sounds->gamesoundsVol);
-  }
+  BetSounds::Play(on ? &SoundManager::SwitchOffClip : &SoundManager::SwitchOnClip);
 }
 
 std::string BettingRules::NumberFormat(float amount) {

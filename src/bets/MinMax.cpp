@@ -13,17 +13,12 @@
 #include "bets/UndoLastMove.h"
 #include "bets/betsCalculation.h"
 #include "round/GameManager.h"
+#include "session/CurrentTable.h"
 #include "session/Tables.h"
 #include "table/InGame_PlayerStatistics.h"
 #include "table/UIManager.h"
 
 namespace {
-
-const Tables *Table() {
-  if (UIManager::ins == nullptr || !UIManager::ins->CurrentTableDetail)
-    return nullptr;
-  return &*UIManager::ins->CurrentTableDetail;
-}
 
 ObjectDetails *HubSpot(ObjectDetails *UIManager::*field, ObjectDetails *fallback) {
   if (UIManager::ins != nullptr && UIManager::ins->*field != nullptr)
@@ -36,7 +31,7 @@ int Number(const ObjectDetails *spot) { return static_cast<int>(spot->BoardID); 
 } // namespace
 
 void MinMax::GetMinMax(ObjectDetails *spot, int chipValue, Bet_Modifier_From source) {
-  const Tables *table = Table();
+  const Tables *table = velmora::session::CurrentTableRecord();
   if (spot == nullptr || table == nullptr) {
     // Without a table there are no limits to bet within.
     Minimum = Maximum = 0;
@@ -94,7 +89,7 @@ int MinMax::GetMaximumBet(ObjectDetails *spot) {
 }
 
 int MinMax::Get_MaximumBasedOnObjHost(ObjectDetails *odds, ObjectDetails *bet) {
-  const Tables *table = Table();
+  const Tables *table = velmora::session::CurrentTableRecord();
   if (odds == nullptr || table == nullptr)
     return Maximum;
   const std::string &name = odds->BetName;
@@ -157,11 +152,6 @@ bool MinMax::AddAmountChip(ObjectDetails *spot, int chip, Bet_Modifier_From sour
                            bool recordUndo, bool SetFTo0, bool OverwriteMinMaxFromGame) {
   if (!GateAndLimits(spot, chip, source, SetFTo0, OverwriteMinMaxFromGame))
     return false;
-  if (source == Bet_Modifier_From::User && spot->Status_Controller.Is_OFF()) {
-    spot->Status_Controller.Set_BetStatus(Bet_Status::ON);
-    if (spot->myChipValueWithoutVig > 0)
-      return true;
-  }
   if (SetFTo0)
     ChipValueMulti = 1;
   return MinMax_Adding::AddingBet(spot, ChipMath::ToChips(static_cast<float>(chip) * ChipValueMulti), source,
@@ -198,10 +188,7 @@ void MinMax::PutBetDown(ObjectDetails *spot, bool recordUndo) {
   if (spot == nullptr)
     return;
   const int stake = spot->myChipValueWithoutVig;
-  const int total = spot->GetTotalChipValue();
-  spot->VigValue = 0;
-  spot->AddMyChipsValue(-total, Bet_Modifier_From::Game);
-  AddDirectlyToRack(-total);
+  MinMax_Decreasing::TakeAllDown(spot, Bet_Modifier_From::Game);
   // Undo puts the stake back through the limits, which charge its commission again.
   if (recordUndo && UndoLastMove::Ins != nullptr && stake > 0)
     UndoLastMove::Ins->Add(LastTypeUndoMove::MinMaxAdd, spot, -stake);

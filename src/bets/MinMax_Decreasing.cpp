@@ -35,12 +35,8 @@ void MinMax_Decreasing::RemoveBet(ObjectDetails *spot, int amount, Bet_Modifier_
 
   const int threshold = (user || m != 0) ? m : amount;
   if (S <= 0 || S - amount < threshold) {
-    // The whole bet comes down, its commission with it; undo puts the stake back and charges the
-    // commission again.
-    const int total = spot->GetTotalChipValue();
-    spot->VigValue = 0;
-    spot->AddMyChipsValue(-total, source);
-    MinMax::AddDirectlyToRack(-total);
+    // Undo puts the stake back and charges the commission again.
+    TakeAllDown(spot, source);
     if (recordUndo && UndoLastMove::Ins != nullptr && S > 0)
       UndoLastMove::Ins->Add(LastTypeUndoMove::MinMaxRemove, spot, S);
   } else {
@@ -65,4 +61,11 @@ void MinMax_Decreasing::RemoveBet(ObjectDetails *spot, int amount, Bet_Modifier_
   }
   if (user && playSound)
     BetSounds::Play(&SoundManager::RemoveChipsClip);
+}
+
+void MinMax_Decreasing::TakeAllDown(ObjectDetails *spot, Bet_Modifier_From source) {
+  const int total = spot->GetTotalChipValue();
+  spot->VigValue = 0;
+  spot->AddMyChipsValue(-total, source);
+  MinMax::AddDirectlyToRack(-total);
 }

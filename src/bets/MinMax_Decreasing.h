@@ -12,4 +12,6 @@ public:
 
   static void RemoveBet(ObjectDetails *spot, int amount, Bet_Modifier_From source, bool playSound,
                         bool recordUndo);
+  // The whole bet back to the rack, its commission with it; records no undo.
+  static void TakeAllDown(ObjectDetails *spot, Bet_Modifier_From source);
 };

@@ -16,6 +16,7 @@
 #include "round/DiceManager.h"
 #include "session/BetCalculator.h"
 #include "session/BetSent.h"
+#include "session/CurrentTable.h"
 #include "table/UIManager.h"
 
 namespace {
@@ -93,7 +94,6 @@ void ObjectDetails::AddMyChipsValue(int chipValue, int commission, Bet_Modifier_
   }
   if (VigText != nullptr)
     VigText->text = BettingRules::NumberFormat(VigValue);
-  ShowStake();
 }
 
 int ObjectDetails::GetTotalChipValue() const {
@@ -195,8 +195,8 @@ void ObjectDetails::SaveBet() {
   BetSent sent;
   sent.DetermineBetType(BetName);
   sent.bet_amount = myChipValueWithoutVig;
-  const bool putTable = UIManager::ins != nullptr && UIManager::ins->CurrentTableDetail &&
-                        UIManager::ins->CurrentTableDetail->put_bets;
+  const Tables *table = velmora::session::CurrentTableRecord();
+  const bool putTable = table != nullptr && table->put_bets;
   if (IsPutBets) {
     // A come number at a put-bet table is sent as a put bet: COME 6 goes out as PUT 6.
     if (putTable)

@@ -12,11 +12,8 @@ namespace {
 
 constexpr const char *kShowModal = "ShowModal";
 
-std::string Count(int value) {
-  return platform::FormatNumber(static_cast<double>(std::max(value, 0)), "{0:#,###0}");
-}
-std::string Count(float value) {
-  return platform::FormatNumber(static_cast<double>(std::max(value, 0.0f)), "{0:#,###0}");
+template <platform::FormattableNumber T> std::string Count(T value) {
+  return platform::FormatGrouped(std::max(value, T{0}));
 }
 
 void Write(platform::ui::Text *row, const std::string &text) {
@@ -65,7 +62,7 @@ void TableRulesValue::SeeRulesClicked(const Tables &t, bool small) {
   Write(MaxHopValue, Count(t.max_hops));
   Write(OddsValue, OddsText(t));
   const int maxOdds = std::max({t.max_odds, t.x_odds_410, t.x_odds_59, t.xOdds68});
-  Write(MaxOddsValue, platform::FormatNumber(static_cast<double>(std::max(maxOdds, 0)), "N0"));
+  Write(MaxOddsValue, platform::FormatN0(std::max(maxOdds, 0)));
   Write(PayOnbuyValue, t.vig_buy_before ? "Before roll" : "On win");
   Write(PayonLayValue, t.vig_lay_before ? "Before roll" : "On win");
   Write(HopsValue, Count(t.easy_way) + "/" + Count(t.hard_way) + (t.payout_matrix_TO ? " TO 1" : " FOR 1"));

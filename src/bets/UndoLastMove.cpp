@@ -4,7 +4,7 @@
 #include "bets/BetSounds.h"
 #include "bets/InGame_BetsController.h"
 #include "bets/MinMax.h"
-#include "table/UIManager.h"
+#include "session/CurrentTable.h"
 
 void UndoLastMove::New_Round() {
   lastMoveType.clear();
@@ -33,8 +33,8 @@ void UndoLastMove::RepeatLastMove() {
   // Undo is the player's own move: it waits for betting to be open, like a tap.
   if (!InGame_BetsController::Allows(Bet_Modifier_From::User))
     return;
-  const bool onePlayer = UIManager::ins != nullptr && UIManager::ins->CurrentTableDetail &&
-                         UIManager::ins->CurrentTableDetail->no_of_players == "one";
+  const Tables *table = velmora::session::CurrentTableRecord();
+  const bool onePlayer = table != nullptr && table->no_of_players == "one";
   if (onePlayer && GuestRemainedUndos < 1)
     return;
   if (lastMoveType.empty() || lastMoveType.back().LastType == LastTypeUndoMove::Nothing)

@@ -36,7 +36,6 @@ public:
   // What the server link reaches (added with it).
   InGame_Footer_Manager *Footer = nullptr;
   Tovarin::InGame::Server::InGame_Server_Manager *ServerManager = nullptr;
-  // The player's screen name, as the re-buy confirm sends it.
-  // The session record's screen name, or "Guest" when it has none.
+  // The player's screen name as the re-buy confirm sends it: the session record's, or "Guest".
   virtual std::string Get_UserScreenName() const;
 };

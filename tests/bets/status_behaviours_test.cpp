@@ -257,6 +257,32 @@ TEST_F(StatusBehaviourTest, HouseEdgeFigures) {
   EXPECT_DOUBLE_EQ(fieldEdge(), 190 - 200);
 }
 
+// Each point reads the line bets' factor of its pair of numbers, after the come-out's. The factors
+// are their own indexes, so a figure shows which one was read.
+TEST_F(StatusBehaviourTest, LineBetHouseFiguresByPoint) {
+  auto *line =
+      Spot(SpotOf("", "PASSLINE", Board_ID::Passline,
+                  std::make_shared<BetsStatus_Scriptable_Contracted_Passline>(), {0, 1, 2, 3, 4, 5}));
+  auto *dp = Spot(SpotOf("", "DON'T PASS", Board_ID::DP,
+                         std::make_shared<BetsStatus_Scriptable_Dark_DontPassline>(), {0, 1, 2, 3}));
+  for (auto *spot : {line, dp})
+    MinMax::DirectlySetChipToIt(spot, 10, Bet_Modifier_From::Server);
+  auto edge = [](ObjectDetails *spot) {
+    return spot->Status_Controller.BetsChangeUI->Get_HouseFactor(spot->Status_Controller).second;
+  };
+  struct Case {
+    int point;
+    double pass, dontPass;
+  };
+  const Case cases[] = {{2, 1, 0}, {3, 2, 0}, {4, 3, 1},  {5, 4, 2},  {6, 5, 3},
+                        {8, 5, 3}, {9, 4, 2}, {10, 3, 1}, {11, 2, 0}, {12, 1, 0}};
+  for (const auto &c : cases) {
+    SetPuck(c.point);
+    EXPECT_DOUBLE_EQ(edge(line), 10 * c.pass - 60) << "point " << c.point;
+    EXPECT_DOUBLE_EQ(edge(dp), 60 - 10 * c.dontPass) << "point " << c.point;
+  }
+}
+
 // What each behaviour makes of a server-set amount and of a removal, with the puck off and on.
 TEST_F(StatusBehaviourTest, ServerSetAmountsAndRemovalsByBehaviour) {
   using Make = std::function<std::shared_ptr<BetsStatus_ScriptableObject>()>;
