@@ -22,6 +22,12 @@ enum class TextAnchor {
   LowerRight,
 };
 
+// How far along an axis an alignment sits: 0, 0.5 or 1 from the left (axis 0) or the top (axis 1).
+inline float AnchorFraction(TextAnchor anchor, int axis) {
+  const int a = static_cast<int>(anchor);
+  return static_cast<float>(axis == 0 ? a % 3 : a / 3) * 0.5f;
+}
+
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 class Text : public Graphic, public IPointerClickHandler, public IOptionalHandler {
