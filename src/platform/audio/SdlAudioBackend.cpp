@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <vector>
-
 #include "platform/core/Log.h"
 
 namespace platform::audio {
@@ -52,9 +50,9 @@ void SdlAudioBackend::Pump() {
   if (queued >= ahead)
     return;
   const std::size_t frames = (ahead - queued) / kFrameBytes;
-  std::vector<float> block(frames * AudioClip::kChannels);
-  mixer_.Mix(block.data(), frames);
-  if (SDL_QueueAudio(device_, block.data(), static_cast<Uint32>(block.size() * sizeof(float))) != 0)
+  block_.resize(frames * AudioClip::kChannels);
+  mixer_.Mix(block_.data(), frames);
+  if (SDL_QueueAudio(device_, block_.data(), static_cast<Uint32>(block_.size() * sizeof(float))) != 0)
     Debug::LogWarning(std::string("Audio output refused samples: ") + SDL_GetError());
 }
 

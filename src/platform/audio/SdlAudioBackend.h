@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/Mixer.h"
@@ -33,6 +34,7 @@ private:
 
   unsigned device_;
   Mixer mixer_;
+  std::vector<float> block_; // kept between frames so pumping does not allocate
 };
 
 // The backend the game runs with: SDL when an output device opens, otherwise silence (logged once).

@@ -19,10 +19,9 @@ struct InputEvent {
   // Wheel: scroll amount in notches, positive dy away from the user, positive dx to the right.
   float dx = 0.0f;
   float dy = 0.0f;
-  // KeyDown and KeyUp: the SDL keycode, whether the key is repeating while held, and the modifier
-  // keys held (the Mod* bits below).
+  // KeyDown and KeyUp: the SDL keycode and the modifier keys held (the Mod* bits above). A held
+  // key's repeats arrive as further KeyDowns; Input tells them from new presses by what it holds.
   int key = 0;
-  bool repeat = false;
   int modifiers = 0;
   // TextInput: UTF-8 text typed.
   std::string text;

@@ -90,22 +90,10 @@ TextLayout::TextLayout(const ui::Text &text, float wrap_width)
   if (text.lineSpacing > 0 && text.lineSpacing != 1.0f && std::isfinite(text.lineSpacing))
     pango_layout_set_line_spacing(layout_, std::min(text.lineSpacing, kMaxLineSpacing));
 
-  PangoAlignment align = PANGO_ALIGN_LEFT;
-  switch (text.alignment) {
-  case ui::TextAnchor::UpperCenter:
-  case ui::TextAnchor::MiddleCenter:
-  case ui::TextAnchor::LowerCenter:
-    align = PANGO_ALIGN_CENTER;
-    break;
-  case ui::TextAnchor::UpperRight:
-  case ui::TextAnchor::MiddleRight:
-  case ui::TextAnchor::LowerRight:
-    align = PANGO_ALIGN_RIGHT;
-    break;
-  default:
-    break;
-  }
-  pango_layout_set_alignment(layout_, align);
+  const float across = ui::AnchorFraction(text.alignment, 0);
+  pango_layout_set_alignment(layout_, across == 0  ? PANGO_ALIGN_LEFT
+                                      : across < 1 ? PANGO_ALIGN_CENTER
+                                                   : PANGO_ALIGN_RIGHT);
   if (wrap_width > 0 && std::isfinite(wrap_width)) {
     // Rounded up: a rect as wide as the measured text (give or take float arithmetic) holds it.
     pango_layout_set_width(layout_,
@@ -124,37 +112,8 @@ ui::Vector2 TextLayout::size() const {
 
 ui::Vector2 TextLayout::Origin(ui::Vector2 rect_size) const {
   const ui::Vector2 s = size();
-  float kx = 0, ky = 0;
-  switch (text_.alignment) {
-  case ui::TextAnchor::UpperLeft:
-    break;
-  case ui::TextAnchor::UpperCenter:
-    kx = 0.5f;
-    break;
-  case ui::TextAnchor::UpperRight:
-    kx = 1;
-    break;
-  case ui::TextAnchor::MiddleLeft:
-    ky = 0.5f;
-    break;
-  case ui::TextAnchor::MiddleCenter:
-    kx = ky = 0.5f;
-    break;
-  case ui::TextAnchor::MiddleRight:
-    kx = 1;
-    ky = 0.5f;
-    break;
-  case ui::TextAnchor::LowerLeft:
-    ky = 1;
-    break;
-  case ui::TextAnchor::LowerCenter:
-    kx = 0.5f;
-    ky = 1;
-    break;
-  case ui::TextAnchor::LowerRight:
-    kx = ky = 1;
-    break;
-  }
+  const float kx = ui::AnchorFraction(text_.alignment, 0);
+  const float ky = ui::AnchorFraction(text_.alignment, 1);
   // A wrapped layout is as wide as the rect and aligns its lines itself.
   const float block_w = pango_layout_get_width(layout_) > 0 ? rect_size.x : s.x;
   return {(rect_size.x - block_w) * kx, (rect_size.y - s.y) * ky};

@@ -73,38 +73,7 @@ void ClipToFill(cairo_t *cr, const ui::Image &image, double x, double y, double 
 
 UIRenderer::UIRenderer(SpriteRegistry &sprites) : sprites_(sprites) {}
 
-UIRenderer::~UIRenderer() = default;
-
-const TextLayout &UIRenderer::LayoutOf(const ui::Text &text) {
-  std::string key = text.text;
-  key += '\0';
-  const float numbers[] = {text.fontSize, text.WrapWidth(), text.lineSpacing};
-  key.append(reinterpret_cast<const char *>(numbers), sizeof numbers);
-  key += static_cast<char>(text.fontStyle);
-  key += static_cast<char>(text.alignment);
-  key += text.richText ? 'r' : 'p';
-  CachedLayout &entry = layouts_[&text];
-  // A new text at the address of a destroyed one must not find the old layout.
-  if (!entry.layout || entry.life.expired() || entry.life.lock() != text.life() || entry.key != key) {
-    entry.layout = std::make_unique<TextLayout>(text, text.WrapWidth());
-    entry.life = text.life();
-    entry.key = std::move(key);
-  }
-  return *entry.layout;
-}
-
-void UIRenderer::DropDeadLayouts() {
-  for (auto it = layouts_.begin(); it != layouts_.end();) {
-    auto life = it->second.life.lock();
-    if (!life || !life->alive)
-      it = layouts_.erase(it);
-    else
-      ++it;
-  }
-}
-
 void UIRenderer::Draw(const Scene &scene, FrameBuffer &frame) {
-  DropDeadLayouts();
   ui::UpdateCanvases(scene);
   for (const ui::Canvas *canvas : ui::Canvas::RootCanvases(scene))
     DrawCanvas(*canvas, frame);
@@ -232,7 +201,7 @@ void UIRenderer::DrawText(cairo_t *cr, const ui::Text &text, Color color) {
   const ui::Rect r = text.rectTransform()->rect();
   if (!std::isfinite(r.x + r.y + r.width + r.height))
     return;
-  const TextLayout &layout = LayoutOf(text);
+  const TextLayout &layout = text.Layout(text.WrapWidth());
   const ui::Vector2 origin = layout.Origin(r.size());
   const bool translucent = color.a < 1.0f;
   if (translucent)

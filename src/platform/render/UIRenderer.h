@@ -4,16 +4,11 @@
 // texts with their runs, outlines, canvas group alpha multiplied down the tree, and everything under
 // a RectMask2D clipped to its rect. Inactive objects and disabled graphics draw nothing.
 
-#include <memory>
-#include <string>
-#include <unordered_map>
-
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/ui/Geometry.h"
 
 namespace platform {
-struct LifeToken;
 class GameObject;
 class Scene;
 } // namespace platform
@@ -27,12 +22,9 @@ class Text;
 
 namespace platform::render {
 
-class TextLayout;
-
 class UIRenderer {
 public:
   explicit UIRenderer(SpriteRegistry &sprites = SpriteRegistry::Default());
-  ~UIRenderer();
   UIRenderer(const UIRenderer &) = delete;
   UIRenderer &operator=(const UIRenderer &) = delete;
 
@@ -49,18 +41,7 @@ private:
   void DrawImage(cairo_t *cr, const ui::Image &image, ui::Color color);
   void DrawText(cairo_t *cr, const ui::Text &text, ui::Color color);
 
-  // The layout of a text, kept while the text and everything it is laid out by stay the same.
-  const TextLayout &LayoutOf(const ui::Text &text);
-  void DropDeadLayouts();
-
-  struct CachedLayout {
-    std::weak_ptr<LifeToken> life;
-    std::string key;
-    std::unique_ptr<TextLayout> layout;
-  };
-
   SpriteRegistry &sprites_;
-  std::unordered_map<const ui::Text *, CachedLayout> layouts_;
 };
 
 } // namespace platform::render

@@ -180,7 +180,6 @@ void Window::Translate(const SDL_Event &event, std::vector<InputEvent> &out) con
   case SDL_KEYUP:
     in.kind = event.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp;
     in.key = event.key.keysym.sym;
-    in.repeat = event.key.repeat != 0;
     if (event.key.keysym.mod & KMOD_SHIFT)
       in.modifiers |= InputEvent::ModShift;
     if (event.key.keysym.mod & KMOD_CTRL)

@@ -24,7 +24,7 @@ bool Sequence::Open(const char *what) const {
   if (!core_)
     return false;
   // A sequence inside another has its place and length fixed there.
-  if (core_->started || core_->position > 0 || !core_->Active() || core_->parent) {
+  if (core_->Settled()) {
     Debug::LogError(std::string("Tween: ") + what +
                     " on a sequence that has begun or sits in another is ignored");
     return false;
@@ -36,10 +36,8 @@ bool Sequence::Accepts(const Tween &tween) const {
   const auto &c = tween.core();
   if (!c)
     return false;
-  bool cycle = false;
-  for (const detail::TweenCore *s = core_.get(); s; s = s->parent)
-    cycle = cycle || s == c.get();
-  if (cycle || c->parent || c->started || c->position > 0 || !c->Active()) {
+  // An open sequence sits in no other (Open runs first), so the only cycle is joining itself.
+  if (c == core_ || c->Settled()) {
     Debug::LogError("Tween: only a tween that has not begun and is in no sequence can join one");
     return false;
   }

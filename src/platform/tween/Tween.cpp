@@ -10,7 +10,7 @@ namespace platform::tween {
 bool Tween::Adjustable(const char *what) const {
   if (!core_)
     return false;
-  if (core_->started || core_->position > 0 || core_->parent || !core_->Active()) {
+  if (core_->Settled()) {
     Debug::LogWarning(std::string("Tween: ") + what +
                       " is ignored on a tween that has begun or sits in a sequence");
     return false;

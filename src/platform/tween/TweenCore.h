@@ -54,6 +54,8 @@ public:
   Ticks position = 0; // time since creation (delay included) last stepped to
 
   Ticks FullDuration() const { return delay + duration; }
+  // Timing and contents are fixed once a tween has stepped, ended or gone into a sequence.
+  bool Settled() const { return started || position > 0 || parent || !Active(); }
   bool Active() const { return state == State::Active; }
   // False once its target, or the target of a tween it holds, has been destroyed.
   bool TargetAlive() const { return (!life || life->alive) && (!writes || writes->alive); }

@@ -28,7 +28,7 @@ Tween Value(float from, float to, double duration, std::function<void(float)> on
             const Object *target) {
   return MakeTween(target, duration, nullptr, [from, to, fn = std::move(onUpdate)](float t) {
     if (fn)
-      fn(t == 1.0f ? to : from + (to - from) * t);
+      fn(detail::Interpolate(from, to, t));
   });
 }
 

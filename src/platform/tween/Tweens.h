@@ -16,6 +16,11 @@
 
 namespace platform::tween {
 
+namespace detail {
+// a + (b - a) * 1 can miss b by a rounding step; a finished tween lands on its end exactly.
+template <class T> T Interpolate(const T &a, const T &b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+} // namespace detail
+
 // A tween of no value of its own; the shortcuts and To() fill in how it reads and writes.
 // `target` (may be null) is the object it dies with, even if SetTarget later names another.
 Tween MakeTween(const Object *target, double duration, std::function<void()> setup,
@@ -31,7 +36,7 @@ Tween To(std::function<T()> getter, std::function<void(const T &)> setter, T end
       target, duration, [getter, from] { *from = getter ? getter() : T{}; },
       [setter, from, end](float t) {
         if (setter)
-          setter(t == 1.0f ? end : *from + (end - *from) * t);
+          setter(detail::Interpolate(*from, end, t));
       });
 }
 

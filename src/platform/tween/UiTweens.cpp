@@ -31,7 +31,7 @@ Tween Property(Owner *owner, T end, double duration, Get get, Set set, Lerp lerp
       [owner, from, end, set, lerp](float t) { set(*owner, lerp(*from, end, t)); });
 }
 
-// a + (b - a) * 1 can miss b by a rounding step; a finished tween lands on its end exactly.
+// Pinned to the end at t = 1, as detail::Interpolate is, for types that lerp by a function.
 template <class T, T (*L)(T, T, float)> T Exact(T a, T b, float t) { return t == 1.0f ? b : L(a, b, t); }
 
 template <class Get, class Set>
@@ -44,7 +44,7 @@ Tween Vec3(RectTransform *rect, Vector3 end, double duration, Get get, Set set) 
   return Property<Vector3>(rect, end, duration, get, set, Exact<Vector3, Vector3::Lerp>);
 }
 
-float LerpFloat(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+constexpr auto LerpFloat = detail::Interpolate<float>;
 
 } // namespace
 

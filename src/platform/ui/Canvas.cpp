@@ -73,6 +73,14 @@ void Canvas::Refresh() {
   rt->set_localEulerAngles(Vector3::zero());
 }
 
+Canvas *Canvas::RootOf(const GameObject *object) {
+  Canvas *root = nullptr;
+  for (const GameObject *g = object; g; g = g->parent())
+    if (auto *c = g->GetComponent<Canvas>())
+      root = c;
+  return root;
+}
+
 std::vector<Canvas *> Canvas::RootCanvases(const Scene &scene) {
   std::vector<Canvas *> out;
   for (auto *root : scene.Roots())

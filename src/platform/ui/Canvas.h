@@ -33,6 +33,8 @@ public:
   // Puts the rect transform over the whole canvas; done before layout, drawing and raycasts.
   void Refresh();
 
+  // The outermost canvas at or above the object: the one whose space its UI lives in; null when none.
+  static Canvas *RootOf(const GameObject *object);
   // Active root canvases of a scene in draw order (a canvas inside another belongs to that one).
   static std::vector<Canvas *> RootCanvases(const Scene &scene);
 };

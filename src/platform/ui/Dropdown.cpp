@@ -20,14 +20,6 @@ void Stretch(RectTransform *rt) {
   rt->set_anchoredPosition({0, 0});
 }
 
-GameObject *RootCanvasObject(GameObject *object) {
-  GameObject *root = nullptr;
-  for (GameObject *g = object; g; g = g->parent())
-    if (g->GetComponent<Canvas>())
-      root = g;
-  return root;
-}
-
 } // namespace
 
 void Dropdown::Awake() {
@@ -84,10 +76,11 @@ void Dropdown::OnPointerClick(PointerEventData &data) {
 void Dropdown::Show() {
   if (IsExpanded() || !IsInteractable() || options.empty())
     return;
-  GameObject *root = RootCanvasObject(gameObject());
+  Canvas *canvas = Canvas::RootOf(gameObject());
   auto *own = GetComponent<RectTransform>();
-  if (!root || !own)
+  if (!canvas || !own)
     return;
+  GameObject *root = canvas->gameObject();
   Scene &scene = gameObject()->scene();
   // A click anywhere off the list lands on the blocker and closes it.
   GameObject *blocker = CreateUIObject(scene, "Blocker", root);

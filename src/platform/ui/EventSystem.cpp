@@ -282,10 +282,7 @@ void EventSystem::Deliver(const render::InputEvent &e) {
 std::optional<Vector2> ScreenPointToLocalPoint(const RectTransform &rect, Vector2 screen) {
   if (!rect.gameObject())
     return std::nullopt;
-  const Canvas *root = nullptr;
-  for (const GameObject *g = rect.gameObject(); g; g = g->parent())
-    if (auto *c = g->GetComponent<Canvas>())
-      root = c;
+  const Canvas *root = Canvas::RootOf(rect.gameObject());
   if (!root)
     return std::nullopt;
   return rect.InverseTransformPoint(root->ScreenToCanvas(screen));

@@ -82,12 +82,8 @@ void InputField::SetText(const std::string &text, bool notify) {
   text_.clear();
   caret_ = 0;
   Insert(text);
-  if (text_ == old) {
-    UpdateLabel();
-    return;
-  }
   UpdateLabel();
-  if (notify)
+  if (notify && text_ != old)
     onValueChanged.Invoke(text_);
 }
 

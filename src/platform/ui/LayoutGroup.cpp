@@ -23,10 +23,7 @@ std::vector<RectTransform *> LayoutGroup::RectChildren() const {
 
 RectTransform *LayoutGroup::OwnRect() const { return GetComponent<RectTransform>(); }
 
-float LayoutGroup::AlignmentOnAxis(int axis) const {
-  const int a = static_cast<int>(childAlignment);
-  return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
-}
+float LayoutGroup::AlignmentOnAxis(int axis) const { return AnchorFraction(childAlignment, axis); }
 
 float LayoutGroup::StartOffset(int axis, float required_without_padding) const {
   const float required = required_without_padding + (axis == 0 ? padding.horizontal() : padding.vertical());

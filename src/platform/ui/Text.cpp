@@ -6,6 +6,10 @@
 
 namespace platform::ui {
 
+Text::Text() { color = Color(0.19607843f, 0.19607843f, 0.19607843f, 1.0f); }
+
+Text::~Text() = default;
+
 float Text::WrapWidth() const {
   if (!wrap)
     return 0.0f;
@@ -13,9 +17,25 @@ float Text::WrapWidth() const {
   return rt ? rt->rect().width : 0.0f;
 }
 
-float Text::preferredWidth() const { return render::TextLayout(*this, 0.0f).size().x; }
+const render::TextLayout &Text::Layout(float wrap_width) const {
+  std::string key = text;
+  key += '\0';
+  const float numbers[] = {fontSize, wrap_width, lineSpacing};
+  key.append(reinterpret_cast<const char *>(numbers), sizeof numbers);
+  key += static_cast<char>(fontStyle);
+  key += static_cast<char>(alignment);
+  key += richText ? 'r' : 'p';
+  CachedLayout &entry = layouts_[wrap_width > 0 ? 1 : 0];
+  if (!entry.layout || entry.key != key) {
+    entry.layout = std::make_unique<render::TextLayout>(*this, wrap_width);
+    entry.key = std::move(key);
+  }
+  return *entry.layout;
+}
 
-float Text::preferredHeight() const { return render::TextLayout(*this, WrapWidth()).size().y; }
+float Text::preferredWidth() const { return Layout(0.0f).size().x; }
+
+float Text::preferredHeight() const { return Layout(WrapWidth()).size().y; }
 
 std::string Text::LinkAt(Vector2 canvas_point) const {
   auto *rt = rectTransform();
@@ -25,7 +45,7 @@ std::string Text::LinkAt(Vector2 canvas_point) const {
   const Rect r = rt->rect();
   if (!local || !r.Contains(*local))
     return {};
-  const render::TextLayout layout(*this, WrapWidth());
+  const render::TextLayout &layout = Layout(WrapWidth());
   const Vector2 origin = layout.Origin(r.size());
   return layout.LinkAt({local->x - r.x - origin.x, r.yMax() - local->y - origin.y});
 }

@@ -2,11 +2,16 @@
 // UTF-8 text in the rect: colour, font size, alignment, wrapping and, unless turned off, rich text
 // (see RichText.h). Its preferred size comes from the text measurer, so layouts can fit it.
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIEvent.h"
+
+namespace platform::render {
+class TextLayout;
+}
 
 namespace platform::ui {
 
@@ -21,6 +26,12 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight,
 };
+
+// How far along an axis an alignment sits: 0, 0.5 or 1 from the left (axis 0) or the top (axis 1).
+inline float AnchorFraction(TextAnchor anchor, int axis) {
+  const int a = static_cast<int>(anchor);
+  return static_cast<float>(axis == 0 ? a % 3 : a / 3) * 0.5f;
+}
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
@@ -37,7 +48,8 @@ public:
   // A click on a link run reports the link's id.
   UIEvent<const std::string &> onLinkClicked;
 
-  Text() { color = Color(0.19607843f, 0.19607843f, 0.19607843f, 1.0f); }
+  Text();
+  ~Text() override;
 
   // Size of the whole text unwrapped (width) and wrapped at the rect's width (height), in canvas units.
   float preferredWidth() const;
@@ -46,11 +58,21 @@ public:
   std::string LinkAt(Vector2 canvas_point) const;
   // The width lines wrap at, in canvas units; 0 when not wrapping.
   float WrapWidth() const;
+  // The text laid out at this wrap width (0 for one line per paragraph). Measuring, link hits and
+  // drawing share it, so it is built again only when something it is laid out by has changed.
+  const render::TextLayout &Layout(float wrap_width) const;
 
   // Clicks are taken only with link listeners and links in the text, so a button's label passes
   // them on to its button.
   bool HandlesEvents() const override;
   void OnPointerClick(PointerEventData &data) override;
+
+private:
+  struct CachedLayout {
+    std::string key;
+    std::unique_ptr<render::TextLayout> layout;
+  };
+  mutable CachedLayout layouts_[2]; // unwrapped and wrapped: layouts ask for both
 };
 
 } // namespace platform::ui
