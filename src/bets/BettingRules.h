@@ -6,6 +6,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
+#include "session/Tables.h"
 
 class BettingRules : public platform::Component {
 public:
@@ -21,6 +22,16 @@ public:
   static inline BettingRules *ins = nullptr;
   // The chip the rack has selected; kept across tables, set again whenever the footer shows.
   static inline int ChipsValue = 1;
+  // The table's payout options, set when a table is entered: 0 whole units / 1 exact payouts, and for
+  // buy and lay 0 commission paid with the bet / 1 commission taken from the win.
+  static inline int TablePayOutOption = 0;
+  static inline int BuyPayOutOption = 0;
+  static inline int LayPayOutOption = 0;
+  static void SetPayOutOptions(const Tables &table) {
+    TablePayOutOption = table.payout_whole ? 0 : 1;
+    BuyPayOutOption = table.vig_buy_before ? 0 : 1;
+    LayPayOutOption = table.vig_lay_before ? 0 : 1;
+  }
 
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
 

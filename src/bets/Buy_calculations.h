@@ -1,8 +1,12 @@
 #pragma once
-// The buy bet's payout rule. So far only the win figure the house-edge panel reads, and it answers 0;
-// the number payouts complete it.
+// The buy bets' payout rule and the win of a buy under each commission option.
 
 class Buy_calculations {
 public:
-  static float Get_WinValue(int /*number*/, float /*stake*/) { return 0; }
+  static void Buy_calculation();
+  // The win of a total (stake and commission) on a number under the current table's options.
+  static float Get_WinValue(int number, float stake);
+  // Commission paid with the bet, and taken from the win; the factors of the number already loaded.
+  static float CBuyPayout0(float stake);
+  static float CBuyPayout1(float stake);
 };

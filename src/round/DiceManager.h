@@ -2,10 +2,13 @@
 // The dice and board state of a table. So far only what the server link and the bet board use; the rest
 // of the dice state comes with round play.
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
+#include "history/PlayersHistoryAPI.h"
 #include "session/MyBets.h"
 
 class MainBetsRules;
@@ -32,4 +35,10 @@ public:
   int PuckNumber = 0;
   // Set while the manual-roll screen is up for the table's admin.
   bool Admin_ManualRoll = false;
+
+  // What the payout rules read and write (added with them).
+  // The dice total of the roll being resolved.
+  int RolledDiceNumber() const { return number + number1; }
+  // The players' bets and results of the last practice roll, by screen name.
+  std::map<std::string, PlayersHistoryAPI> LastHistoryAPI;
 };

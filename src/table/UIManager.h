@@ -27,6 +27,8 @@ class InGame_TableRules;
 class ObjectDetails;
 class TableRulesValue;
 class Leaderboard_Core;
+class InGame_BetsNew_Travelling;
+class InGame_BetAnalysis;
 
 class UIManager : public platform::Component {
 public:
@@ -74,6 +76,29 @@ public:
   void DespawnMyBetsF(const std::vector<Velmora::Type::Bet> *bets) { myBetsDespawn.Raise(bets); }
   // Lights the board briefly to show that there is nothing to take off.
   virtual void DecreaseWithoutChipsGlowEffect() {}
+
+  // What the payout rules read and call (added with them).
+  ObjectDetails *AnySevenBar = nullptr;
+  ObjectDetails *AnyCrapsBar = nullptr;
+  ObjectDetails *C_EBet = nullptr;
+  ObjectDetails *ThreewayCraps = nullptr;
+  ObjectDetails *HornBets = nullptr;
+  ObjectDetails *HornHigh2 = nullptr;
+  ObjectDetails *HornHigh3 = nullptr;
+  ObjectDetails *HornHigh11 = nullptr;
+  ObjectDetails *HornHigh12 = nullptr;
+  ObjectDetails *WorldBets = nullptr;
+  ObjectDetails *townAll = nullptr;
+  ObjectDetails *upTown = nullptr;
+  ObjectDetails *downTown = nullptr;
+  // Each hop and hardway spot's object is named by its two faces joined by "-".
+  std::vector<ObjectDetails *> HopBetsObjs;
+  std::vector<ObjectDetails *> TableHardWays2;
+  InGame_BetsNew_Travelling *BetsTravelling = nullptr;
+  InGame_BetAnalysis *BetAnalysis = nullptr;
+  // Record a pending travel of the come bar or the don't-come bar to that box; nothing moves yet.
+  virtual void TravelComeBets(int boxIndex, float amount);
+  virtual void TravelDontCome(int boxIndex, int amount);
 
   // Read by the socket command senders.
   ::Leaderboard_Core *Leaderboard_Core = nullptr;

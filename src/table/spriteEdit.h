@@ -17,4 +17,6 @@ public:
 
   platform::ui::Color redColor = kRed;
   platform::ui::Color orangeColor = kOrange;
+  platform::ui::Color greenColor{0.18f, 0.75f, 0.3f, 1};
+  platform::ui::Color whiteColor{1, 1, 1, 1};
 };
