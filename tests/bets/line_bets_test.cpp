@@ -293,6 +293,19 @@ TEST_F(LineBetRulesTest, OffComeOddsComeDownAboutThreeSecondsOfRealTimeLater) {
   EXPECT_EQ(odds->GetTotalChipValue(), 5) << "still up after 3.1 s";
   world.RunForRealtime(0.2);
   EXPECT_EQ(odds->GetTotalChipValue(), 0) << "taken down by 3.3 s";
+
+  // A spot that leaves the scene during the wait is simply not cleared.
+  ClearBoard();
+  Roll(3, 4);
+  ObjectDetails *gone = BoxSpot(8, BoardData::ComeOdds);
+  gone->myChipValue() = 5;
+  gone->Status_Controller.Set_BetStatus(Bet_Status::OFF);
+  ComeOdds_Calculations::ComeOdds_Calculation();
+  std::erase(dice->objs, gone);
+  std::erase(spots, gone);
+  world.scene().DestroyImmediate(gone->gameObject());
+  world.RunForRealtime(3.5);
+  EXPECT_EQ(comeOdds->RunningRoutineCount(), 0u);
 }
 
 TEST_F(LineBetRulesTest, OddsPayoutsNeedLoadedFactors) {
