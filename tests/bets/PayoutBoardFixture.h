@@ -2,6 +2,7 @@
 // The bet board's table scene with what the payout rules resolve: number boxes holding their lay, place
 // and buy spots, the proposition spots, hop and hardway spots named by their faces, and the dice.
 
+#include <cstddef>
 #include <string>
 
 #include "BetBoardFixture.h"

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
+
 #include "PayoutBoardFixture.h"
 #include "bets/Buy_calculations.h"
 #include "bets/Lay_calculations.h"
