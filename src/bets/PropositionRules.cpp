@@ -22,7 +22,11 @@ const Tables &Options() {
   return table != nullptr ? *table : none;
 }
 
-HopPayouts Hops() { return HopPayouts::Of(Options()); }
+// Without a table no hop pays, rather than a "for one" quote of nothing paying less than nothing.
+HopPayouts Hops() {
+  const Tables *table = velmora::session::CurrentTableRecord();
+  return table != nullptr ? HopPayouts::Of(*table) : HopPayouts{};
+}
 
 // Books the spot's result for the roll, when there is a roll and the spot holds a stake.
 template <class Rule> void BookOneRoll(ObjectDetails *spot, Rule result) {

@@ -122,6 +122,9 @@ TEST_F(NumberPayoutsTest, TheBoardsLabelIsThePayoutPaid) {
   }
   EXPECT_EQ(Place_calculations::PayoutText(6, Table()), "7:6");
   EXPECT_EQ(Place_calculations::PayoutText(7, Table()), "");
+  betsUtilities::betsCalculation::setFactorsValue(5);
+  Place_calculations::PayoutText(2, Table());
+  EXPECT_EQ(betsUtilities::betsCalculation::f6, 3) << "writing a label keeps the loaded factors";
 }
 
 TEST_F(NumberPayoutsTest, PlaceBuyAndLayRulesBookTheirBoxes) {

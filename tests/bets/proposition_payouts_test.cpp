@@ -216,6 +216,7 @@ TEST_F(PropositionPayoutsTest, NothingIsBookedWithoutATableDiceOrHub) {
   HardBets_Calculations::HardBets_Calculation();
   EXPECT_FLOAT_EQ(betsUtilities::betsCalculation::WinningAmount, 0);
   EXPECT_FLOAT_EQ(betsUtilities::betsCalculation::LosingAmount, 0);
+  EXPECT_FLOAT_EQ(Hop_Calculations::Get_WinValue(5, 1), 0) << "no table, no hop payout";
 
   UseTable(SampleTable());
   UIManager *saved = UIManager::ins;
