@@ -1,6 +1,15 @@
 #include "bets/betsCalculation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
+#include "round/DiceManager.h"
+#include "table/UIManager.h"
+#include "table/WinPanelController.h"
 
 namespace betsUtilities {
 
@@ -31,30 +40,158 @@ void betsCalculation::setFactorsValue(int number) {
   }
 }
 
-// LEAD SEAM: the booking of Algorithms 2 and the offers below are completed by the payout-core engineer.
 void betsCalculation::UpdateResult(float result, ObjectDetails *spot) {
   if (spot == nullptr)
     return;
+  const WinPanelController *panels = WinPanelController::ins;
+  const bool offers = panels != nullptr && panels->AllowWinBet;
+  if (offers)
+    GetbetsObjectDetail(spot);
   if (result < 0) {
     LosingAmount += -result;
+    spot->BetResult = result;
   } else {
     WinningAmount += result;
+    spot->BetResult = result;
+    if (result > 0 && offers)
+      GetWinObjectDetail(spot);
   }
-  spot->BetResult = result;
+  EnterRollResult(spot);
 }
 
-void betsCalculation::GetbetsObjectDetail(ObjectDetails * /*spot*/) {}
-void betsCalculation::GetWinObjectDetail(ObjectDetails * /*spot*/) {}
-void betsCalculation::GetWinObjectDetail(ObjectDetails * /*spot*/, float /*result*/) {}
-void betsCalculation::CheckInPuckDPP(ObjectDetails * /*passLine*/, ObjectDetails * /*dontPass*/) {}
+void betsCalculation::EnterRollResult(ObjectDetails *spot) {
+  if (spot == nullptr || DiceManager::ins == nullptr || spot->GetTotalChipValue() <= 0)
+    return;
+  auto &list = DiceManager::ins->RollResults;
+  if (std::find(list.begin(), list.end(), spot) == list.end())
+    list.push_back(spot);
+}
+
+namespace {
+
+// The rolls a traditional table settles on the bar itself, so no odds can follow them.
+bool SettlesOnTheBar(int roll) {
+  if (roll == 7)
+    return true;
+  return !payout::CraplessTable() && (roll == 2 || roll == 3 || roll == 11 || roll == 12);
+}
+
+} // namespace
+
+void betsCalculation::GetbetsObjectDetail(ObjectDetails *spot) {
+  WinPanelController *panels = WinPanelController::ins;
+  const UIManager *hub = UIManager::ins;
+  if (spot == nullptr || panels == nullptr || hub == nullptr)
+    return;
+  const int roll = payout::Roll();
+  if (payout::Stake(hub->ComeBar) > 0 && spot->BetName == "COME") {
+    if (SettlesOnTheBar(roll))
+      return;
+    if (payout::PuckOn()) {
+      if (ObjectDetails *odds = payout::SpotAt(payout::BoxOf(roll), BoardData::ComeOdds)) {
+        panels->ComeObj = spot;
+        panels->ComeValueint = spot->GetTotalChipValue();
+        panels->ComeoddsObj = odds;
+        panels->ActiveComeOddsWinPanel();
+      }
+    }
+  }
+  if (payout::Stake(hub->DontComeBar) > 0 && spot->BetName == "DC" && !SettlesOnTheBar(roll) &&
+      payout::PuckOn()) {
+    if (ObjectDetails *odds = payout::SpotAt(payout::BoxOf(roll), BoardData::DontComeOdds)) {
+      panels->DcObj = spot;
+      panels->DcValueint = spot->GetTotalChipValue();
+      panels->DcOddsObj = odds;
+      panels->ActiveDCOddsWinPanel();
+    }
+  }
+}
+
+namespace {
+
+bool Contains(const std::string &name, const char *word) { return name.find(word) != std::string::npos; }
+
+// Whether some hardway spot still has room below the table's hop limit.
+bool HardwayHasRoom() {
+  const UIManager *hub = UIManager::ins;
+  if (hub == nullptr)
+    return false;
+  const int limit = payout::MaxHops();
+  for (const ObjectDetails *hard : hub->TableHardWays2)
+    if (hard != nullptr && hard->GetTotalChipValue() < limit)
+      return true;
+  return false;
+}
+
+void WinOffers(ObjectDetails *spot, float result, bool serverResult) {
+  WinPanelController *panels = WinPanelController::ins;
+  if (spot == nullptr || panels == nullptr)
+    return;
+  const int amount = static_cast<int>(std::floor(result));
+  const std::string &name = spot->BetName;
+  if (Contains(name, "PLACE")) {
+    panels->PlacewinObj = spot;
+    panels->winAmount = amount;
+    panels->ActivePlaceWinPanel();
+  }
+  if (Contains(name, "BUY")) {
+    panels->BuywinObj = spot;
+    panels->buywinAmount = amount;
+    panels->ActiveBuyWinPanel();
+  }
+  if (Contains(name, "HARD") && (!serverResult || HardwayHasRoom())) {
+    panels->HardwinObj = spot;
+    panels->hardwinAmount = amount;
+    panels->ActiveHardwaysWinPanel();
+  }
+  if (Contains(name, "HOP")) {
+    panels->HopwinObj = spot;
+    panels->hopwinAmount = amount;
+    panels->ActiveHopWinPanel();
+  }
+}
+
+} // namespace
+
+void betsCalculation::GetWinObjectDetail(ObjectDetails *spot) {
+  if (spot != nullptr)
+    WinOffers(spot, spot->BetResult, false);
+}
+
+void betsCalculation::GetWinObjectDetail(ObjectDetails *spot, float result) { WinOffers(spot, result, true); }
+
+void betsCalculation::CheckInPuckDPP(ObjectDetails *passLine, ObjectDetails *dontPass) {
+  WinPanelController *panels = WinPanelController::ins;
+  const UIManager *hub = UIManager::ins;
+  if (panels == nullptr || hub == nullptr || payout::PuckOn())
+    return;
+  const int roll = payout::Roll();
+  const bool crapless = payout::CraplessTable();
+  if (passLine != nullptr && Contains(passLine->BetName, "PASSLINE") && passLine->GetTotalChipValue() > 0) {
+    const bool natural = roll == 7 || (!crapless && roll == 11);
+    const bool point = roll != 7 && (crapless ? roll >= 2 && roll <= 12 : roll >= 4 && roll <= 10);
+    if (natural) {
+      panels->PasslineObj = passLine;
+      panels->ActivePasslineWinPanel();
+    } else if (point && payout::Stake(hub->PassLineBar) > 0) {
+      panels->PasslineObj = passLine;
+      panels->ActivePasslineOddsWinPanel();
+    }
+  }
+  if (dontPass != nullptr && Contains(dontPass->BetName, "DON'T PASS") && dontPass->GetTotalChipValue() > 0) {
+    const int barWin = payout::BarTwelve() ? 2 : 12;
+    if (roll == 3 || roll == barWin) {
+      panels->DontPassObj = dontPass;
+      panels->ActiveDontPassWinPanel();
+    } else if (roll >= 4 && roll <= 10 && roll != 7 && payout::Stake(hub->DontPassLineBar) > 0) {
+      panels->DontPassObj = dontPass;
+      panels->ActiveDontPassOddsWinPanel();
+    }
+  }
+}
+
 platform::Routine betsCalculation::WaitForRealSeconds(float seconds) {
   co_await platform::WaitForSecondsRealtime(seconds);
 }
 
 } // namespace betsUtilities
-
-// LEAD SEAM: completed by the payout-core engineer with the line-bet rules.
-#include "bets/PasslineOdds_Calculations.h"
-void PasslineOdds_Calculations::PasslineOdds_Calculation() {}
-float PasslineOdds_Calculations::CPasslineRolledNumberPuckValue(float) { return 0; }
-float PasslineOdds_Calculations::Get_WinValue(float, int) { return 0; }

@@ -25,6 +25,8 @@ public:
   // Books one bet's result: the roll's totals, the spot's result, its place in the roll's bet list and
   // the dealer-help offers.
   static void UpdateResult(float result, ObjectDetails *spot);
+  // Enters a spot with a stake into the roll's bet list (the dice state's RollResults), once.
+  static void EnterRollResult(ObjectDetails *spot);
   // The come-odds and don't-come-odds offers of a bar bet.
   static void GetbetsObjectDetail(ObjectDetails *spot);
   // The win offers of a practice-table win (the amount is the spot's result) and of a server result.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "history/PlayersHistoryAPI.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
-#include "history/PlayersHistoryAPI.h"
 #include "session/MyBets.h"
 
 class MainBetsRules;
@@ -41,4 +41,7 @@ public:
   int RolledDiceNumber() const { return number + number1; }
   // The players' bets and results of the last practice roll, by screen name.
   std::map<std::string, PlayersHistoryAPI> LastHistoryAPI;
+  // The spots with a stake whose result the roll being resolved has booked, each once, in booking
+  // order; the practice resolution starts it anew.
+  std::vector<ObjectDetails *> RollResults;
 };

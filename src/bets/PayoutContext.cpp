@@ -1,0 +1,66 @@
+#include "bets/PayoutContext.h"
+
+#include <charconv>
+
+#include "bets/BettingRules.h"
+#include "bets/BoardData.h"
+#include "bets/ObjectDetails.h"
+#include "platform/scene/GameObject.h"
+#include "round/DiceManager.h"
+#include "session/CurrentTable.h"
+#include "table/UIManager.h"
+
+namespace payout {
+
+int Roll() { return DiceManager::ins != nullptr ? DiceManager::ins->RolledDiceNumber() : 0; }
+
+bool PuckOn() { return BettingRules::ins != nullptr && BettingRules::ins->puckToggle.isOn; }
+
+bool ExactTable() { return BettingRules::TablePayOutOption == 1; }
+
+bool CraplessTable() {
+  const Tables *table = velmora::session::CurrentTableRecord();
+  return table != nullptr && table->crapless;
+}
+
+bool BarTwelve() {
+  const Tables *table = velmora::session::CurrentTableRecord();
+  return table != nullptr && table->bar_twelve;
+}
+
+int MaxHops() {
+  const Tables *table = velmora::session::CurrentTableRecord();
+  return table != nullptr ? table->max_hops : 0;
+}
+
+int Stake(const ObjectDetails *spot) { return spot != nullptr ? spot->GetTotalChipValue() : 0; }
+
+int BoxPositionOf(int number) {
+  const UIManager *hub = UIManager::ins;
+  if (hub == nullptr || hub->TradPointObjs.empty() || hub->TradPointObjs.front() == nullptr)
+    return -1;
+  const int position = BoardData::PositionOf(number, hub->TradPointObjs.front()->BoardIndex);
+  if (number == 7 || position < 0 || position >= static_cast<int>(hub->TradPointObjs.size()))
+    return -1;
+  return position;
+}
+
+BoardData *BoxOf(int number) {
+  const int position = BoxPositionOf(number);
+  return position < 0 ? nullptr : UIManager::ins->TradPointObjs[static_cast<std::size_t>(position)];
+}
+
+int BoxNumber(const BoardData *box) {
+  if (box == nullptr || box->gameObject() == nullptr)
+    return 0;
+  const std::string &name = box->gameObject()->name();
+  int number = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+  return error == std::errc() && end == name.data() + name.size() ? number : 0;
+}
+
+ObjectDetails *SpotAt(const BoardData *box, std::size_t place) {
+  return box != nullptr && place < box->mineAllObj_Scripts.size() ? box->mineAllObj_Scripts[place] : nullptr;
+}
+
+} // namespace payout
