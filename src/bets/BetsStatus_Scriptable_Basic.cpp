@@ -1,6 +1,7 @@
 #include "bets/BetsStatus_Scriptable_Basic.h"
 
 #include "bets/Bet_Status_Controller.h"
+#include "bets/HouseEdgeFigures.h"
 #include "session/CurrentTable.h"
 
 void BetsStatus_Scriptable_Basic::Change_UI(Bet_Status_Controller &holder) {
@@ -8,14 +9,17 @@ void BetsStatus_Scriptable_Basic::Change_UI(Bet_Status_Controller &holder) {
     FirstText(holder);
 }
 
+// The bars are line bets before their point: their figures count the rolls until they decide.
 HouseFactor BetsStatus_Basic_Come::Get_HouseFactor(Bet_Status_Controller &holder) {
   const double t = Total(holder);
-  return {Total(holder), Factor(holder, 1) * t - Factor(holder, 0) * t};
+  return {Total(holder),
+          t * HouseEdge::BeforePoint(true, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
 }
 
 HouseFactor BetsStatus_Basic_DC::Get_HouseFactor(Bet_Status_Controller &holder) {
   const double t = Total(holder);
-  return {Total(holder), 3 * t - 8 * t};
+  return {Total(holder),
+          t * HouseEdge::BeforePoint(false, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
 }
 
 HouseFactor BetsStatus_Basic_Field::Get_HouseFactor(Bet_Status_Controller &holder) {
