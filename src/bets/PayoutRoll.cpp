@@ -1,0 +1,56 @@
+#include "bets/PayoutRoll.h"
+
+#include <charconv>
+#include <string>
+
+#include "bets/BoardData.h"
+#include "bets/ObjectDetails.h"
+#include "platform/scene/GameObject.h"
+#include "round/DiceManager.h"
+#include "session/CurrentTable.h"
+
+namespace {
+
+bool ParseWhole(const char *first, const char *last, int &value) {
+  if (first == last)
+    return false;
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc{} && end == last;
+}
+
+} // namespace
+
+std::optional<PayoutRoll> PayoutRoll::Current() {
+  const Tables *table = velmora::session::CurrentTableRecord();
+  if (table == nullptr || DiceManager::ins == nullptr)
+    return std::nullopt;
+  return PayoutRoll{table, DiceManager::ins->number, DiceManager::ins->number1};
+}
+
+int BoxNumber(const BoardData *box) {
+  if (box == nullptr || box->gameObject() == nullptr)
+    return 0;
+  const std::string &name = box->gameObject()->name();
+  int number = 0;
+  return ParseWhole(name.data(), name.data() + name.size(), number) ? number : 0;
+}
+
+ObjectDetails *BoxSpot(const BoardData *box, std::size_t place) {
+  if (box == nullptr || place >= box->mineAllObj_Scripts.size())
+    return nullptr;
+  return box->mineAllObj_Scripts[place];
+}
+
+std::optional<SpotFaces> FacesOf(const ObjectDetails *spot) {
+  if (spot == nullptr || spot->gameObject() == nullptr)
+    return std::nullopt;
+  const std::string &name = spot->gameObject()->name();
+  const auto dash = name.find('-');
+  if (dash == std::string::npos)
+    return std::nullopt;
+  SpotFaces faces;
+  if (!ParseWhole(name.data(), name.data() + dash, faces.first) ||
+      !ParseWhole(name.data() + dash + 1, name.data() + name.size(), faces.second))
+    return std::nullopt;
+  return faces;
+}
