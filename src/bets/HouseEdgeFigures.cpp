@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bets/BetNames.h"
+#include "bets/PropositionRules.h"
 #include "session/CurrentTable.h"
 #include "session/Tables.h"
 
@@ -49,6 +50,41 @@ double BeforePoint(bool rightSide, bool crapless, int barNumber) {
   // loses for it.
   const double perDecision = rightSide ? result : -result - push;
   return 36 * perDecision / rolls;
+}
+
+std::optional<double> PropositionNet(std::string_view name, float b) {
+  using Rule = float (*)(float, int, int);
+  Rule rule = nullptr;
+  if (name == "FIELD")
+    rule = &Field_Calculations::Result;
+  else if (name == "ANY SEVEN")
+    rule = &AnySeven_Calculations::Result;
+  else if (name == "ANY CRAPS")
+    rule = &AnyCraps_Calculations::Result;
+  else if (name == "C&E")
+    rule = &CE_Calculations::Result;
+  else if (name == "3 WAY CRAPS")
+    rule = &ThreeWayCraps_Calculations::Result;
+  if (rule != nullptr)
+    return OverTheDice([&](int d1, int d2) { return static_cast<double>(rule(b, d1, d2)); });
+
+  std::optional<HornKind> kind;
+  if (name == "HORN BET")
+    kind = HornKind::Horn;
+  else if (name == "HORN HIGH 2")
+    kind = HornKind::High2;
+  else if (name == "HORN HIGH 3")
+    kind = HornKind::High3;
+  else if (name == "HORN HIGH 11")
+    kind = HornKind::High11;
+  else if (name == "HORN HIGH 12")
+    kind = HornKind::High12;
+  else if (name == "WORLD BET")
+    kind = HornKind::World;
+  if (!kind)
+    return std::nullopt;
+  return OverTheDice(
+      [&](int d1, int d2) { return static_cast<double>(Horn_Calculations::Result(*kind, b, d1, d2)); });
 }
 
 bool CraplessTable() {

@@ -10,6 +10,7 @@
 // Net / (Total x 36) x 100 is then the house edge per roll, in percent.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ double OverTheDice(const std::function<double(int die1, int die2)> &result);
 // The net of one chip on a line bet before its point: the right side (pass line, come) or the wrong
 // side (don't pass, don't come, pushing on the bar number), on a traditional or a crapless layout.
 double BeforePoint(bool rightSide, bool crapless, int barNumber);
+
+// The one-roll bets and the horn family by bet name: the sum of their rule's results over the dice for a
+// stake b; nothing for a name that is none of them.
+std::optional<double> PropositionNet(std::string_view betName, float b);
 
 // The current table's layout; traditional with bar 12 when there is no table.
 bool CraplessTable();

@@ -98,6 +98,15 @@ TEST_F(HouseEdgePanelTest, FiguresBySignOfTheSum) {
   ExpectPanel("550", "YOU HAVE THE EDGE!!", "10.00%", kGreen, "Expected Win", "1,980", kGreen);
 }
 
+// A don't-come bar of 10 counts the rolls until it decides: -36 x 10 x (3/220) / (557/165) = -1.45
+// over 36 rolls, 0.40% per roll (formerly -50 and 13.89%, one roll's count).
+TEST_F(HouseEdgePanelTest, ADontComeBarBetShowsItsEdgePerRoll) {
+  auto *bar = Spot(SpotOf("", "DC", Board_ID::DP, std::make_shared<BetsStatus_Basic_DC>()));
+  dice->objs.push_back(bar);
+  MinMax::DirectlySetChipToIt(bar, 10, From::Server);
+  ExpectPanel("10", "HOUSE EDGE", "0.40%", kRed, "Expected Loss", "1", kRed);
+}
+
 TEST_F(HouseEdgePanelTest, TheButtonShowsOnlyAtPrivateTablesForPlayers) {
   struct Case {
     bool isPrivate, guest, shown;
