@@ -57,7 +57,7 @@ protected:
     SetTable(table);
     BettingRules::SetPayOutOptions(table);
     SetPuck(c.puck);
-    BetSpotSetup setup = SpotOf(c.objectName, c.betName, c.id, c.behaviour(), HouseFactors(c.betName));
+    BetSpotSetup setup = SpotOf(c.objectName, c.betName, c.id, c.behaviour()); // the bet's own factors
     auto *spot = Spot(setup);
     spot->myChipValueWithoutVig = c.stake;
     spot->VigValue = c.commission;
