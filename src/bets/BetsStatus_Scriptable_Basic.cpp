@@ -40,6 +40,13 @@ double PropositionOrFactors(Bet_Status_Controller &holder, float b, double f1, d
 
 } // namespace
 
+HouseFactor BetsStatus_Scriptable_Basic::Get_HouseFactor(Bet_Status_Controller &holder) {
+  const float t = Total(holder);
+  if (const auto net = HouseEdge::PropositionNet(NameOf(holder), t))
+    return {t, *net};
+  return BetsStatus_ScriptableObject::Get_HouseFactor(holder);
+}
+
 HouseFactor BetsStatus_Basic_Field::Get_HouseFactor(Bet_Status_Controller &holder) {
   const float t = Total(holder);
   return {t, HouseEdge::OverTheDice([&](int d1, int d2) { return Field_Calculations::Result(t, d1, d2); })};

@@ -3,7 +3,6 @@
 #include "bets/Bet_Status_Controller.h"
 #include "bets/HouseEdgeFigures.h"
 #include "bets/ObjectDetails.h"
-#include "session/CurrentTable.h"
 
 void BetsStatus_Scriptable_Contracted::Change_UI(Bet_Status_Controller &holder) {
   switch (holder.Bet_Status) {

@@ -80,18 +80,18 @@ HouseFactor BetsStatus_Scriptable_Odds::Get_HouseFactor(Bet_Status_Controller &h
   if (holder.OBJ_Detail == nullptr)
     return {t, 0};
   const std::string &name = holder.OBJ_Detail->BetName;
-  const bool come = BetNames::IsComeOdds(name);
+  const bool onPoint = name == "PASS ODDS" || name == "DP ODDS";
+  const bool rightSide = BetNames::IsComeOdds(name) || name == "PASS ODDS";
   const bool wrongSide = BetNames::IsDontComeOdds(name) || name == "DP ODDS";
-  if (!come && !wrongSide)
+  if (!rightSide && !wrongSide)
     return BetsStatus_ScriptableObject::Get_HouseFactor(holder);
-  // Don't-pass odds stand on the point; the come and don't-come odds on their own box.
-  const int box = static_cast<int>(holder.OBJ_Detail->BoardID);
-  const int number = name == "DP ODDS" ? PuckNumber() : box;
+  // The line bets' odds stand on the point; the come and don't-come odds on their own box.
+  const int number = onPoint ? PuckNumber() : static_cast<int>(holder.OBJ_Detail->BoardID);
   const int ways = HouseEdge::Ways(number);
   if (ways == 0 || number == 7 || t <= 0)
     return {t, 0};
   betsUtilities::betsCalculation::setFactorsValue(number);
-  if (come)
+  if (rightSide)
     return {t, ways * static_cast<double>(ComeOdds_Calculations::CalculationOddsCome(t)) - 6.0 * t};
   return {t, 6 * static_cast<double>(DontComeOdds_Calculations::CDontComeOdds(t)) -
                  ways * static_cast<double>(t)};

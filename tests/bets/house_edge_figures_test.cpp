@@ -162,6 +162,8 @@ TEST_F(HouseEdgeFiguresTest, OddsPayTrueOddsAndLoseOnlyWhatTheirRoundingKeeps) {
        Behaviour<BetsStatus_Scriptable_PasslineOdds>(), 7, 0, 6, 7, 5 * 8 - 6 * 7},
       {"pass odds 7 on 6, exact", Exact, "", "PASS ODDS", Board_ID::Passline,
        Behaviour<BetsStatus_Scriptable_PasslineOdds>(), 7, 0, 6, 7, 5 * 8.4 - 6 * 7},
+      {"pass odds 7 on 6 on a plain odds spot", nullptr, "", "PASS ODDS", Board_ID::Passline,
+       Behaviour<BetsStatus_Scriptable_Odds>(), 7, 0, 6, 7, 5 * 8 - 6 * 7},
       {"come odds 10 on 5", nullptr, "", "COME 5 ODDS", Board_ID::Five,
        Behaviour<BetsStatus_Scriptable_Odds>(), 10, 0, 6, 10, 0},
       {"come odds on a puck toggle", nullptr, "", "COME 9 ODDS", Board_ID::Nine,
@@ -205,6 +207,8 @@ TEST_F(HouseEdgeFiguresTest, PropositionsFollowTheTablesPayouts) {
        0, 0, 10, 0},
       // Any seven 16.67%, any craps 11.11%, C&E 11.11%, three-way craps at 30/15 to 1 12.96% (7/54).
       {"any seven", nullptr, "", "ANY SEVEN", Board_ID::HopTab, Basic, 10, 0, 0, 10, -10 * 36 / 6.0},
+      {"any seven on a plain spot", nullptr, "", "ANY SEVEN", Board_ID::HopTab,
+       Behaviour<BetsStatus_Scriptable_Basic>(), 10, 0, 0, 10, -10 * 36 / 6.0},
       {"any craps", nullptr, "", "ANY CRAPS", Board_ID::HopTab, Basic, 10, 0, 0, 10, -10 * 36 / 9.0},
       {"C&E", nullptr, "", "C&E", Board_ID::HopTab, Behaviour<BetsStatus_Basic_TwoM>(), 10, 0, 0, 10,
        -10 * 36 / 9.0},
