@@ -5,6 +5,7 @@
 #include "bets/Bet_Status_Controller.h"
 #include "bets/BetsStatus_ScriptableObject.h"
 #include "bets/ObjectDetails.h"
+#include "bets/betsCalculation.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/scene/GameObject.h"
 #include "round/DiceManager.h"
@@ -72,6 +73,10 @@ void InGame_BetAnalysis::ShowModal() { modal_HouseEdge.Show(); }
 void InGame_BetAnalysis::CalculateHouseEdge() {
   double total = 0;
   double net = 0;
+  // The figures load the factors of each bet's number; a rule's loaded factors stay as they were.
+  using betsUtilities::betsCalculation;
+  const int saved[] = {betsCalculation::f1, betsCalculation::f2, betsCalculation::f3,
+                       betsCalculation::f4, betsCalculation::f5, betsCalculation::f6};
   if (DiceManager::ins != nullptr) {
     for (ObjectDetails *spot : DiceManager::ins->objs) {
       if (spot == nullptr || spot->myChipValueWithoutVig <= 0)
@@ -84,6 +89,8 @@ void InGame_BetAnalysis::CalculateHouseEdge() {
       net += figures.second;
     }
   }
+  betsCalculation::f1 = saved[0], betsCalculation::f2 = saved[1], betsCalculation::f3 = saved[2];
+  betsCalculation::f4 = saved[3], betsCalculation::f5 = saved[4], betsCalculation::f6 = saved[5];
   Write(totalBets, platform::ShortestRoundTrip(total));
   if (total == 0) {
     Write(houseEdgeUp, "HOUSE EDGE");

@@ -8,6 +8,7 @@
 
 #include "BetBoardFixture.h"
 #include "bets/BetsStatus_Scriptable_Basic.h"
+#include "bets/BetsStatus_Scriptable_Odds.h"
 #include "bets/InGame_BetAnalysis.h"
 #include "platform/ui/Text.h"
 #include "table/spriteEdit.h"
@@ -105,6 +106,18 @@ TEST_F(HouseEdgePanelTest, ADontComeBarBetShowsItsEdgePerRoll) {
   dice->objs.push_back(bar);
   MinMax::DirectlySetChipToIt(bar, 10, From::Server);
   ExpectPanel("10", "HOUSE EDGE", "0.40%", kRed, "Expected Loss", "1", kRed);
+}
+
+// The panel may be opened mid-round: the factors a payout rule has loaded survive its figures.
+TEST_F(HouseEdgePanelTest, FiguresKeepTheLoadedFactors) {
+  auto *odds =
+      Spot(SpotOf("", "COME 4 ODDS", Board_ID::Four, std::make_shared<BetsStatus_Scriptable_Odds>()));
+  dice->objs.push_back(odds);
+  odds->myChipValueWithoutVig = 10;
+  betsUtilities::betsCalculation::setFactorsValue(6);
+  const int loaded = betsUtilities::betsCalculation::f6;
+  ExpectPanel("10", "HOUSE EDGE", "0", kWhite, "Expected Loss", "0", kWhite); // 3 x 20 - 6 x 10
+  EXPECT_EQ(betsUtilities::betsCalculation::f6, loaded);
 }
 
 TEST_F(HouseEdgePanelTest, TheButtonShowsOnlyAtPrivateTablesForPlayers) {
