@@ -35,7 +35,7 @@ float Buy_calculations::CBuyPayout1(float stake) {
   if (f5 <= 0)
     return 0;
   if (Exact())
-    return static_cast<float>(payout::FloorCents(static_cast<double>(stake) * f6 / f5 - stake / 20.0));
+    return PayoutMath::FloorCents(static_cast<double>(stake) * f6 / f5 - stake / 20.0);
   const float e = std::max(std::ceil(stake / 20.0f - 0.5f), 1.0f);
   return std::floor(stake / static_cast<float>(f5) * static_cast<float>(f6)) - e;
 }

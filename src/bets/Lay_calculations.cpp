@@ -43,7 +43,8 @@ float Lay_calculations::CLayPayout10(float stake) {
   const int f6 = betsCalculation::f6;
   if (f6 <= 0)
     return 0;
-  return static_cast<float>(payout::FloorCents(static_cast<double>(stake) * betsCalculation::f5 / f6 * 0.95));
+  // Paying 95% of f5 for f6 is paying 19 f5 for 20 f6.
+  return PayoutMath::RatioToCents(stake, 20 * f6, 19 * betsCalculation::f5);
 }
 
 double Lay_calculations::Get_WinValue(int number, float stake, float commission) {

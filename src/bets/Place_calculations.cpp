@@ -22,7 +22,7 @@ float PlaceWin(float b, int u, int p) {
   if (u <= 0)
     return 0;
   if (Exact())
-    return static_cast<float>(payout::FloorCents(static_cast<double>(b) * p / u));
+    return PayoutMath::RatioToCents(b, u, p);
   const float a = std::floor(b / static_cast<float>(u));
   const float c = std::floor(b - a * static_cast<float>(u));
   return c + a * static_cast<float>(p);

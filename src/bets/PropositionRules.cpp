@@ -115,7 +115,7 @@ float ThreeWayCraps_Calculations::Result(float b, int d1, int d2) {
   // One third of the stake wins the hop, the other two thirds are lost.
   const float net = (n == 3 ? hops.easy : hops.hard) - 2;
   if (BettingRules::TablePayOutOption == 1)
-    return static_cast<float>(payout::FloorCents(static_cast<double>(b) * net / 3.0));
+    return PayoutMath::FloorCents(static_cast<double>(b) * net / 3.0);
   return std::floor(b / 3.0f) * net;
 }
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "NumberPayoutFixture.h"
+#include "NumberPayoutsFixture.h"
 #include "bets/Buy_calculations.h"
 #include "bets/Lay_calculations.h"
 #include "bets/Place_calculations.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr bool Whole = true, Exact = false;
 
-class NumberPayoutsTest : public NumberPayoutTest {
+class NumberPayoutsTest : public NumberPayoutsBoardTest {
 protected:
   void UseOptions(bool whole, int schedule = 25, bool craplessPayout = false, bool vigBefore = false) {
     Tables t = SampleTable();

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "NumberPayoutFixture.h"
+#include "NumberPayoutsFixture.h"
 #include "bets/PropositionRules.h"
 
 namespace {
 
-class PropositionPayoutsTest : public NumberPayoutTest {
+class PropositionPayoutsTest : public NumberPayoutsBoardTest {
 protected:
   // Hops paying 30 and 15, quoted "to 1", or the same payouts quoted 31 and 16 "for 1".
   void UseHops(bool quotedTo, bool whole = true) {

@@ -11,7 +11,7 @@
 #include "bets/ObjectDetails.h"
 #include "bets/betsCalculation.h"
 
-class NumberPayoutTest : public BetBoardTest {
+class NumberPayoutsBoardTest : public BetBoardTest {
 protected:
   void SetUp() override {
     BetBoardTest::SetUp();
