@@ -1,5 +1,6 @@
 #include "bets/BetSpotView.h"
 
+#include "bets/HouseEdgeFigures.h"
 #include "bets/OBJ_ContractField.h"
 #include "bets/ObjectDetails.h"
 #include "platform/ui/Image.h"
@@ -34,7 +35,8 @@ ObjectDetails *MakeBetSpot(platform::GameObject *parent, const BetSpotSetup &set
   auto *spot = root->AddComponent<ObjectDetails>();
   spot->BetName = setup.betName;
   spot->BoardID = setup.boardId;
-  spot->houseFactors = setup.houseFactors;
+  // A layout without factors of its own takes its bet's.
+  spot->houseFactors = setup.houseFactors.empty() ? HouseFactors(setup.betName) : setup.houseFactors;
   spot->Status_Controller.BetsChangeUI = setup.behaviour;
   spot->Status_Controller.IsOdd = setup.isOdd;
 

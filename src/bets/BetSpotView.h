@@ -17,7 +17,7 @@ struct BetSpotSetup {
   std::string betName;
   Board_ID boardId = Board_ID::HopTab;
   std::shared_ptr<BetsStatus_ScriptableObject> behaviour;
-  std::vector<double> houseFactors;
+  std::vector<double> houseFactors; // empty: the bet's own (HouseFactors)
   bool isOdd = false;
   bool withLabel = true;
   bool withCaption = false;

@@ -7,6 +7,8 @@
 class BetsStatus_Scriptable_Basic : public BetsStatus_ScriptableObject {
 public:
   void Change_UI(Bet_Status_Controller &holder) override;
+  // A one-roll bet or horn-family bet follows its payout rule; any other spot keeps its first factor.
+  HouseFactor Get_HouseFactor(Bet_Status_Controller &holder) override;
 };
 
 class BetsStatus_Basic_Come : public BetsStatus_Scriptable_Basic {

@@ -7,6 +7,7 @@
 #include "bets/Lay_calculations.h"
 #include "bets/ObjectDetails.h"
 #include "bets/Place_calculations.h"
+#include "bets/PropositionRules.h"
 #include "platform/scene/GameObject.h"
 
 void BetsStatus_Scriptable_Basic_Puck::Change_UI(Bet_Status_Controller &holder) {
@@ -53,8 +54,7 @@ int FirstFace(const Bet_Status_Controller &holder) {
 HouseFactor BetsStatus_Scriptable_Basic_Hardways_Puck::Get_HouseFactor(Bet_Status_Controller &holder) {
   const float b = Stake(holder);
   const int face = FirstFace(holder);
-  const float win = (face == 2 || face == 5) ? b * 7 : b * 9;
-  return {Total(holder), win - Factor(holder, 0) * b};
+  return {Total(holder), HardBets_Calculations::Get_WinValue(b, face) - Factor(holder, 0) * b};
 }
 
 HouseFactor BetsStatus_Scriptable_Basic_Place::Get_HouseFactor(Bet_Status_Controller &holder) {
@@ -71,6 +71,7 @@ HouseFactor BetsStatus_Scriptable_Basic_Puck_Buy::Get_HouseFactor(Bet_Status_Con
 HouseFactor BetsStatus_Scriptable_Basic_Puck_Lay::Get_HouseFactor(Bet_Status_Controller &holder) {
   const float t = Total(holder);
   const float v = holder.OBJ_Detail != nullptr ? holder.OBJ_Detail->VigValue : 0.0f;
+  // The rule's win is already net of a commission paid with the bet, and a loss takes the commission too.
   const double win = Lay_calculations::Get_WinValue(BoxNumber(holder), Stake(holder), v);
-  return {t, 6 * (win + v) - Factor(holder, 0) * t};
+  return {t, 6 * win - Factor(holder, 0) * t};
 }

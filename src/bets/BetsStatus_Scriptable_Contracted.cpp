@@ -1,8 +1,8 @@
 #include "bets/BetsStatus_Scriptable_Contracted.h"
 
 #include "bets/Bet_Status_Controller.h"
+#include "bets/HouseEdgeFigures.h"
 #include "bets/ObjectDetails.h"
-#include "session/CurrentTable.h"
 
 void BetsStatus_Scriptable_Contracted::Change_UI(Bet_Status_Controller &holder) {
   switch (holder.Bet_Status) {
@@ -70,11 +70,9 @@ void BetsStatus_Scriptable_Contracted_Passline::Get_Bet_Server(Bet_Status_Contro
 HouseFactor BetsStatus_Scriptable_Contracted_Passline::Get_HouseFactor(Bet_Status_Controller &holder) {
   const double t = Total(holder);
   const int point = PuckNumber();
-  if (point == 0) {
-    const Tables *table = velmora::session::CurrentTableRecord();
-    const double a = (table != nullptr && table->crapless) ? 0 : 4;
-    return {Total(holder), Factor(holder, 0) * t - a * t};
-  }
+  if (point == 0)
+    return {Total(holder),
+            t * HouseEdge::BeforePoint(true, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
   const int pair = PointPair(point);
   const double f = pair >= 0 ? Factor(holder, 1 + pair) : 0; // the come-out's factor comes first
   return {Total(holder), f * t - 6 * t};

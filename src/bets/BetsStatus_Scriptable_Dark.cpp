@@ -1,6 +1,7 @@
 #include "bets/BetsStatus_Scriptable_Dark.h"
 
 #include "bets/Bet_Status_Controller.h"
+#include "bets/HouseEdgeFigures.h"
 
 void BetsStatus_Scriptable_Dark::Change_UI(Bet_Status_Controller &holder) {
   if (holder.Bet_Status == Bet_Status::ON && (Only_Dark() || PuckOn() || Puck_OFF_Dark()))
@@ -52,7 +53,8 @@ HouseFactor BetsStatus_Scriptable_Dark_DontPassline::Get_HouseFactor(Bet_Status_
   const double t = Total(holder);
   const int point = PuckNumber();
   if (point == 0)
-    return {Total(holder), 3 * t - Factor(holder, 0) * t};
+    return {Total(holder),
+            t * HouseEdge::BeforePoint(false, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
   // The come-out's factor, then those of 4 and 10, 5 and 9, 6 and 8.
   const int pair = PointPair(point);
   const double f = pair >= 2 ? Factor(holder, pair - 1) : 0;

@@ -11,6 +11,8 @@ public:
   void Change_UI(Bet_Status_Controller &holder) override;
   virtual void Set_ON_Status(Bet_Status_Controller &holder);
   virtual void Set_Locked(Bet_Status_Controller &holder);
+  // Come odds win the right side's payout, don't-come and don't-pass odds the wrong side's.
+  HouseFactor Get_HouseFactor(Bet_Status_Controller &holder) override;
 
 protected:
   static void CapOdds(Bet_Status_Controller &holder);

@@ -72,7 +72,9 @@ void MinMax::GetMinMax(ObjectDetails *spot, int chipValue, Bet_Modifier_From sou
     MinMaxProp::GetMaximumProp(*table, spot);
   } else if (BetNames::IsTown(name)) {
     Minimum = 1;
-    Maximum = 100;
+    // Nothing resolves a town bet at a practice table, so the player's chips are refused there.
+    const bool practice = GameManager::ins != nullptr && GameManager::ins->userStatus == UserStatus::Guest;
+    Maximum = practice && source == Bet_Modifier_From::User ? 0 : 100;
   } else {
     Minimum = 1;
     Maximum = table->bet_max;

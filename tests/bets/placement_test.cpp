@@ -293,3 +293,22 @@ TEST_F(PlacementTest, FiguresOutOfRangeStayWithinTheBoardsBounds) {
 }
 
 } // namespace
+
+// Nothing resolves a town bet at a practice table: the player's chips are refused there, and only
+// there.
+TEST_F(PlacementTest, TownBetsAreRefusedToThePlayerAtPracticeTables) {
+  auto *town = Spot<BetsStatus_Scriptable_Basic>("TOWN ALL");
+  game->userStatus = UserStatus::Guest;
+  EXPECT_FALSE(MinMax::PlaceBet(rules, town, 5, From::User, true, false));
+  EXPECT_FALSE(Add(town, 5));
+  EXPECT_EQ(town->myChipValueWithoutVig, 0);
+  EXPECT_EQ(Rack(), 1000);
+
+  auto *field = Spot<BetsStatus_Basic_Field>("FIELD");
+  EXPECT_TRUE(MinMax::PlaceBet(rules, field, 5, From::User, true, false)) << "other bets still take chips";
+
+  game->userStatus = UserStatus::Admin_Private;
+  EXPECT_TRUE(MinMax::PlaceBet(rules, town, 5, From::User, true, false));
+  EXPECT_EQ(town->myChipValueWithoutVig, 5);
+  ExpectMoneyConsistent();
+}

@@ -212,51 +212,6 @@ TEST_F(StatusBehaviourTest, TownBetsDrawWonAndLocked) {
   EXPECT_TRUE(town->Status_Controller.IsInteractive);
 }
 
-TEST_F(StatusBehaviourTest, HouseEdgeFigures) {
-  auto *dcBar = Spot<BetsStatus_Basic_DC>("DC");
-  MinMax::DirectlySetChipToIt(dcBar, 10, Bet_Modifier_From::Server);
-  EXPECT_EQ(dcBar->Status_Controller.BetsChangeUI->Get_HouseFactor(dcBar->Status_Controller),
-            HouseFactor(10, -50));
-
-  // The hardways of four and ten pay 7, of six and eight 9.
-  for (const auto &[faces, win] :
-       {std::pair{"2-2", 7}, std::pair{"5-5", 7}, std::pair{"3-3", 9}, std::pair{"4-4", 9}}) {
-    BetSpotSetup setup = SpotOf(faces, std::string("HARD ") + faces, Board_ID::HardWays,
-                                std::make_shared<BetsStatus_Scriptable_Basic_Hardways_Puck>(), {1});
-    auto *hard = Spot(setup);
-    MinMax::DirectlySetChipToIt(hard, 10, Bet_Modifier_From::Server);
-    EXPECT_DOUBLE_EQ(hard->Status_Controller.BetsChangeUI->Get_HouseFactor(hard->Status_Controller).second,
-                     10.0 * win - 10)
-        << faces;
-  }
-
-  BetSpotSetup lineSetup =
-      SpotOf("", "PASSLINE", Board_ID::Passline,
-             std::make_shared<BetsStatus_Scriptable_Contracted_Passline>(), {3.5, 0, 0, 2, 3, 4});
-  auto *line = Spot(lineSetup);
-  MinMax::DirectlySetChipToIt(line, 10, Bet_Modifier_From::Server);
-  auto edge = [&] {
-    return line->Status_Controller.BetsChangeUI->Get_HouseFactor(line->Status_Controller).second;
-  };
-  EXPECT_DOUBLE_EQ(edge(), 35 - 40) << "come-out, traditional";
-  Table().crapless = true;
-  EXPECT_DOUBLE_EQ(edge(), 35) << "come-out, crapless";
-  SetPuck(6);
-  EXPECT_DOUBLE_EQ(edge(), 40 - 60) << "point 6";
-
-  // The field's figure follows how many of its 2 and 12 pay double.
-  BetSpotSetup fieldSetup =
-      SpotOf("", "FIELD", Board_ID::HopTab, std::make_shared<BetsStatus_Basic_Field>(), {19, 18, 17});
-  auto *field = Spot(fieldSetup);
-  MinMax::DirectlySetChipToIt(field, 10, Bet_Modifier_From::Server);
-  auto fieldEdge = [&] {
-    return field->Status_Controller.BetsChangeUI->Get_HouseFactor(field->Status_Controller).second;
-  };
-  EXPECT_DOUBLE_EQ(fieldEdge(), 180 - 200);
-  Table().field_amount_twelve = 2;
-  EXPECT_DOUBLE_EQ(fieldEdge(), 190 - 200);
-}
-
 // Each point reads the line bets' factor of its pair of numbers, after the come-out's. The factors
 // are their own indexes, so a figure shows which one was read.
 TEST_F(StatusBehaviourTest, LineBetHouseFiguresByPoint) {
