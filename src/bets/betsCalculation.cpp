@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "bets/BoardData.h"
@@ -127,7 +128,12 @@ void WinOffers(ObjectDetails *spot, float result, bool serverResult) {
   WinPanelController *panels = WinPanelController::ins;
   if (spot == nullptr || panels == nullptr)
     return;
-  const int amount = static_cast<int>(std::floor(result));
+  // A server amount the panels cannot show as a whole number (not finite, or past int) offers nothing.
+  const double floored = std::floor(static_cast<double>(result));
+  if (!std::isfinite(floored) || floored < std::numeric_limits<int>::min() ||
+      floored > std::numeric_limits<int>::max())
+    return;
+  const int amount = static_cast<int>(floored);
   const std::string &name = spot->BetName;
   if (Contains(name, "PLACE")) {
     panels->PlacewinObj = spot;

@@ -79,6 +79,8 @@ TEST_F(PayoutCoreTest, WinOffersFollowTheSpotNameAndShowTheWholeAmount) {
       {hop, 150, false, 0, "hop", 150},    {hardA, 90, false, 100, "hard", 90},
       {hardA, 90, true, 100, "", 0},       {hardA, 90, true, 99, "hard", 90},
       {place, 14, true, 0, "place", 14},   {hub->PassLineBar, 10, false, 0, "", 0},
+      {place, INFINITY, true, 0, "", 0},   {place, NAN, true, 0, "", 0},
+      {buy, 3e9f, true, 0, "", 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.spot->BetName + (c.server ? " (server)" : ""));
