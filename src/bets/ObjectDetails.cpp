@@ -66,8 +66,10 @@ void ObjectDetails::OnDestroy() {
     UIManager::ins->myBets.Remove(this);
     UIManager::ins->myBetsDespawn.Remove(this);
   }
-  if (DiceManager::ins != nullptr)
+  if (DiceManager::ins != nullptr) {
     std::erase(DiceManager::ins->BetsActivated, this);
+    std::erase(DiceManager::ins->RollResults, this);
+  }
 }
 
 void ObjectDetails::AddMyChipsValue(int chipValue, Bet_Modifier_From source) {

@@ -57,6 +57,10 @@ TEST_F(PayoutCoreTest, BookingSetsTheResultAndTheRollTotalsAndListsStakedSpotsOn
   EXPECT_EQ(dice->RollResults.size(), 1u) << "a spot without stake is not listed";
   betsCalculation::UpdateResult(5, nullptr); // a missing spot books nothing
   EXPECT_EQ(betsCalculation::WinningAmount, 0);
+
+  platform::Destroy(spot->gameObject());
+  world.Frame();
+  EXPECT_TRUE(dice->RollResults.empty()) << "a destroyed spot leaves the roll's list";
 }
 
 TEST_F(PayoutCoreTest, WinOffersFollowTheSpotNameAndShowTheWholeAmount) {
