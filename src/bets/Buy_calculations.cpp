@@ -6,18 +6,13 @@
 #include "bets/BettingRules.h"
 #include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
 #include "bets/PayoutMath.h"
 #include "bets/PayoutRoll.h"
 #include "bets/betsCalculation.h"
 #include "table/UIManager.h"
 
 using betsUtilities::betsCalculation;
-
-namespace {
-
-bool Exact() { return BettingRules::TablePayOutOption == 1; }
-
-} // namespace
 
 float Buy_calculations::CBuyPayout0(float stake) {
   const int f5 = betsCalculation::f5, f6 = betsCalculation::f6;
@@ -27,14 +22,14 @@ float Buy_calculations::CBuyPayout0(float stake) {
   const float c = std::max(std::floor((stake - x) / 20.0f), 1.0f);
   const float d = std::floor((stake - c) / static_cast<float>(f5));
   const float win = (c - x) + (d * static_cast<float>(f6) - x);
-  return Exact() ? win : std::trunc(win);
+  return payout::ExactTable() ? win : std::trunc(win);
 }
 
 float Buy_calculations::CBuyPayout1(float stake) {
   const int f5 = betsCalculation::f5, f6 = betsCalculation::f6;
   if (f5 <= 0)
     return 0;
-  if (Exact())
+  if (payout::ExactTable())
     return PayoutMath::FloorCents(static_cast<double>(stake) * f6 / f5 - stake / 20.0);
   const float e = std::max(std::ceil(stake / 20.0f - 0.5f), 1.0f);
   return std::floor(stake / static_cast<float>(f5) * static_cast<float>(f6)) - e;
@@ -53,8 +48,8 @@ void Buy_calculations::Buy_calculation() {
     return;
   const int n = roll->Total();
   for (const BoardData *box : UIManager::ins->TradPointObjs) {
-    ObjectDetails *spot = BoxSpot(box, BoardData::Buy);
-    const int number = BoxNumber(box);
+    ObjectDetails *spot = payout::SpotAt(box, BoardData::Buy);
+    const int number = payout::BoxNumber(box);
     if (spot == nullptr || number == 0 || spot->Status_Controller.Is_OFF())
       continue;
     const auto b = static_cast<float>(spot->GetTotalChipValue());

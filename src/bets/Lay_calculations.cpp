@@ -5,6 +5,7 @@
 #include "bets/BettingRules.h"
 #include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
 #include "bets/PayoutMath.h"
 #include "bets/PayoutRoll.h"
 #include "bets/betsCalculation.h"
@@ -13,8 +14,6 @@
 using betsUtilities::betsCalculation;
 
 namespace {
-
-bool Exact() { return BettingRules::TablePayOutOption == 1; }
 
 // The wrong side wins f5 for each full f6 of the stake.
 float LayGross(float stake) {
@@ -53,7 +52,7 @@ double Lay_calculations::Get_WinValue(int number, float stake, float commission)
     return 0;
   if (BettingRules::LayPayOutOption == 0)
     return CLayPayout0(stake, commission);
-  return Exact() ? CLayPayout10(stake) : CLayPayout11(stake);
+  return payout::ExactTable() ? CLayPayout10(stake) : CLayPayout11(stake);
 }
 
 void Lay_calculations::Lay_calculation() {
@@ -62,8 +61,8 @@ void Lay_calculations::Lay_calculation() {
     return;
   const int n = roll->Total();
   for (const BoardData *box : UIManager::ins->TradPointObjs) {
-    ObjectDetails *spot = BoxSpot(box, BoardData::Lay);
-    const int number = BoxNumber(box);
+    ObjectDetails *spot = payout::SpotAt(box, BoardData::Lay);
+    const int number = payout::BoxNumber(box);
     if (spot == nullptr || number == 0)
       continue;
     betsCalculation::setFactorsValue(number);

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
 #include "platform/scene/GameObject.h"
 #include "round/DiceManager.h"
@@ -25,20 +24,6 @@ std::optional<PayoutRoll> PayoutRoll::Current() {
   if (table == nullptr || DiceManager::ins == nullptr)
     return std::nullopt;
   return PayoutRoll{table, DiceManager::ins->number, DiceManager::ins->number1};
-}
-
-int BoxNumber(const BoardData *box) {
-  if (box == nullptr || box->gameObject() == nullptr)
-    return 0;
-  const std::string &name = box->gameObject()->name();
-  int number = 0;
-  return ParseWhole(name.data(), name.data() + name.size(), number) ? number : 0;
-}
-
-ObjectDetails *BoxSpot(const BoardData *box, std::size_t place) {
-  if (box == nullptr || place >= box->mineAllObj_Scripts.size())
-    return nullptr;
-  return box->mineAllObj_Scripts[place];
 }
 
 std::optional<SpotFaces> FacesOf(const ObjectDetails *spot) {

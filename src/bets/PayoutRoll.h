@@ -1,13 +1,12 @@
 #pragma once
-// What a payout rule reads at each resolution: the current table, the dice of the roll, the number
-// boxes and the faces a hop or hardway spot is named by. Anything missing answers "nothing to resolve".
+// What a payout rule reads at each resolution beside the payout context: the current table, both dice
+// of the roll and the faces a hop or hardway spot is named by. Anything missing answers "nothing to
+// resolve".
 
-#include <cstddef>
 #include <optional>
 
 #include "session/Tables.h"
 
-class BoardData;
 class ObjectDetails;
 
 struct PayoutRoll {
@@ -19,11 +18,6 @@ struct PayoutRoll {
   // None without a table record or a dice state.
   static std::optional<PayoutRoll> Current();
 };
-
-// A box's number is its object's name read as a whole number; 0 when it is not one.
-int BoxNumber(const BoardData *box);
-// The spot at a place of a box, or null.
-ObjectDetails *BoxSpot(const BoardData *box, std::size_t place);
 
 struct SpotFaces {
   int first = 0;

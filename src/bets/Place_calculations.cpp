@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "bets/BettingRules.h"
 #include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
 #include "bets/PayoutMath.h"
 #include "bets/PayoutRoll.h"
 #include "bets/betsCalculation.h"
@@ -15,13 +15,11 @@ using betsUtilities::betsCalculation;
 
 namespace {
 
-bool Exact() { return BettingRules::TablePayOutOption == 1; }
-
 // Each full unit pays p, the remainder even money; at exact tables the stake pays p for u to the cent.
 float PlaceWin(float b, int u, int p) {
   if (u <= 0)
     return 0;
-  if (Exact())
+  if (payout::ExactTable())
     return PayoutMath::RatioToCents(b, u, p);
   const float a = std::floor(b / static_cast<float>(u));
   const float c = std::floor(b - a * static_cast<float>(u));
@@ -82,8 +80,8 @@ void Place_calculations::Place_calculation() {
     return;
   const int n = roll->Total();
   for (const BoardData *box : UIManager::ins->TradPointObjs) {
-    ObjectDetails *spot = BoxSpot(box, BoardData::Place);
-    const int number = BoxNumber(box);
+    ObjectDetails *spot = payout::SpotAt(box, BoardData::Place);
+    const int number = payout::BoxNumber(box);
     if (spot == nullptr || number == 0 || spot->Status_Controller.Is_OFF())
       continue;
     const auto b = static_cast<float>(spot->GetTotalChipValue());

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "bets/BettingRules.h"
 #include "bets/HopPayouts.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
 #include "bets/PayoutMath.h"
 #include "bets/PayoutRoll.h"
 #include "bets/betsCalculation.h"
@@ -114,7 +114,7 @@ float ThreeWayCraps_Calculations::Result(float b, int d1, int d2) {
   const HopPayouts hops = Hops();
   // One third of the stake wins the hop, the other two thirds are lost.
   const float net = (n == 3 ? hops.easy : hops.hard) - 2;
-  if (BettingRules::TablePayOutOption == 1)
+  if (payout::ExactTable())
     return PayoutMath::FloorCents(static_cast<double>(b) * net / 3.0);
   return std::floor(b / 3.0f) * net;
 }
