@@ -47,11 +47,10 @@ void Buy_calculations::Buy_calculation() {
   if (!roll || UIManager::ins == nullptr)
     return;
   const int n = roll->Total();
-  for (const BoardData *box : UIManager::ins->TradPointObjs) {
-    ObjectDetails *spot = payout::SpotAt(box, BoardData::Buy);
-    const int number = payout::BoxNumber(box);
+  payout::ForEachBox([n](BoardData &box, int number) {
+    ObjectDetails *spot = payout::SpotAt(&box, BoardData::Buy);
     if (spot == nullptr || number == 0 || spot->Status_Controller.Is_OFF())
-      continue;
+      return;
     const auto b = static_cast<float>(spot->GetTotalChipValue());
     if (b > 0 && n == number)
       betsCalculation::UpdateResult(Get_WinValue(number, b), spot);
@@ -59,5 +58,5 @@ void Buy_calculations::Buy_calculation() {
       betsCalculation::UpdateResult(-b, spot);
     else
       betsCalculation::UpdateResult(0, spot);
-  }
+  });
 }

@@ -21,18 +21,13 @@ void BookOffAndTakeDown(ObjectDetails *odds) {
 } // namespace
 
 void ComeOdds_Calculations::ComeOdds_Calculation() {
-  if (UIManager::ins == nullptr)
-    return;
   const int n = payout::Roll();
-  for (BoardData *box : UIManager::ins->TradPointObjs) {
-    if (box == nullptr)
-      continue;
-    const int number = payout::BoxNumber(box);
+  payout::ForEachBox([n](BoardData &box, int number) {
     betsCalculation::setFactorsValue(number);
-    ObjectDetails *odds = payout::SpotAt(box, BoardData::ComeOdds);
+    ObjectDetails *odds = payout::SpotAt(&box, BoardData::ComeOdds);
     const int b = payout::Stake(odds);
     if (b <= 0)
-      continue;
+      return;
     const bool off = odds->Status_Controller.Is_OFF();
     if (n == 7) {
       if (off)
@@ -47,7 +42,7 @@ void ComeOdds_Calculations::ComeOdds_Calculation() {
     } else {
       betsCalculation::UpdateResult(CalculationOddsCome(static_cast<float>(b)), odds);
     }
-  }
+  });
 }
 
 float ComeOdds_Calculations::CalculationOddsCome(float stake) { return payout::RightSideOdds(stake); }

@@ -60,19 +60,18 @@ void Lay_calculations::Lay_calculation() {
   if (!roll || UIManager::ins == nullptr)
     return;
   const int n = roll->Total();
-  for (const BoardData *box : UIManager::ins->TradPointObjs) {
-    ObjectDetails *spot = payout::SpotAt(box, BoardData::Lay);
-    const int number = payout::BoxNumber(box);
+  payout::ForEachBox([n](BoardData &box, int number) {
+    ObjectDetails *spot = payout::SpotAt(&box, BoardData::Lay);
     if (spot == nullptr || number == 0)
-      continue;
+      return;
     betsCalculation::setFactorsValue(number);
     const auto s = static_cast<float>(spot->myChipValueWithoutVig);
     if (!(s > 0) || spot->Status_Controller.Is_OFF())
-      continue;
+      return;
     const float commission = Commission(spot->VigValue);
     if (n == 7)
       betsCalculation::UpdateResult(static_cast<float>(Get_WinValue(number, s, commission)), spot);
     else if (n == number)
       betsCalculation::UpdateResult(-(commission + s), spot);
-  }
+  });
 }

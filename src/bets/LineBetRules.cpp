@@ -23,15 +23,6 @@ void SetStatus(ObjectDetails *spot, bool puckOn) { spot->Status_Controller.Get_B
 // The bar number a don't bet wins on; the other of 2 and 12 is barred (a push).
 int BarWin() { return payout::BarTwelve() ? 2 : 12; }
 
-// Every number box with its number, in the table screen's order.
-template <class Visit> void ForEachBox(Visit visit) {
-  if (UIManager::ins == nullptr)
-    return;
-  for (BoardData *box : UIManager::ins->TradPointObjs)
-    if (box != nullptr)
-      visit(*box, payout::BoxNumber(box));
-}
-
 } // namespace
 
 void Passline_Calculations::Passline_calculation() {
@@ -156,7 +147,7 @@ void Come_calculations::Come_calculation() {
 
 void ComeX_Calculations::ComeX_Calculation() {
   const int n = payout::Roll();
-  ForEachBox([n](BoardData &box, int number) {
+  payout::ForEachBox([n](BoardData &box, int number) {
     ObjectDetails *come = payout::SpotAt(&box, BoardData::Come);
     const int b = payout::Stake(come);
     if (b <= 0)
@@ -190,7 +181,7 @@ void DontCome_Calculations::DontCome_Calculation() {
 
 void DontComeX_Calculations::DontComeX_Calculation() {
   const int n = payout::Roll();
-  ForEachBox([n](BoardData &box, int number) {
+  payout::ForEachBox([n](BoardData &box, int number) {
     ObjectDetails *dontCome = payout::SpotAt(&box, BoardData::DontCome);
     const int b = payout::Stake(dontCome);
     if (b <= 0)
@@ -201,7 +192,7 @@ void DontComeX_Calculations::DontComeX_Calculation() {
 
 void DontComeOdds_Calculations::DontComeOdds_Calculation() {
   const int n = payout::Roll();
-  ForEachBox([n](BoardData &box, int number) {
+  payout::ForEachBox([n](BoardData &box, int number) {
     betsCalculation::setFactorsValue(number);
     ObjectDetails *odds = payout::SpotAt(&box, BoardData::DontComeOdds);
     const int b = payout::Stake(odds);

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string>
 
-class BoardData;
+#include "bets/BoardData.h"
+#include "table/UIManager.h"
+
 class ObjectDetails;
 
 namespace payout {
@@ -31,4 +33,15 @@ int BoxNumber(const BoardData *box);
 // The spot at a place of a box, or null.
 ObjectDetails *SpotAt(const BoardData *box, std::size_t place);
 
+// Every number box of the current layout with its number, in the table screen's order.
+template <class Visit> void ForEachBox(Visit visit);
+
 } // namespace payout
+
+template <class Visit> void payout::ForEachBox(Visit visit) {
+  if (UIManager::ins == nullptr)
+    return;
+  for (BoardData *box : UIManager::ins->TradPointObjs)
+    if (box != nullptr)
+      visit(*box, BoxNumber(box));
+}

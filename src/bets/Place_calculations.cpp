@@ -79,15 +79,14 @@ void Place_calculations::Place_calculation() {
   if (!roll || UIManager::ins == nullptr)
     return;
   const int n = roll->Total();
-  for (const BoardData *box : UIManager::ins->TradPointObjs) {
-    ObjectDetails *spot = payout::SpotAt(box, BoardData::Place);
-    const int number = payout::BoxNumber(box);
+  payout::ForEachBox([n](BoardData &box, int number) {
+    ObjectDetails *spot = payout::SpotAt(&box, BoardData::Place);
     if (spot == nullptr || number == 0 || spot->Status_Controller.Is_OFF())
-      continue;
+      return;
     const auto b = static_cast<float>(spot->GetTotalChipValue());
     if (b > 0 && n == number)
       betsCalculation::UpdateResult(Get_WinValue(number, b), spot);
     else if (b > 0 && n == 7)
       betsCalculation::UpdateResult(-b, spot);
-  }
+  });
 }
