@@ -46,17 +46,5 @@ void Buy_calculations::Buy_calculation() {
   const auto roll = PayoutRoll::Current();
   if (!roll || UIManager::ins == nullptr)
     return;
-  const int n = roll->Total();
-  payout::ForEachBox([n](BoardData &box, int number) {
-    ObjectDetails *spot = payout::SpotAt(&box, BoardData::Buy);
-    if (spot == nullptr || number == 0 || spot->Status_Controller.Is_OFF())
-      return;
-    const auto b = static_cast<float>(spot->GetTotalChipValue());
-    if (b > 0 && n == number)
-      betsCalculation::UpdateResult(Get_WinValue(number, b), spot);
-    else if (b > 0 && n == 7)
-      betsCalculation::UpdateResult(-b, spot);
-    else
-      betsCalculation::UpdateResult(0, spot);
-  });
+  payout::SettleBoxBets(BoardData::Buy, roll->Total(), true, Get_WinValue);
 }

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "bets/BoardData.h"
+#include "bets/ObjectDetails.h"
+#include "bets/betsCalculation.h"
 #include "table/UIManager.h"
 
-class ObjectDetails;
 
 namespace payout {
 
@@ -35,6 +36,9 @@ ObjectDetails *SpotAt(const BoardData *box, std::size_t place);
 
 // Every number box of the current layout with its number, in the table screen's order.
 template <class Visit> void ForEachBox(Visit visit);
+// Place and buy bets at a place of every box: a working bet wins win(number, stake) on its number and
+// loses its stake on a 7; an OFF bet is left alone. A buy books its no-decision as 0, a place does not.
+template <class Win> void SettleBoxBets(std::size_t place, int roll, bool bookNoDecision, Win win);
 
 } // namespace payout
 
@@ -44,4 +48,19 @@ template <class Visit> void payout::ForEachBox(Visit visit) {
   for (BoardData *box : UIManager::ins->TradPointObjs)
     if (box != nullptr)
       visit(*box, BoxNumber(box));
+}
+
+template <class Win> void payout::SettleBoxBets(std::size_t place, int roll, bool bookNoDecision, Win win) {
+  ForEachBox([&](BoardData &box, int number) {
+    ObjectDetails *spot = SpotAt(&box, place);
+    if (spot == nullptr || number == 0 || spot->Status_Controller.Is_OFF())
+      return;
+    const auto b = static_cast<float>(spot->GetTotalChipValue());
+    if (b > 0 && roll == number)
+      betsUtilities::betsCalculation::UpdateResult(win(number, b), spot);
+    else if (b > 0 && roll == 7)
+      betsUtilities::betsCalculation::UpdateResult(-b, spot);
+    else if (bookNoDecision)
+      betsUtilities::betsCalculation::UpdateResult(0, spot);
+  });
 }
