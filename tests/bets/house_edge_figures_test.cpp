@@ -256,6 +256,11 @@ TEST_F(HouseEdgeFiguresTest, PropositionsFollowTheTablesPayouts) {
       {"horn for 1", Hops(15, 30, false), "", "HORN BET", Board_ID::HopTab, Basic, 4, 0, 0, 4, -4 * 36 / 6.0},
       {"horn high 12", nullptr, "", "HORN HIGH 12", Board_ID::HopTab,
        Behaviour<BetsStatus_Basic_SpecialHorn>(), 5, 0, 0, 5, -5 * 36 * 23 / 180.0},
+      // Horn high 3 to 1: 26 + 2 x 27 + 2 x 11 + 26 - 30 x 5; horn high 2 for 1: each part loses 1/6.
+      {"horn high 3", nullptr, "", "HORN HIGH 3", Board_ID::HopTab, Behaviour<BetsStatus_Basic_SpecialHorn>(),
+       5, 0, 0, 5, -22},
+      {"horn high 2 for 1", Hops(15, 30, false), "", "HORN HIGH 2", Board_ID::HopTab,
+       Behaviour<BetsStatus_Basic_SpecialHorn>(), 5, 0, 0, 5, -5 * 36 / 6.0},
       {"world", nullptr, "", "WORLD BET", Board_ID::HopTab, Behaviour<BetsStatus_Basic_TwoM>(), 5, 0, 0, 5,
        -5 * 36 * 2 / 15.0},
       // Hops: an easy hop at 15 to 1 11.11%, a hard hop at 30 to 1 13.89%, at 16 and 31 to 1 5.56% and
