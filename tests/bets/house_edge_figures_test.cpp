@@ -77,7 +77,10 @@ auto Crapless = [](Tables &t) { t.crapless = true; };
 auto Bar2 = [](Tables &t) { t.bar_twelve = false; };
 auto Exact = [](Tables &t) { t.payout_whole = false; };
 auto LayOnWin = [](Tables &t) { t.vig_lay_before = false; };
+auto LayUpFront = [](Tables &t) { t.vig_lay_before = true; };
 auto BuyUpFront = [](Tables &t) { t.vig_buy_before = true; };
+auto ExactLayOnWin = [](Tables &t) { t.payout_whole = false, t.vig_lay_before = false; };
+auto CraplessPlace = [](Tables &t) { t.crapless = t.crapless_payout = true; };
 
 TEST_F(HouseEdgeFiguresTest, LineBetsBeforeTheirPointCountTheRollsToTheDecision) {
   // Pass line 7/495 (1.414%) per decision, don't pass with a bar 3/220 (1.364%), crapless pass line
@@ -123,11 +126,44 @@ TEST_F(HouseEdgeFiguresTest, BetsOnANumberOverTheirThirtySixRolls) {
        Behaviour<BetsStatus_Scriptable_Basic_Puck_Buy>(), 20, 1, 6, 21, -21 * 9 / 21.0},
       // Lay 40 against the 4 with 1 up front wins 19: 1/41 (2.44%) of the 41 per decision. The old
       // figure added the commission back to the win (+6).
-      {"lay 4 up front", nullptr, "", "LAY 4", Board_ID::Four,
+      {"lay 4 up front", LayUpFront, "", "LAY 4", Board_ID::Four,
        Behaviour<BetsStatus_Scriptable_Basic_Puck_Lay>(), 40, 1, 6, 41, -41 * 9 / 41.0},
       // Commission taken from the win: 40 wins 20 less 1, 1.67% (1/60) of the 40 per decision.
       {"lay 4 on win", LayOnWin, "", "LAY 4", Board_ID::Four,
        Behaviour<BetsStatus_Scriptable_Basic_Puck_Lay>(), 40, 0, 6, 40, -40 * 9 * (1.0 / 60)},
+      // The other numbers, at stakes the true odds pay without rounding: place 9:5 on 4 and 10, 7:5
+      // on 9, 7:6 on 8, 9 on the 4 paying 16.20 to the cent at an exact table, and 11:2 and 11:4 on
+      // the crapless 2 and 11.
+      {"place 4", nullptr, "", "PLACE 4", Board_ID::Four, Behaviour<BetsStatus_Scriptable_Basic_Place>(), 5,
+       0, 6, 5, 3 * 9 - 6 * 5},
+      {"place 10", nullptr, "", "PLACE 10", Board_ID::Ten, Behaviour<BetsStatus_Scriptable_Basic_Place>(), 10,
+       0, 6, 10, 3 * 18 - 6 * 10},
+      {"place 9", nullptr, "", "PLACE 9", Board_ID::Nine, Behaviour<BetsStatus_Scriptable_Basic_Place>(), 5,
+       0, 6, 5, 4 * 7 - 6 * 5},
+      {"place 8", nullptr, "", "PLACE 8", Board_ID::Eight, Behaviour<BetsStatus_Scriptable_Basic_Place>(), 6,
+       0, 6, 6, 5 * 7 - 6 * 6},
+      {"place 9 on 4, exact", Exact, "", "PLACE 4", Board_ID::Four,
+       Behaviour<BetsStatus_Scriptable_Basic_Place>(), 9, 0, 6, 9, 3 * 16.2 - 6 * 9},
+      {"crapless place 2", CraplessPlace, "", "PLACE 2", Board_ID::Two,
+       Behaviour<BetsStatus_Scriptable_Basic_Place>(), 4, 0, 6, 4, 1 * 22 - 6 * 4},
+      {"crapless place 11", CraplessPlace, "", "PLACE 11", Board_ID::Eleven,
+       Behaviour<BetsStatus_Scriptable_Basic_Place>(), 4, 0, 6, 4, 2 * 11 - 6 * 4},
+      // Buy 20: true odds less 1 of commission, the 1 paid with the bet or taken from the win.
+      {"buy 10 on win", nullptr, "", "BUY 10", Board_ID::Ten,
+       Behaviour<BetsStatus_Scriptable_Basic_Puck_Buy>(), 20, 0, 6, 20, 3 * 39 - 6 * 20},
+      {"buy 5 on win, exact", Exact, "", "BUY 5", Board_ID::Five,
+       Behaviour<BetsStatus_Scriptable_Basic_Puck_Buy>(), 20, 0, 6, 20, 4 * 29 - 6 * 20},
+      {"buy 8 up front", BuyUpFront, "", "BUY 8", Board_ID::Eight,
+       Behaviour<BetsStatus_Scriptable_Basic_Puck_Buy>(), 20, 1, 6, 21, 5 * 23 - 6 * 21},
+      {"crapless buy 12 on win", Crapless, "", "BUY 12", Board_ID::Twelve,
+       Behaviour<BetsStatus_Scriptable_Basic_Puck_Buy>(), 20, 0, 6, 20, 1 * 119 - 6 * 20},
+      // Lays winning 20 less 1, and 12 against the 6 winning 9.50 at an exact table.
+      {"lay 9 up front", LayUpFront, "", "LAY 9", Board_ID::Nine,
+       Behaviour<BetsStatus_Scriptable_Basic_Puck_Lay>(), 30, 1, 6, 31, 6 * 19 - 4 * 31},
+      {"lay 6 on win, exact", ExactLayOnWin, "", "LAY 6", Board_ID::Six,
+       Behaviour<BetsStatus_Scriptable_Basic_Puck_Lay>(), 12, 0, 6, 12, 6 * 9.5 - 5 * 12},
+      {"crapless lay 2 on win", [](Tables &t) { t.crapless = true, t.vig_lay_before = false; }, "", "LAY 2",
+       Board_ID::Two, Behaviour<BetsStatus_Scriptable_Basic_Puck_Lay>(), 120, 0, 6, 120, 6 * 19 - 1 * 120},
       // Hard 4 pays 7: 11.11% (1/9) per decision, 9 decisions; hard 6 pays 9: 9.09% (1/11), 11.
       {"hard 4", nullptr, "2-2", "HARD 2-2", Board_ID::HardWays,
        Behaviour<BetsStatus_Scriptable_Basic_Hardways_Puck>(), 10, 0, 6, 10, -10 * 9 / 9.0},
@@ -220,6 +256,11 @@ TEST_F(HouseEdgeFiguresTest, PropositionsFollowTheTablesPayouts) {
       {"horn for 1", Hops(15, 30, false), "", "HORN BET", Board_ID::HopTab, Basic, 4, 0, 0, 4, -4 * 36 / 6.0},
       {"horn high 12", nullptr, "", "HORN HIGH 12", Board_ID::HopTab,
        Behaviour<BetsStatus_Basic_SpecialHorn>(), 5, 0, 0, 5, -5 * 36 * 23 / 180.0},
+      // Horn high 3 to 1: 26 + 2 x 27 + 2 x 11 + 26 - 30 x 5; horn high 2 for 1: each part loses 1/6.
+      {"horn high 3", nullptr, "", "HORN HIGH 3", Board_ID::HopTab, Behaviour<BetsStatus_Basic_SpecialHorn>(),
+       5, 0, 0, 5, -22},
+      {"horn high 2 for 1", Hops(15, 30, false), "", "HORN HIGH 2", Board_ID::HopTab,
+       Behaviour<BetsStatus_Basic_SpecialHorn>(), 5, 0, 0, 5, -5 * 36 / 6.0},
       {"world", nullptr, "", "WORLD BET", Board_ID::HopTab, Behaviour<BetsStatus_Basic_TwoM>(), 5, 0, 0, 5,
        -5 * 36 * 2 / 15.0},
       // Hops: an easy hop at 15 to 1 11.11%, a hard hop at 30 to 1 13.89%, at 16 and 31 to 1 5.56% and

@@ -311,4 +311,10 @@ TEST_F(PlacementTest, TownBetsAreRefusedToThePlayerAtPracticeTables) {
   EXPECT_TRUE(MinMax::PlaceBet(rules, town, 5, From::User, true, false));
   EXPECT_EQ(town->myChipValueWithoutVig, 5);
   ExpectMoneyConsistent();
+
+  game->userStatus = UserStatus::Guest;
+  EXPECT_TRUE(Add(town, 5, From::Server)) << "amounts the server or the game sets still stand";
+  EXPECT_TRUE(Add(town, 5, From::Game));
+  EXPECT_EQ(town->myChipValueWithoutVig, 15);
+  ExpectMoneyConsistent();
 }
