@@ -1,6 +1,8 @@
 #pragma once
 // The hard and easy hop payouts of a table as "so many to one": a table quoting "for one" pays one less.
 
+#include <algorithm>
+
 #include "session/Tables.h"
 
 struct HopPayouts {
@@ -8,7 +10,9 @@ struct HopPayouts {
   float easy = 0;
 
   static HopPayouts Of(const Tables &table) {
+    // A record quoting a payout "for one" of 0 pays nothing rather than turning a win into a loss.
     const int off = table.payout_matrix_TO ? 0 : 1;
-    return {static_cast<float>(table.hard_way - off), static_cast<float>(table.easy_way - off)};
+    return {static_cast<float>(std::max(table.hard_way - off, 0)),
+            static_cast<float>(std::max(table.easy_way - off, 0))};
   }
 };

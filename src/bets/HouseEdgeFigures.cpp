@@ -133,7 +133,7 @@ std::vector<double> HouseFactors(std::string_view name) {
     return {static_cast<double>(Ways(NumberIn(name)))};
   if (BetNames::IsHard(name)) {
     // It loses to the seven and to the number rolled the easy way.
-    const int total = 2 * NumberIn(name.substr(name.find(' ')));
+    const int total = 2 * NumberIn(name); // the first face of "HARD 2-2"
     return {static_cast<double>(6 + Ways(total) - 1)};
   }
   if (BetNames::IsHop(name)) {

@@ -229,3 +229,13 @@ TEST_F(PropositionPayoutsTest, NothingIsBookedWithoutATableDiceOrHub) {
 }
 
 } // namespace
+
+TEST_F(PropositionPayoutsTest, AMalformedForOnePayoutNeverTurnsAWinIntoALoss) {
+  Tables broken = SampleTable();
+  broken.payout_matrix_TO = false;
+  broken.hard_way = 0;
+  broken.easy_way = 0;
+  UseTable(broken);
+  EXPECT_FLOAT_EQ(Hop_Calculations::Result(3, 3, 2, 3, 3), 0);
+  EXPECT_FLOAT_EQ(Hop_Calculations::Result(1, 4, 2, 4, 1), 0);
+}
