@@ -195,11 +195,11 @@ void Hop_Calculations::hop_calculation() {
   if (!roll || UIManager::ins == nullptr)
     return;
   for (ObjectDetails *spot : UIManager::ins->HopBetsObjs) {
+    const auto b = spot != nullptr ? static_cast<float>(spot->GetTotalChipValue()) : 0.0f;
+    if (!(b > 0))
+      continue;
     const auto faces = FacesOf(spot);
     if (!faces)
-      continue;
-    const auto b = static_cast<float>(spot->GetTotalChipValue());
-    if (!(b > 0))
       continue;
     const float result = roll->Total() == spot->myHopeValue
                              ? Result(faces->first, faces->second, b, roll->die1, roll->die2)
@@ -231,11 +231,11 @@ void HardBets_Calculations::HardBets_Calculation() {
   if (!roll || UIManager::ins == nullptr)
     return;
   for (ObjectDetails *spot : UIManager::ins->TableHardWays2) {
+    const auto b = spot != nullptr ? static_cast<float>(spot->GetTotalChipValue()) : 0.0f;
+    if (!(b > 0))
+      continue;
     const auto faces = FacesOf(spot);
     if (!faces)
-      continue;
-    const auto b = static_cast<float>(spot->GetTotalChipValue());
-    if (!(b > 0))
       continue;
     const bool off = spot->Status_Controller.Is_OFF();
     // The spot's number is its faces' total; a spot whose number says otherwise only meets the seven.
