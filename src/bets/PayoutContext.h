@@ -10,7 +10,6 @@
 #include "bets/betsCalculation.h"
 #include "table/UIManager.h"
 
-
 namespace payout {
 
 // The dice total of the roll being resolved; 0 without a dice state.
