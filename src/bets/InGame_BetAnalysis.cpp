@@ -53,6 +53,14 @@ void InGame_BetAnalysis::Start() {
   HouseEdgeCal->btnClicked.Add(this, [this](bool /*rightClick*/) { ShowHouseEdge(); });
 }
 
+void InGame_BetAnalysis::UsePanel(const HouseEdgePanelTexts &texts) {
+  totalBets = texts.totalBets;
+  houseEdge = texts.houseEdge;
+  expectedLoss = texts.expectedLoss;
+  houseEdgeUp = texts.houseEdgeUp;
+  expectedLossUp = texts.expectedLossUp;
+}
+
 void InGame_BetAnalysis::EnterTable(int /*tableType*/, bool isPrivate, bool guest) {
   if (HouseEdgeCal != nullptr)
     HouseEdgeCal->gameObject()->SetActive(isPrivate && !guest);

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
+#include "ui/HouseEdgePanelTexts.h"
 #include "ui/ModalMessage.h"
 #include "ui/Shiny_ButtonWithEvent.h"
 
@@ -20,6 +21,9 @@ public:
   ModalMessage modal_HouseEdge;
 
   void Start() override;
+
+  // Writes the figures into the texts of the dialog window that presents them.
+  void UsePanel(const HouseEdgePanelTexts &texts);
 
   // The button is there only at a private table for a player who is not a guest.
   void EnterTable(int tableType, bool isPrivate, bool guest);

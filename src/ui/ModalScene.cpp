@@ -29,6 +29,8 @@ constexpr Color kPanelColour{0.09f, 0.11f, 0.16f, 1};
 constexpr Color kConfirmColour{0.12f, 0.55f, 0.30f, 1};
 constexpr Color kCancelColour{0.75f, 0.18f, 0.18f, 1};
 constexpr Color kTitleColour{0.996f, 0.592f, 0, 1};
+constexpr Color kInsetColour{0.14f, 0.17f, 0.24f, 1};
+constexpr Color kCaptionColour{0.82f, 0.85f, 0.90f, 1};
 
 GameObject *Stretch(const std::string &name, GameObject *parent) {
   auto *object = CreateUIObject(name, parent);
@@ -167,6 +169,44 @@ void AddWinButtons(ModalBehaviourWinPanel *window) {
   }
 }
 
+// Three rows under the message, each a caption on the left and its figure on the right, on an inset
+// a shade lighter than the panel; the panel colours the figures and rewrites the changing captions.
+HouseEdgePanelTexts AddHouseEdgeRows(ModalBehaviour *window) {
+  auto *panel = window->ModalContainer.get();
+  auto *message = RectOf(window->MessageText->gameObject());
+  message->set_anchoredPosition({60, 360});
+  message->set_sizeDelta({kPanelW - 120, 80});
+  window->MessageText->fontSize = 24;
+  auto *inset = Box("Figures", panel, 100, 145, kPanelW - 200, 205);
+  auto *image = inset->AddComponent<Image>();
+  image->sprite = "button_rounded";
+  image->color = kInsetColour;
+  image->raycastTarget = false;
+
+  struct Row {
+    Text *caption;
+    Text *figure;
+  };
+  auto row = [&](const std::string &name, float y, const std::string &caption, const std::string &figure) {
+    Row out{Label(name + "Caption", inset, 40, y, 440, 60, 30, kCaptionColour, TextAnchor::MiddleLeft),
+            Label(name, inset, 480, y, 280, 60, 36, Color::white(), TextAnchor::MiddleRight)};
+    out.caption->text = caption;
+    out.figure->text = figure;
+    out.figure->fontStyle = FontStyle::Bold;
+    return out;
+  };
+  HouseEdgePanelTexts texts;
+  texts.totalBets = row("TotalBets", 135, "TOTAL BETS", "0").figure;
+  const Row edge = row("HouseEdge", 72, "HOUSE EDGE", "N/A");
+  texts.houseEdge = edge.figure;
+  texts.houseEdgeUp = edge.caption;
+  const Row loss = row("ExpectedLoss", 9, "Expected Loss", "N/A");
+  texts.expectedLoss = loss.figure;
+  texts.expectedLossUp = loss.caption;
+  texts.expectedLossUp->richText = false;
+  return texts;
+}
+
 } // namespace
 
 ModalScene BuildModalScene(GameObject *canvas) {
@@ -198,6 +238,8 @@ ModalScene BuildModalScene(GameObject *canvas) {
     auto *window = MakeWindow<ModalBehaviour>(queueObject, kind);
     if (kind == Type::WARNING3)
       out.holder->ErModal_Title = window->TitleText;
+    if (kind == Type::HOUSEEDGE)
+      out.houseEdgePanel = AddHouseEdgeRows(window);
   }
   return out;
 }

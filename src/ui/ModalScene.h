@@ -3,12 +3,15 @@
 // raises (each carrying its variant and layout), and the fixed-dialog holder wired to them.
 
 #include "platform/scene/GameObject.h"
+#include "ui/HouseEdgePanelTexts.h"
 #include "ui/ModalContainerBehaviour.h"
 #include "ui/ModalQueueBehaviour.h"
 
 struct ModalScene {
   ModalQueueBehaviour *queue = nullptr;
   ModalContainerBehaviour *holder = nullptr;
+  // The HOUSEEDGE window's rows, for `InGame_BetAnalysis::UsePanel`.
+  HouseEdgePanelTexts houseEdgePanel;
 };
 
 // Builds under `canvas` (a full-screen UI object); call it where it draws above the table.
