@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bets/BetSpotView.h"
 #include "bets/BetsStatus_Scriptable_Basic_Puck.h"
@@ -41,7 +42,7 @@ Tables WholeUnitTable() {
   return t;
 }
 
-// A private table's screen in front of the dialog layer: the palette, the header button, a board of
+// A private table's screen beneath the dialog layer: the palette, the header button, a board of
 // spots and the panel wired to the HOUSEEDGE window's texts.
 struct HouseEdgeDialogWorld : ModalTestWorld {
   InGame_BetAnalysis *panel = nullptr;
@@ -242,6 +243,23 @@ TEST(HouseEdgeDialog, TheOpenDialogShowsItsThreeRowsLegibly) {
     EXPECT_GT(PixelsOf(frame, caption, Ink::Light), 150) << name;
     EXPECT_EQ(PixelsOf(frame, caption, Ink::Red), 0) << name;
     EXPECT_GT(PixelsOf(frame, figure, row.figureInk), 60) << name;
+  }
+}
+
+// The longest texts the panel writes stay on one line of their rows.
+TEST(HouseEdgeDialog, TheLongestCaptionsAndFiguresFitTheirRows) {
+  HouseEdgeDialogWorld w;
+  const auto &rows = w.Rows();
+  const std::pair<platform::ui::Text *, const char *> longest[] = {
+      {rows.houseEdgeUp, "YOU HAVE THE EDGE!!"},
+      {rows.expectedLossUp, "Expected Loss"},
+      {rows.totalBets, "1000000"},
+      {rows.houseEdge, "100.00%"},
+      {rows.expectedLoss, "36,000,000"},
+  };
+  for (const auto &[text, value] : longest) {
+    text->text = value;
+    EXPECT_LE(text->preferredWidth(), platform::ui::RectOf(text->gameObject())->rect().width) << value;
   }
 }
 
