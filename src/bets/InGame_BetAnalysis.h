@@ -22,7 +22,7 @@ public:
 
   void Start() override;
 
-  // Writes the figures into the texts of the dialog window that presents them.
+  // The figures go into these texts of the dialog window that presents them.
   void UsePanel(const HouseEdgePanelTexts &texts);
 
   // The button is there only at a private table for a player who is not a guest.
