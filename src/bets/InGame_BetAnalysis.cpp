@@ -41,8 +41,8 @@ void Write(platform::ui::Text *text, const std::string &value, platform::ui::Col
 
 InGame_BetAnalysis::InGame_BetAnalysis()
     : modal_HouseEdge(UIModal::Type::HOUSEEDGE, "House Edge",
-                      "Your bets on the table, their house edge and the expected result over 36 rolls",
-                      "Close", ModalArgs{}, ModalCallbacks{}, {}) {
+                      "Your working bets and what to expect over 36 rolls", "Close", ModalArgs{},
+                      ModalCallbacks{}, {}) {
   DefineInvokable(kShowModal, [this] { ShowModal(); });
 }
 
