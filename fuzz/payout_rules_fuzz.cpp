@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -207,6 +208,9 @@ int AnyInt(FuzzedDataProvider &in) {
   }
 }
 
+// Mostly a face, so that every rule meets its deciding rolls; else any int.
+int AnyDie(FuzzedDataProvider &in) { return in.ConsumeBool() ? in.ConsumeIntegralInRange(1, 6) : AnyInt(in); }
+
 float AnyFloat(FuzzedDataProvider &in) {
   switch (in.ConsumeIntegralInRange(0, 7)) {
   case 0:
@@ -274,8 +278,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   table.dice->PuckNumber = point;
   betsCalculation::PuckValue = point;
   table.rules->puckToggle.isOn = point != 0;
-  table.dice->number = AnyInt(in);
-  table.dice->number1 = AnyInt(in);
+  table.dice->number = AnyDie(in);
+  table.dice->number1 = AnyDie(in);
   table.panels->AllowWinBet = in.ConsumeBool();
   table.dice->RollResults.clear();
   table.dice->LastHistoryAPI.clear();
@@ -288,7 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const int number = AnyInt(in);
   const float stake = AnyFloat(in);
   const float commission = AnyFloat(in);
-  const int d1 = AnyInt(in), d2 = AnyInt(in);
+  const int d1 = AnyDie(in), d2 = AnyDie(in);
   Place_calculations::Get_WinValue(number, stake);
   Place_calculations::PayoutText(number, record);
   Buy_calculations::Get_WinValue(number, stake);
@@ -316,11 +320,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   betsCalculation::CheckInPuckDPP(table.hub->PassLineBar, table.hub->DontPassLineBar);
   CommonPayouts::ins->GetCommonPayOut();
 
-  // A clear outcome for every booked bet: a finite result that never loses more than the chips on it.
+  // A clear outcome for every booked bet: a finite result that never loses more than the chips on it
+  // (within single precision, in which the rules work).
   for (const ObjectDetails *spot : table.dice->RollResults) {
-    const int chips = spot->GetTotalChipValue();
-    if (!std::isfinite(spot->BetResult) || (chips > 0 && spot->BetResult < -static_cast<float>(chips)))
+    spot->GetTotalChipValue(); // drops a commission that is no amount
+    const double chips = static_cast<double>(spot->myChipValueWithoutVig) + spot->VigValue;
+    if (!std::isfinite(spot->BetResult) || (chips > 0 && spot->BetResult < -chips * (1 + 1e-6) - 0.01)) {
+      std::fprintf(stderr, "%s with %g chips booked %g\n", spot->BetName.c_str(), chips, spot->BetResult);
       std::abort();
+    }
   }
   if (!std::isfinite(betsCalculation::WinningAmount) || !std::isfinite(betsCalculation::LosingAmount))
     std::abort();

@@ -1,5 +1,6 @@
 #include "bets/PropositionRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bets/HopPayouts.h"
@@ -51,11 +52,12 @@ bool ShowsFaces(int face1, int face2, int d1, int d2) {
 float Field_Calculations::Result(float b, int d1, int d2) {
   if (!(b > 0) || !AreFaces(d1, d2))
     return 0;
+  // A record's negative multiplier pays nothing rather than turning the field's win into a loss.
   switch (d1 + d2) {
   case 2:
-    return b * static_cast<float>(Options().field_amount_two);
+    return b * static_cast<float>(std::max(Options().field_amount_two, 0));
   case 12:
-    return b * static_cast<float>(Options().field_amount_twelve);
+    return b * static_cast<float>(std::max(Options().field_amount_twelve, 0));
   case 3:
   case 4:
   case 9:

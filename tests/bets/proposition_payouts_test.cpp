@@ -113,6 +113,10 @@ TEST_F(PropositionPayoutsTest, FieldAndOneRollBets) {
         << c.bet << " of " << c.stake << " on " << c.d1 << "-" << c.d2;
   Table().field_amount_twelve = 2;
   EXPECT_FLOAT_EQ(Field_Calculations::Result(5, 6, 6), 10) << "a field that doubles the 12";
+  Table().field_amount_two = -3;
+  Table().field_amount_twelve = INT_MIN;
+  EXPECT_FLOAT_EQ(Field_Calculations::Result(5, 1, 1), 0) << "a negative multiplier wins nothing";
+  EXPECT_FLOAT_EQ(Field_Calculations::Result(5, 6, 6), 0) << "a negative multiplier wins nothing";
 }
 
 TEST_F(PropositionPayoutsTest, HardwaysWinHardLoseEasyOrSevenAndIdleWhenOff) {
