@@ -147,7 +147,7 @@ TEST_F(LineBetRulesTest, TraditionalWholeUnitTable) {
                 {"pass: no stake", On::Pass, 0, 0, 3, 4, N},
                 // A malformed server roll: a die that is no face decides nothing.
                 {"pass: come-out with a die of 0", On::Pass, 10, 0, 0, 7, 0, "on"},
-                {"pass: dice at the int extremes", On::Pass, 10, 6, INT_MIN, INT_MIN, 0, "on"},
+                {"pass: dice at the int extremes", On::Pass, 10, 6, INT_MIN, INT_MIN + 7, 0, "on"},
 
                 {"pass odds: 10 on the 6", On::PassOdds, 10, 6, 2, 4, 12},
                 {"pass odds: 5 on the 5", On::PassOdds, 5, 5, 1, 4, 7},
