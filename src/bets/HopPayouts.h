@@ -10,9 +10,10 @@ struct HopPayouts {
   float easy = 0;
 
   static HopPayouts Of(const Tables &table) {
-    // A record quoting a payout "for one" of 0 pays nothing rather than turning a win into a loss.
+    // A record quoting a payout "for one" of 0 or less pays nothing rather than turning a win into a
+    // loss; the least int is clamped before the one comes off.
     const int off = table.payout_matrix_TO ? 0 : 1;
-    return {static_cast<float>(std::max(table.hard_way - off, 0)),
-            static_cast<float>(std::max(table.easy_way - off, 0))};
+    return {static_cast<float>(std::max(table.hard_way, off) - off),
+            static_cast<float>(std::max(table.easy_way, off) - off)};
   }
 };

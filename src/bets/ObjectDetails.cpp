@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "bets/BettingRules.h"
 #include "bets/DragandDropManager.h"
@@ -99,9 +100,12 @@ void ObjectDetails::AddMyChipsValue(int chipValue, int commission, Bet_Modifier_
 }
 
 int ObjectDetails::GetTotalChipValue() const {
-  if (!std::isfinite(VigValue) || VigValue < 0)
+  // A server commission that no chip count can hold counts nothing, like a negative one.
+  constexpr double kMost = std::numeric_limits<int>::max();
+  if (!std::isfinite(VigValue) || VigValue < 0 || VigValue >= kMost)
     VigValue = 0;
-  return myChipValueWithoutVig + static_cast<int>(VigValue);
+  const double total = static_cast<double>(myChipValueWithoutVig) + std::floor(VigValue);
+  return static_cast<int>(std::min(total, kMost));
 }
 
 void ObjectDetails::ShowStake() {

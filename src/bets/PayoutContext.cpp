@@ -5,6 +5,7 @@
 #include "bets/BettingRules.h"
 #include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutRoll.h"
 #include "platform/scene/GameObject.h"
 #include "round/DiceManager.h"
 #include "session/CurrentTable.h"
@@ -12,7 +13,11 @@
 
 namespace payout {
 
-int Roll() { return DiceManager::ins != nullptr ? DiceManager::ins->RolledDiceNumber() : 0; }
+int Roll() {
+  if (DiceManager::ins == nullptr || !AreFaces(DiceManager::ins->number, DiceManager::ins->number1))
+    return 0;
+  return DiceManager::ins->RolledDiceNumber();
+}
 
 bool PuckOn() { return BettingRules::ins != nullptr && BettingRules::ins->puckToggle.isOn; }
 

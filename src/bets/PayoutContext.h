@@ -12,7 +12,7 @@
 
 namespace payout {
 
-// The dice total of the roll being resolved; 0 without a dice state.
+// The dice total of the roll being resolved; 0 without a dice state or with a die that is no face.
 int Roll();
 // The betting rules' puck switch.
 bool PuckOn();

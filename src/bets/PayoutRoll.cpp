@@ -21,7 +21,8 @@ bool ParseWhole(const char *first, const char *last, int &value) {
 
 std::optional<PayoutRoll> PayoutRoll::Current() {
   const Tables *table = velmora::session::CurrentTableRecord();
-  if (table == nullptr || DiceManager::ins == nullptr)
+  if (table == nullptr || DiceManager::ins == nullptr ||
+      !AreFaces(DiceManager::ins->number, DiceManager::ins->number1))
     return std::nullopt;
   return PayoutRoll{table, DiceManager::ins->number, DiceManager::ins->number1};
 }

@@ -9,13 +9,17 @@
 
 class ObjectDetails;
 
+// A die shows 1 to 6; a roll with any other value (a malformed server roll) decides nothing.
+inline bool IsFace(int die) { return die >= 1 && die <= 6; }
+inline bool AreFaces(int die1, int die2) { return IsFace(die1) && IsFace(die2); }
+
 struct PayoutRoll {
   const Tables *table = nullptr;
   int die1 = 0;
   int die2 = 0;
   int Total() const { return die1 + die2; }
 
-  // None without a table record or a dice state.
+  // None without a table record, a dice state or two faces on the dice.
   static std::optional<PayoutRoll> Current();
 };
 

@@ -1,5 +1,6 @@
 #include "bets/PropositionRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bets/HopPayouts.h"
@@ -49,13 +50,14 @@ bool ShowsFaces(int face1, int face2, int d1, int d2) {
 } // namespace
 
 float Field_Calculations::Result(float b, int d1, int d2) {
-  if (!(b > 0))
+  if (!(b > 0) || !AreFaces(d1, d2))
     return 0;
+  // A record's negative multiplier pays nothing rather than turning the field's win into a loss.
   switch (d1 + d2) {
   case 2:
-    return b * static_cast<float>(Options().field_amount_two);
+    return b * static_cast<float>(std::max(Options().field_amount_two, 0));
   case 12:
-    return b * static_cast<float>(Options().field_amount_twelve);
+    return b * static_cast<float>(std::max(Options().field_amount_twelve, 0));
   case 3:
   case 4:
   case 9:
@@ -78,7 +80,7 @@ void Field_Calculations::Field_Calculation() {
 }
 
 float AnySeven_Calculations::Result(float b, int d1, int d2) {
-  if (!(b > 0))
+  if (!(b > 0) || !AreFaces(d1, d2))
     return 0;
   return d1 + d2 == 7 ? 4 * b : -b;
 }
@@ -86,7 +88,7 @@ float AnySeven_Calculations::Result(float b, int d1, int d2) {
 void AnySeven_Calculations::AnySeven_Calculation() { BookOneRoll(HubSpot(&UIManager::AnySevenBar), Result); }
 
 float AnyCraps_Calculations::Result(float b, int d1, int d2) {
-  if (!(b > 0))
+  if (!(b > 0) || !AreFaces(d1, d2))
     return 0;
   const int n = d1 + d2;
   return n == 2 || n == 3 || n == 12 ? 7 * b : -b;
@@ -95,7 +97,7 @@ float AnyCraps_Calculations::Result(float b, int d1, int d2) {
 void AnyCraps_Calculations::AnyCraps_Calculation() { BookOneRoll(HubSpot(&UIManager::AnyCrapsBar), Result); }
 
 float CE_Calculations::Result(float b, int d1, int d2) {
-  if (!(b > 0))
+  if (!(b > 0) || !AreFaces(d1, d2))
     return 0;
   const int n = d1 + d2;
   if (n == 2 || n == 3 || n == 12)
@@ -106,7 +108,7 @@ float CE_Calculations::Result(float b, int d1, int d2) {
 void CE_Calculations::ce_calculation() { BookOneRoll(HubSpot(&UIManager::C_EBet), Result); }
 
 float ThreeWayCraps_Calculations::Result(float b, int d1, int d2) {
-  if (!(b > 0))
+  if (!(b > 0) || !AreFaces(d1, d2))
     return 0;
   const int n = d1 + d2;
   if (n != 2 && n != 3 && n != 12)
@@ -132,7 +134,7 @@ float Horn_Calculations::calculateHornBet(float b, float fraction, float way) {
 }
 
 float Horn_Calculations::Result(HornKind kind, float b, int d1, int d2) {
-  if (!(b > 0))
+  if (!(b > 0) || !AreFaces(d1, d2))
     return 0;
   const int n = d1 + d2;
   if (n == 7 && kind == HornKind::World)
@@ -183,7 +185,7 @@ float Hop_Calculations::Get_WinValue(float stake, int hard) {
 }
 
 float Hop_Calculations::Result(int face1, int face2, float b, int d1, int d2) {
-  if (!(b > 0))
+  if (!(b > 0) || !AreFaces(d1, d2) || !AreFaces(face1, face2))
     return 0;
   if (!ShowsFaces(face1, face2, d1, d2))
     return -b;
@@ -213,7 +215,7 @@ float HardBets_Calculations::Get_WinValue(float stake, int die) {
 }
 
 float HardBets_Calculations::Result(int face1, int face2, float b, int d1, int d2, bool off) {
-  if (!(b > 0) || off)
+  if (!(b > 0) || off || !AreFaces(d1, d2) || !AreFaces(face1, face2))
     return 0;
   const int n = d1 + d2;
   if (n == face1 + face2) {

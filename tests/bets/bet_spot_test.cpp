@@ -53,12 +53,16 @@ TEST_F(BetSpotTest, TotalCountsTheWholeCommissionAndANegativeOneAsNothing) {
   field->myChipValueWithoutVig = 20;
   field->VigValue = 1.75f;
   EXPECT_EQ(field->GetTotalChipValue(), 21);
-  for (float broken :
-       {-3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float broken : {-3.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       3e9f, std::numeric_limits<float>::max()}) {
     field->VigValue = broken;
     EXPECT_EQ(field->GetTotalChipValue(), 20) << broken;
     EXPECT_EQ(field->VigValue, 0) << broken;
   }
+  // A server stake at the top of the range keeps its commission from wrapping it below zero.
+  field->myChipValueWithoutVig = std::numeric_limits<int>::max() - 1;
+  field->VigValue = 5;
+  EXPECT_EQ(field->GetTotalChipValue(), std::numeric_limits<int>::max());
   field->myChipValueWithoutVig = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -144,6 +145,9 @@ TEST_F(LineBetRulesTest, TraditionalWholeUnitTable) {
                 {"pass: come-out 11", On::Pass, 10, 0, 5, 6, 10, "off"},
                 {"pass: come-out point", On::Pass, 10, 0, 2, 2, 0, "on"},
                 {"pass: no stake", On::Pass, 0, 0, 3, 4, N},
+                // A malformed server roll: a die that is no face decides nothing.
+                {"pass: come-out with a die of 0", On::Pass, 10, 0, 0, 7, 0, "on"},
+                {"pass: dice at the int extremes", On::Pass, 10, 6, INT_MIN, INT_MIN + 7, 0, "on"},
 
                 {"pass odds: 10 on the 6", On::PassOdds, 10, 6, 2, 4, 12},
                 {"pass odds: 5 on the 5", On::PassOdds, 5, 5, 1, 4, 7},
@@ -176,10 +180,13 @@ TEST_F(LineBetRulesTest, TraditionalWholeUnitTable) {
                 {"come bar: 11", On::ComeBar, 10, 4, 5, 6, 10},
                 {"come bar: travels to the 6", On::ComeBar, 10, 4, 2, 4, 0, "", 2, "come odds"},
                 {"come bar: travels with the puck off, no odds offer", On::ComeBar, 10, 0, 5, 5, 0, "", 5},
+                {"come bar: the largest server stake travels whole", On::ComeBar, INT_MAX, 4, 2, 4, 0, "", 2,
+                 "come odds"},
 
                 {"come 6: seven", On::Come, 10, 4, 3, 4, -10},
                 {"come 6: its number", On::Come, 10, 4, 3, 3, 10},
                 {"come 6: other number", On::Come, 10, 4, 4, 4, 0},
+                {"come 6: a 6 made with a die of 0", On::Come, 10, 4, 6, 0, 0},
 
                 {"come 6 odds: its number", On::ComeOdds, 5, 4, 3, 3, 6},
                 {"come 9 odds: 3 on the 9", On::ComeOdds, 3, 4, 4, 5, 4, "", -1, "", 9},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -112,6 +113,10 @@ TEST_F(PropositionPayoutsTest, FieldAndOneRollBets) {
         << c.bet << " of " << c.stake << " on " << c.d1 << "-" << c.d2;
   Table().field_amount_twelve = 2;
   EXPECT_FLOAT_EQ(Field_Calculations::Result(5, 6, 6), 10) << "a field that doubles the 12";
+  Table().field_amount_two = -3;
+  Table().field_amount_twelve = INT_MIN;
+  EXPECT_FLOAT_EQ(Field_Calculations::Result(5, 1, 1), 0) << "a negative multiplier wins nothing";
+  EXPECT_FLOAT_EQ(Field_Calculations::Result(5, 6, 6), 0) << "a negative multiplier wins nothing";
 }
 
 TEST_F(PropositionPayoutsTest, HardwaysWinHardLoseEasyOrSevenAndIdleWhenOff) {
@@ -233,9 +238,38 @@ TEST_F(PropositionPayoutsTest, NothingIsBookedWithoutATableDiceOrHub) {
 TEST_F(PropositionPayoutsTest, AMalformedForOnePayoutNeverTurnsAWinIntoALoss) {
   Tables broken = SampleTable();
   broken.payout_matrix_TO = false;
-  broken.hard_way = 0;
-  broken.easy_way = 0;
-  UseTable(broken);
-  EXPECT_FLOAT_EQ(Hop_Calculations::Result(3, 3, 2, 3, 3), 0);
-  EXPECT_FLOAT_EQ(Hop_Calculations::Result(1, 4, 2, 4, 1), 0);
+  for (int payout : {0, INT_MIN}) {
+    broken.hard_way = payout;
+    broken.easy_way = payout;
+    UseTable(broken);
+    EXPECT_FLOAT_EQ(Hop_Calculations::Result(3, 3, 2, 3, 3), 0) << payout;
+    EXPECT_FLOAT_EQ(Hop_Calculations::Result(1, 4, 2, 4, 1), 0) << payout;
+  }
+}
+
+// A server roll with a die that is no face (0, 7, the int extremes) is no roll: no one-roll bet wins
+// or loses on it, whatever its total happens to be.
+TEST_F(PropositionPayoutsTest, ADieThatIsNoFaceDecidesNoOneRollBet) {
+  const Case cases[] = {
+      {"field", Field_Calculations::Result, 5, 0, 2, 0},
+      {"any seven", AnySeven_Calculations::Result, 5, 0, 7, 0},
+      {"any craps", AnyCraps_Calculations::Result, 5, -1, 3, 0},
+      {"C&E", CE_Calculations::Result, 5, 4, 7, 0},
+      {"three-way", ThreeWayCraps_Calculations::Result, 3, 8, -6, 0},
+      {"horn", HornOf(HornKind::Horn), 4, 0, 3, 0},
+      {"world", HornOf(HornKind::World), 5, INT_MAX, INT_MAX, 0},
+      {"hop 1-1", HopOn(1, 1), 5, INT_MIN, INT_MIN, 0},
+      {"hard 6", HardOn(3, 3), 5, 7, -1, 0},
+      {"hop on no faces", HopOn(0, 2), 5, 1, 1, 0},
+      {"hardway on no faces", HardOn(7, -1), 5, 3, 3, 0},
+  };
+  for (const Case &c : cases)
+    EXPECT_FLOAT_EQ(c.rule(c.stake, c.d1, c.d2), c.result) << c.bet << " on " << c.d1 << "-" << c.d2;
+
+  hub->FieldBar = Stake("field", 5);
+  Roll(0, 2);
+  Field_Calculations::Field_Calculation();
+  EXPECT_FLOAT_EQ(hub->FieldBar->BetResult, 0);
+  EXPECT_FLOAT_EQ(betsUtilities::betsCalculation::WinningAmount, 0);
+  EXPECT_FLOAT_EQ(betsUtilities::betsCalculation::LosingAmount, 0);
 }
