@@ -4,6 +4,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -25,6 +26,7 @@
 #include "bets/BettingRules.h"
 #include "bets/BoardData.h"
 #include "bets/Buy_calculations.h"
+#include "bets/ChipMath.h"
 #include "bets/ComeOdds_Calculations.h"
 #include "bets/CommonPayouts.h"
 #include "bets/HopPayouts.h"
@@ -269,7 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   for (auto *spot : table.dice->objs) {
     const bool staked = in.ConsumeBool();
-    spot->myChipValueWithoutVig = staked ? AnyInt(in) : 0;
+    // Stakes reach a spot only through the placement, which holds them to 0..a billion chips.
+    spot->myChipValueWithoutVig = staked ? std::clamp(AnyInt(in), 0, static_cast<int>(ChipMath::kLimit)) : 0;
     spot->VigValue = staked && in.ConsumeBool() ? AnyFloat(in) : 0;
     spot->BetResult = 0;
     spot->Status_Controller.Set_BetStatus(in.ConsumeBool() ? Bet_Status::OFF : Bet_Status::ON);
@@ -338,5 +341,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
        {table.analysis->totalBets, table.analysis->houseEdge, table.analysis->expectedLoss})
     if (text->text.find("NaN") != std::string::npos || text->text.find("Infinity") != std::string::npos)
       std::abort(); // a figure that cannot be worked out counts 0
+
+  // Let the come odds' take-down (3 s of real time) and the spot's own clearing run.
+  table.clock->AdvanceSeconds(4);
+  table.engine.Frame();
+  table.clock->AdvanceSeconds(0.1);
+  table.engine.Frame();
+  table.clock->AdvanceSeconds(0.3);
+  table.engine.Frame();
   return 0;
 }
