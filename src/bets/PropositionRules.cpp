@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bets/HopPayouts.h"
 #include "bets/ObjectDetails.h"
@@ -37,6 +38,20 @@ template <class Rule> void BookOneRoll(ObjectDetails *spot, Rule result) {
   const auto b = static_cast<float>(spot->GetTotalChipValue());
   if (b > 0)
     betsCalculation::UpdateResult(result(b, roll->die1, roll->die2), spot);
+}
+
+// Books every staked spot named by two faces (the hops, the hardways) with what the rule answers for it.
+template <class Rule> void BookFaceSpots(const std::vector<ObjectDetails *> &spots, Rule result) {
+  const auto roll = PayoutRoll::Current();
+  if (!roll)
+    return;
+  for (ObjectDetails *spot : spots) {
+    const auto b = spot != nullptr ? static_cast<float>(spot->GetTotalChipValue()) : 0.0f;
+    if (!(b > 0))
+      continue;
+    if (const auto faces = FacesOf(spot))
+      betsCalculation::UpdateResult(result(*spot, *faces, b, *roll), spot);
+  }
 }
 
 ObjectDetails *HubSpot(ObjectDetails *UIManager::*member) {
@@ -193,21 +208,12 @@ float Hop_Calculations::Result(int face1, int face2, float b, int d1, int d2) {
 }
 
 void Hop_Calculations::hop_calculation() {
-  const auto roll = PayoutRoll::Current();
-  if (!roll || UIManager::ins == nullptr)
+  if (UIManager::ins == nullptr)
     return;
-  for (ObjectDetails *spot : UIManager::ins->HopBetsObjs) {
-    const auto b = spot != nullptr ? static_cast<float>(spot->GetTotalChipValue()) : 0.0f;
-    if (!(b > 0))
-      continue;
-    const auto faces = FacesOf(spot);
-    if (!faces)
-      continue;
-    const float result = roll->Total() == spot->myHopeValue
-                             ? Result(faces->first, faces->second, b, roll->die1, roll->die2)
-                             : -b;
-    betsCalculation::UpdateResult(result, spot);
-  }
+  BookFaceSpots(UIManager::ins->HopBetsObjs, [](const ObjectDetails &spot, SpotFaces faces, float b,
+                                                const PayoutRoll &roll) {
+    return roll.Total() == spot.myHopeValue ? Result(faces.first, faces.second, b, roll.die1, roll.die2) : -b;
+  });
 }
 
 float HardBets_Calculations::Get_WinValue(float stake, int die) {
@@ -229,21 +235,14 @@ float HardBets_Calculations::Result(int face1, int face2, float b, int d1, int d
 }
 
 void HardBets_Calculations::HardBets_Calculation() {
-  const auto roll = PayoutRoll::Current();
-  if (!roll || UIManager::ins == nullptr)
+  if (UIManager::ins == nullptr)
     return;
-  for (ObjectDetails *spot : UIManager::ins->TableHardWays2) {
-    const auto b = spot != nullptr ? static_cast<float>(spot->GetTotalChipValue()) : 0.0f;
-    if (!(b > 0))
-      continue;
-    const auto faces = FacesOf(spot);
-    if (!faces)
-      continue;
-    const bool off = spot->Status_Controller.Is_OFF();
-    // The spot's number is its faces' total; a spot whose number says otherwise only meets the seven.
-    const float result = roll->Total() == spot->myHopeValue || roll->Total() == 7
-                             ? Result(faces->first, faces->second, b, roll->die1, roll->die2, off)
-                             : 0;
-    betsCalculation::UpdateResult(result, spot);
-  }
+  BookFaceSpots(UIManager::ins->TableHardWays2, [](const ObjectDetails &spot, SpotFaces faces, float b,
+                                                   const PayoutRoll &roll) {
+    // The spot's number is its faces' total; a spot whose number says otherwise only meets
+    // the seven.
+    if (roll.Total() != spot.myHopeValue && roll.Total() != 7)
+      return 0.0f;
+    return Result(faces.first, faces.second, b, roll.die1, roll.die2, spot.Status_Controller.Is_OFF());
+  });
 }
