@@ -5,6 +5,7 @@
 #include "bets/Bet_Status_Controller.h"
 #include "bets/HouseEdgeFigures.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
 #include "bets/PropositionRules.h"
 
 void BetsStatus_Scriptable_Basic::Change_UI(Bet_Status_Controller &holder) {
@@ -15,14 +16,12 @@ void BetsStatus_Scriptable_Basic::Change_UI(Bet_Status_Controller &holder) {
 // The bars are line bets before their point: their figures count the rolls until they decide.
 HouseFactor BetsStatus_Basic_Come::Get_HouseFactor(Bet_Status_Controller &holder) {
   const double t = Total(holder);
-  return {Total(holder),
-          t * HouseEdge::BeforePoint(true, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
+  return {Total(holder), t * HouseEdge::BeforePoint(true, payout::CraplessTable(), HouseEdge::BarNumber())};
 }
 
 HouseFactor BetsStatus_Basic_DC::Get_HouseFactor(Bet_Status_Controller &holder) {
   const double t = Total(holder);
-  return {Total(holder),
-          t * HouseEdge::BeforePoint(false, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
+  return {Total(holder), t * HouseEdge::BeforePoint(false, payout::CraplessTable(), HouseEdge::BarNumber())};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "bets/Bet_Status_Controller.h"
 #include "bets/HouseEdgeFigures.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
 
 void BetsStatus_Scriptable_Contracted::Change_UI(Bet_Status_Controller &holder) {
   switch (holder.Bet_Status) {
@@ -71,8 +72,7 @@ HouseFactor BetsStatus_Scriptable_Contracted_Passline::Get_HouseFactor(Bet_Statu
   const double t = Total(holder);
   const int point = PuckNumber();
   if (point == 0)
-    return {Total(holder),
-            t * HouseEdge::BeforePoint(true, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
+    return {Total(holder), t * HouseEdge::BeforePoint(true, payout::CraplessTable(), HouseEdge::BarNumber())};
   const int pair = PointPair(point);
   const double f = pair >= 0 ? Factor(holder, 1 + pair) : 0; // the come-out's factor comes first
   return {Total(holder), f * t - 6 * t};

@@ -2,6 +2,7 @@
 
 #include "bets/Bet_Status_Controller.h"
 #include "bets/HouseEdgeFigures.h"
+#include "bets/PayoutContext.h"
 
 void BetsStatus_Scriptable_Dark::Change_UI(Bet_Status_Controller &holder) {
   if (holder.Bet_Status == Bet_Status::ON && (Only_Dark() || PuckOn() || Puck_OFF_Dark()))
@@ -54,7 +55,7 @@ HouseFactor BetsStatus_Scriptable_Dark_DontPassline::Get_HouseFactor(Bet_Status_
   const int point = PuckNumber();
   if (point == 0)
     return {Total(holder),
-            t * HouseEdge::BeforePoint(false, HouseEdge::CraplessTable(), HouseEdge::BarNumber())};
+            t * HouseEdge::BeforePoint(false, payout::CraplessTable(), HouseEdge::BarNumber())};
   // The come-out's factor, then those of 4 and 10, 5 and 9, 6 and 8.
   const int pair = PointPair(point);
   const double f = pair >= 2 ? Factor(holder, pair - 1) : 0;

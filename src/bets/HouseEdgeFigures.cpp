@@ -87,11 +87,6 @@ std::optional<double> PropositionNet(std::string_view name, float b) {
       [&](int d1, int d2) { return static_cast<double>(Horn_Calculations::Result(*kind, b, d1, d2)); });
 }
 
-bool CraplessTable() {
-  const Tables *table = velmora::session::CurrentTableRecord();
-  return table != nullptr && table->crapless;
-}
-
 int BarNumber() {
   const Tables *table = velmora::session::CurrentTableRecord();
   return table == nullptr || table->bar_twelve ? 12 : 2;

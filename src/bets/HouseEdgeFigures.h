@@ -30,8 +30,7 @@ double BeforePoint(bool rightSide, bool crapless, int barNumber);
 // stake b; nothing for a name that is none of them.
 std::optional<double> PropositionNet(std::string_view betName, float b);
 
-// The current table's layout; traditional with bar 12 when there is no table.
-bool CraplessTable();
+// The current table's bar number; 12 when there is no table.
 int BarNumber();
 
 } // namespace HouseEdge

@@ -23,20 +23,17 @@ bool PuckOn() { return BettingRules::ins != nullptr && BettingRules::ins->puckTo
 
 bool ExactTable() { return BettingRules::TablePayOutOption == 1; }
 
-bool CraplessTable() {
+const Tables &TableOptions() {
+  static const Tables none;
   const Tables *table = velmora::session::CurrentTableRecord();
-  return table != nullptr && table->crapless;
+  return table != nullptr ? *table : none;
 }
 
-bool BarTwelve() {
-  const Tables *table = velmora::session::CurrentTableRecord();
-  return table != nullptr && table->bar_twelve;
-}
+bool CraplessTable() { return TableOptions().crapless; }
 
-int MaxHops() {
-  const Tables *table = velmora::session::CurrentTableRecord();
-  return table != nullptr ? table->max_hops : 0;
-}
+bool BarTwelve() { return TableOptions().bar_twelve; }
+
+int MaxHops() { return TableOptions().max_hops; }
 
 int Stake(const ObjectDetails *spot) { return spot != nullptr ? spot->GetTotalChipValue() : 0; }
 

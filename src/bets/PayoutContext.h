@@ -8,6 +8,7 @@
 #include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
 #include "bets/betsCalculation.h"
+#include "session/Tables.h"
 #include "table/UIManager.h"
 
 namespace payout {
@@ -18,6 +19,8 @@ int Roll();
 bool PuckOn();
 // The table pays exactly (to the cent) rather than in whole units.
 bool ExactTable();
+// The current table record, or a record with every option off when there is none.
+const Tables &TableOptions();
 // From the current table record; false without one.
 bool CraplessTable();
 bool BarTwelve();

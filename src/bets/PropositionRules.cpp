@@ -10,25 +10,14 @@
 #include "bets/PayoutMath.h"
 #include "bets/PayoutRoll.h"
 #include "bets/betsCalculation.h"
-#include "session/CurrentTable.h"
 #include "table/UIManager.h"
 
 using betsUtilities::betsCalculation;
 
 namespace {
 
-// The options of the current table; a table-less answer pays nothing extra rather than failing.
-const Tables &Options() {
-  static const Tables none;
-  const Tables *table = velmora::session::CurrentTableRecord();
-  return table != nullptr ? *table : none;
-}
-
-// Without a table no hop pays, rather than a "for one" quote of nothing paying less than nothing.
-HopPayouts Hops() {
-  const Tables *table = velmora::session::CurrentTableRecord();
-  return table != nullptr ? HopPayouts::Of(*table) : HopPayouts{};
-}
+// Without a table every option is off: the field pays nothing extra and no hop pays.
+HopPayouts Hops() { return HopPayouts::Of(payout::TableOptions()); }
 
 // Books the spot's result for the roll, when there is a roll and the spot holds a stake.
 template <class Rule> void BookOneRoll(ObjectDetails *spot, Rule result) {
@@ -70,9 +59,9 @@ float Field_Calculations::Result(float b, int d1, int d2) {
   // A record's negative multiplier pays nothing rather than turning the field's win into a loss.
   switch (d1 + d2) {
   case 2:
-    return b * static_cast<float>(std::max(Options().field_amount_two, 0));
+    return b * static_cast<float>(std::max(payout::TableOptions().field_amount_two, 0));
   case 12:
-    return b * static_cast<float>(std::max(Options().field_amount_twelve, 0));
+    return b * static_cast<float>(std::max(payout::TableOptions().field_amount_twelve, 0));
   case 3:
   case 4:
   case 9:
