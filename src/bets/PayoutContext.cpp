@@ -1,7 +1,5 @@
 #include "bets/PayoutContext.h"
 
-#include <charconv>
-
 #include "bets/BettingRules.h"
 #include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
@@ -55,10 +53,7 @@ BoardData *BoxOf(int number) {
 int BoxNumber(const BoardData *box) {
   if (box == nullptr || box->gameObject() == nullptr)
     return 0;
-  const std::string &name = box->gameObject()->name();
-  int number = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-  return error == std::errc() && end == name.data() + name.size() ? number : 0;
+  return WholeNumberIn(box->gameObject()->name()).value_or(0);
 }
 
 ObjectDetails *SpotAt(const BoardData *box, std::size_t place) {

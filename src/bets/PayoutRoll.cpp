@@ -8,17 +8,6 @@
 #include "round/DiceManager.h"
 #include "session/CurrentTable.h"
 
-namespace {
-
-bool ParseWhole(const char *first, const char *last, int &value) {
-  if (first == last)
-    return false;
-  const auto [end, error] = std::from_chars(first, last, value);
-  return error == std::errc{} && end == last;
-}
-
-} // namespace
-
 std::optional<PayoutRoll> PayoutRoll::Current() {
   const Tables *table = velmora::session::CurrentTableRecord();
   if (table == nullptr || DiceManager::ins == nullptr ||
@@ -27,16 +16,24 @@ std::optional<PayoutRoll> PayoutRoll::Current() {
   return PayoutRoll{table, DiceManager::ins->number, DiceManager::ins->number1};
 }
 
+std::optional<int> WholeNumberIn(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
 std::optional<SpotFaces> FacesOf(const ObjectDetails *spot) {
   if (spot == nullptr || spot->gameObject() == nullptr)
     return std::nullopt;
-  const std::string &name = spot->gameObject()->name();
+  const std::string_view name = spot->gameObject()->name();
   const auto dash = name.find('-');
-  if (dash == std::string::npos)
+  if (dash == std::string_view::npos)
     return std::nullopt;
-  SpotFaces faces;
-  if (!ParseWhole(name.data(), name.data() + dash, faces.first) ||
-      !ParseWhole(name.data() + dash + 1, name.data() + name.size(), faces.second))
+  const auto first = WholeNumberIn(name.substr(0, dash));
+  const auto second = WholeNumberIn(name.substr(dash + 1));
+  if (!first || !second)
     return std::nullopt;
-  return faces;
+  return SpotFaces{*first, *second};
 }

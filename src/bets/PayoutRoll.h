@@ -4,6 +4,7 @@
 // resolve".
 
 #include <optional>
+#include <string_view>
 
 #include "session/Tables.h"
 
@@ -22,6 +23,9 @@ struct PayoutRoll {
   // None without a table record, a dice state or two faces on the dice.
   static std::optional<PayoutRoll> Current();
 };
+
+// The text read as a whole number; none when it is anything more or less than one.
+std::optional<int> WholeNumberIn(std::string_view text);
 
 struct SpotFaces {
   int first = 0;
