@@ -79,12 +79,10 @@ void InGame_BetAnalysis::showRealHouseEdge() {
 void InGame_BetAnalysis::ShowModal() { modal_HouseEdge.Show(); }
 
 void InGame_BetAnalysis::CalculateHouseEdge() {
+  // The figures load the factors of each bet's number; a rule's loaded factors stay as they were.
+  const betsUtilities::betsCalculation::KeptFactors kept;
   double total = 0;
   double net = 0;
-  // The figures load the factors of each bet's number; a rule's loaded factors stay as they were.
-  using betsUtilities::betsCalculation;
-  const int saved[] = {betsCalculation::f1, betsCalculation::f2, betsCalculation::f3,
-                       betsCalculation::f4, betsCalculation::f5, betsCalculation::f6};
   if (DiceManager::ins != nullptr) {
     for (ObjectDetails *spot : DiceManager::ins->objs) {
       if (spot == nullptr || spot->myChipValueWithoutVig <= 0)
@@ -97,8 +95,6 @@ void InGame_BetAnalysis::CalculateHouseEdge() {
       net += figures.second;
     }
   }
-  betsCalculation::f1 = saved[0], betsCalculation::f2 = saved[1], betsCalculation::f3 = saved[2];
-  betsCalculation::f4 = saved[3], betsCalculation::f5 = saved[4], betsCalculation::f6 = saved[5];
   Write(totalBets, platform::ShortestRoundTrip(total));
   if (total == 0) {
     Write(houseEdgeUp, "HOUSE EDGE");

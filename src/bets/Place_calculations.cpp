@@ -39,16 +39,11 @@ int Place_calculations::Schedule(const Tables &table) {
 std::string Place_calculations::PayoutText(int number, const Tables &table) {
   if (!HasBox(number))
     return {};
-  // A label may be written mid-round: the factors a rule has loaded stay as they were.
-  const int saved[] = {betsCalculation::f1, betsCalculation::f2, betsCalculation::f3,
-                       betsCalculation::f4, betsCalculation::f5, betsCalculation::f6};
+  const betsCalculation::KeptFactors kept;
   betsCalculation::setFactorsValue(number);
   const bool eleven = Schedule(table) == 11;
-  std::string text = std::to_string(eleven ? betsCalculation::f4 : betsCalculation::f2) + ":" +
-                     std::to_string(eleven ? betsCalculation::f3 : betsCalculation::f1);
-  betsCalculation::f1 = saved[0], betsCalculation::f2 = saved[1], betsCalculation::f3 = saved[2];
-  betsCalculation::f4 = saved[3], betsCalculation::f5 = saved[4], betsCalculation::f6 = saved[5];
-  return text;
+  return std::to_string(eleven ? betsCalculation::f4 : betsCalculation::f2) + ":" +
+         std::to_string(eleven ? betsCalculation::f3 : betsCalculation::f1);
 }
 
 float Place_calculations::CP25(float stake) {

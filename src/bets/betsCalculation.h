@@ -22,6 +22,20 @@ public:
 
   // Any number without factors (7 included) leaves them as they were.
   static void setFactorsValue(int number);
+  // Puts the loaded factors back when it goes: a label or a figure may load a number's factors in the
+  // middle of a rule's resolution.
+  class KeptFactors {
+  public:
+    KeptFactors() : saved_{f1, f2, f3, f4, f5, f6} {}
+    ~KeptFactors() {
+      f1 = saved_[0], f2 = saved_[1], f3 = saved_[2], f4 = saved_[3], f5 = saved_[4], f6 = saved_[5];
+    }
+    KeptFactors(const KeptFactors &) = delete;
+    KeptFactors &operator=(const KeptFactors &) = delete;
+
+  private:
+    int saved_[6];
+  };
   // Books one bet's result: the roll's totals, the spot's result, its place in the roll's bet list and
   // the dealer-help offers.
   static void UpdateResult(float result, ObjectDetails *spot);
