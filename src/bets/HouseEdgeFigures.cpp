@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bets/BetNames.h"
+#include "bets/PayoutContext.h"
 #include "bets/PropositionRules.h"
-#include "session/CurrentTable.h"
 #include "session/Tables.h"
 
 namespace HouseEdge {
@@ -87,10 +87,7 @@ std::optional<double> PropositionNet(std::string_view name, float b) {
       [&](int d1, int d2) { return static_cast<double>(Horn_Calculations::Result(*kind, b, d1, d2)); });
 }
 
-int BarNumber() {
-  const Tables *table = velmora::session::CurrentTableRecord();
-  return table == nullptr || table->bar_twelve ? 12 : 2;
-}
+int BarNumber() { return payout::BarTwelve() ? 12 : 2; }
 
 } // namespace HouseEdge
 

@@ -30,7 +30,7 @@ double BeforePoint(bool rightSide, bool crapless, int barNumber);
 // stake b; nothing for a name that is none of them.
 std::optional<double> PropositionNet(std::string_view betName, float b);
 
-// The current table's bar number; 12 when there is no table.
+// The current table's barred number (the bet figures are the same for 2 and 12 barred).
 int BarNumber();
 
 } // namespace HouseEdge
