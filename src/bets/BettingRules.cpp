@@ -17,3 +17,7 @@ std::string BettingRules::NumberFormat(float amount) {
     return platform::FormatNumber(static_cast<double>(amount), "0");
   return platform::FormatNumber(static_cast<double>(amount), "0.00");
 }
+
+void BettingRules::SetPuckToggle(int /*rolledNumber*/, bool /*goFaster*/, bool /*justJoined*/) {}
+
+void BettingRules::FixedUpdate() {}

@@ -29,6 +29,8 @@ public:
   bool IsAdminOnline = false;
   bool betsSent = false;
   RollBtnType CurrentRollType = RollBtnType::HaltBetting;
+  // Written by the table header when the table is set up.
+  ::Table_Type Table_Type = ::Table_Type::Traditional;
   InGame_BetsController *BetsController = nullptr;
   // None outside a table.
   GameManager_State_Controller *CurrentController = nullptr;

@@ -17,3 +17,6 @@ enum class RollBtnType {
   GroupBtnUserBetsNotAccepted = 8,
   GroupAdminRoll = 9,
 };
+
+// The layout kind of the table; Bubble tables pay exact amounts.
+enum class Table_Type { Traditional = 0, Crapless = 1, Bubble = 2 };

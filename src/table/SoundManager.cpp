@@ -8,6 +8,7 @@ void SoundManager::Awake() {
   platform::ClaimInstance(instance, this, platform::InstancePolicy::FirstWins);
   static platform::audio::ClipBank bank;
   for (auto [clip, name] : {std::pair{&ButtonClickClip, "ButtonClick"},
+                            {&ChipsSelectionClip, "ChipsSelection"},
                             {&AddChipsClip, "AddChips"},
                             {&RemoveChipsClip, "RemoveChips"},
                             {&DecreaseWithoutChipsClip, "DecreaseWithoutChips"},

@@ -24,6 +24,7 @@ public:
   bool isSoundEnabled = true;
 
   Clip ButtonClickClip;
+  Clip ChipsSelectionClip;
   Clip AddChipsClip;
   Clip RemoveChipsClip;
   Clip DecreaseWithoutChipsClip;

@@ -27,3 +27,5 @@ void UIManager::TravelDontCome(int boxIndex, int amount) {
   if (BetsTravelling != nullptr)
     BetsTravelling->DcChipsValueTransfer(amount, boxIndex);
 }
+
+void UIManager::SetPointsOddOn() {}

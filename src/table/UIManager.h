@@ -29,6 +29,14 @@ class TableRulesValue;
 class Leaderboard_Core;
 class InGame_BetsNew_Travelling;
 class InGame_BetAnalysis;
+class InGame_TableBonusBet;
+class InGame_TableStats;
+class InGame_ComboBets;
+class InGame_Footer_Toggles;
+class RollsTab_Core;
+namespace platform::ui {
+class Text;
+}
 
 class UIManager : public platform::Component {
 public:
@@ -99,6 +107,30 @@ public:
   // Record a pending travel of the come bar or the don't-come bar to that box; nothing moves yet.
   virtual void TravelComeBets(int boxIndex, float amount);
   virtual void TravelDontCome(int boxIndex, int amount);
+
+  // What the puck, the travel, the town bets, the board commands and drag-and-drop reach (added with
+  // them).
+  InGame_TableBonusBet *GameBonusBet = nullptr;
+  InGame_TableStats *GameTableStats = nullptr;
+  InGame_ComboBets *GameComboBets = nullptr;
+  InGame_Footer_Toggles *FooterToggles = nullptr;
+  RollsTab_Core *RollsTab_Core_ = nullptr;
+  // Speed factor of moving chips and the puck: a gliding chip moves 2 x this many units a second.
+  float ChipMoveSpeed = 1;
+  // The board panel; its anchors, as fractions of the screen, bound the board for drops.
+  platform::GameObject *GameBoardPanel = nullptr;
+  // The repeat button's second, doubling stage and its caption ("Repeat" or "Double").
+  bool RepeatDouble = false;
+  platform::ui::Text *RepeatBtnTxt = nullptr;
+  platform::GameObject *HopBetScreen = nullptr;
+  platform::GameObject *OpenHopBetsHalf = nullptr;
+  int HopsBoard_BetsValue = 0;
+  platform::ui::Text *txt_OpenHopBetsHalf = nullptr;
+  platform::GameObject *NoHistoryTxtObj = nullptr;
+  // The hint overlay, hidden when bets are taken down.
+  platform::GameObject *InteractionUI = nullptr;
+  // Applies the footer's bets-working toggle to every point box.
+  virtual void SetPointsOddOn();
 
   // Read by the socket command senders.
   ::Leaderboard_Core *Leaderboard_Core = nullptr;

@@ -53,4 +53,6 @@ public:
   virtual void ActivePasslineOddsWinPanel() {}
   virtual void ActiveDontPassWinPanel() {}
   virtual void ActiveDontPassOddsWinPanel() {}
+  // Offers the saved panels after a roll, while dealer help is on.
+  virtual void ShowAllModals() {}
 };

@@ -4,6 +4,9 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
+#include <string>
+#include <vector>
+
 #include "platform/ui/Geometry.h"
 
 class spriteEdit : public platform::Component {
@@ -19,4 +22,6 @@ public:
   platform::ui::Color orangeColor = kOrange;
   platform::ui::Color greenColor{0.18f, 0.75f, 0.3f, 1};
   platform::ui::Color whiteColor{1, 1, 1, 1};
+  // The chip pictures by value band, smallest first.
+  std::vector<std::string> ChipsSprite{"chip_1", "chip_5", "chip_25", "chip_100", "chip_500", "chip_1000"};
 };

@@ -74,6 +74,7 @@ inline Tables SampleTable() {
 class BetBoardTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    BettingRules::ChipsValue = 1;
     auto &scene = world.scene();
     hub = scene.CreateObject("hub")->AddComponent<UIManager>();
     stats = scene.CreateObject("stats")->AddComponent<InGame_PlayerStatistics>();
