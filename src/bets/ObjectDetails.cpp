@@ -9,6 +9,7 @@
 #include "bets/DragandDropManager.h"
 #include "bets/MinMax.h"
 #include "bets/PuckState.h"
+#include "bets/UIMFBet.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/tween/Tweens.h"
@@ -74,6 +75,7 @@ void ObjectDetails::OnDestroy() {
 }
 
 void ObjectDetails::AddMyChipsValue(int chipValue, Bet_Modifier_From source) {
+  const int before = myChipValueWithoutVig;
   myChipValueWithoutVig += chipValue;
   bool on = true;
   if (myChipValueWithoutVig <= 0) {
@@ -86,6 +88,7 @@ void ObjectDetails::AddMyChipsValue(int chipValue, Bet_Modifier_From source) {
   }
   Bet_State(on, source);
   ShowStake();
+  StakeChanged(before);
 }
 
 void ObjectDetails::AddMyChipsValue(int chipValue, int commission, Bet_Modifier_From source) {
@@ -136,10 +139,12 @@ void ObjectDetails::Bet_State(bool on, Bet_Modifier_From source) {
 
 void ObjectDetails::SetCurrentbetValue() {
   MinMax::AddDirectlyToRack(-GetTotalChipValue());
+  const int before = myChipValueWithoutVig;
   IsthisWon = false;
   VigValue = 0;
   BetResult = 0;
   myChipValueWithoutVig = 0;
+  StakeChanged(before);
   if (ChipsValue != nullptr)
     ChipsValue->text.clear();
   if (ChipsImg != nullptr)
@@ -148,6 +153,11 @@ void ObjectDetails::SetCurrentbetValue() {
     VigImage->gameObject()->SetActive(false);
   Bet_State(false, Bet_Modifier_From::Game);
   ResetPosition();
+}
+
+void ObjectDetails::StakeChanged(int before) {
+  if (UIMFBet::ins != nullptr && before != myChipValueWithoutVig)
+    UIMFBet::ins->AddToHopeValue(myChipValueWithoutVig, before, BoardID);
 }
 
 void ObjectDetails::ClearBetLater() { Invoke(kClearLater, 0.2); }

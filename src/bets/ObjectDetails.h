@@ -71,5 +71,7 @@ public:
 
 private:
   void ShowStake();
+  // Keeps the hop board's total in step with this spot's stake.
+  void StakeChanged(int before);
   bool MatchesServerBet(const Velmora::Type::Bet &bet) const;
 };

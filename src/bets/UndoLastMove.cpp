@@ -4,6 +4,7 @@
 #include "bets/BetSounds.h"
 #include "bets/InGame_BetsController.h"
 #include "bets/MinMax.h"
+#include "bets/UIMFBet.h"
 #include "session/CurrentTable.h"
 
 void UndoLastMove::New_Round() {
@@ -20,11 +21,14 @@ void UndoLastMove::Add(LastTypeUndoMove kind, ObjectDetails *spot, int amount) {
     break;
   case LastTypeUndoMove::Betoutadd:
   case LastTypeUndoMove::BetBNR:
-  case LastTypeUndoMove::BetRepeat:
+  case LastTypeUndoMove::BetRepeat: {
     // A running board command collects its changes and files them as one record when it ends.
-    BRStaticBetBNR::lastMoveType._savedBets.push_back(
+    auto &record =
+        OnWhatItIs == LastTypeUndoMove::BetRepeat ? UIMFBet::lastMoveType : BRStaticBetBNR::lastMoveType;
+    record._savedBets.push_back(
         MultipleBetsSaved{spot, static_cast<float>(amount), kind == LastTypeUndoMove::MinMaxAdd});
     break;
+  }
   }
 }
 
@@ -33,6 +37,8 @@ void UndoLastMove::RepeatLastMove() {
   // Undo is the player's own move: it waits for betting to be open, like a tap.
   if (!InGame_BetsController::Allows(Bet_Modifier_From::User))
     return;
+  if (UIMFBet::ins != nullptr)
+    UIMFBet::ins->CloseHopBetsClick(false);
   const Tables *table = velmora::session::CurrentTableRecord();
   const bool onePlayer = table != nullptr && table->no_of_players == "one";
   if (onePlayer && GuestRemainedUndos < 1)
@@ -49,7 +55,9 @@ void UndoLastMove::RepeatLastMove() {
     MinMax::DirectlyAddChipToIt(last.ObjectD, last.Amount, Bet_Modifier_From::Server, true);
     break;
   default:
-    for (const auto &saved : last._savedBets) {
+    // Newest change first, so that a spot changed twice in one command comes back to where it started.
+    for (auto it = last._savedBets.rbegin(); it != last._savedBets.rend(); ++it) {
+      const auto &saved = *it;
       const int amount = static_cast<int>(saved.Amount);
       MinMax::DirectlyAddChipToIt(saved.Obj, saved.AddOrDis ? -amount : amount, Bet_Modifier_From::Server,
                                   false);

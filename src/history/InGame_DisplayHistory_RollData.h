@@ -1,0 +1,33 @@
+#pragma once
+// Stand-in of the roll-detail history that the history subsystem completes: the fetch of one player's
+// bets at one roll, and the history view holder that reaches it.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "history/PlayersHistoryAPI.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Instance.h"
+
+class InGame_DisplayHistory_RollData : public platform::Component {
+public:
+  using Callback = std::function<void(std::optional<PlayersHistoryAPI>)>;
+
+  // The key is the roll number, "/", the shooter number. With nothing to fetch from, the answer is none
+  // at once, so a caller always hears back.
+  virtual void getHistoryData(const std::string & /*key*/, int /*rollNumber*/, int /*shooterNumber*/,
+                              const std::string & /*screenName*/, Callback callback) {
+    if (callback)
+      callback(std::nullopt);
+  }
+};
+
+class DisplayHistoryData : public platform::Component {
+public:
+  static inline DisplayHistoryData *ins = nullptr;
+
+  void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
+
+  InGame_DisplayHistory_RollData *InRollData = nullptr;
+};
