@@ -54,7 +54,7 @@ protected:
     }
     hub->PassLineBar = Named<BetsStatus_Scriptable_Basic>("PASSLINE", Board_ID::Passline);
     hub->DontPassLineBar = Named<BetsStatus_Scriptable_Basic>("DON'T PASS", Board_ID::DP);
-    field = Named<BetsStatus_Basic_Field>("FIELD");
+    field = Named<BetsStatus_Basic_Field>("FIELD", Board_ID::HardWays); // off the hop board
     hop = Named<BetsStatus_Basic_Hop>("HOP 1-2");
   }
 
