@@ -146,6 +146,19 @@ TEST_F(BoardCommandsTest, RepeatSetsLastRoundsBetsThenDoublesThem) {
   ExpectMoneyConsistent();
 }
 
+// The first stage takes a spot down and sets it again; undone in the other order, the put-back would meet
+// the table maximum and come out short.
+TEST_F(BoardCommandsTest, UndoOfARepeatNearTheMaximumRestoresTheSpot) {
+  Preset("PLACE 4", 300);
+  LastRound({{"PLACE 4", 400}});
+  const BoardState start = Now();
+  commands->RepeatLastBet(false);
+  ASSERT_EQ(Stakes(), (StakeMap{{"PLACE 4", 400}}));
+  undo->RepeatLastMove();
+  EXPECT_EQ(Now(), start);
+  ExpectMoneyConsistent();
+}
+
 TEST_F(BoardCommandsTest, RepeatWithoutLastRoundsBets) {
   Preset("PLACE 4", 10);
   const BoardState start = Now();
