@@ -111,9 +111,8 @@ void UIMFBet::TakeAllDownInto(LastMoveType &record, bool dark) {
   }
 }
 
+// Not gated: a bankroll cut below the chips on the table must take them down whatever the round's state.
 void UIMFBet::AllBetsDownClick(bool dark) {
-  if (!InGame_BetsController::Allows(Bet_Modifier_From::User))
-    return;
   BRStaticBetBNR::lastMoveType = LastMoveType{LastTypeUndoMove::Betoutadd, nullptr, 0, {}};
   SetCollector(LastTypeUndoMove::Betoutadd);
   TakeAllDownInto(BRStaticBetBNR::lastMoveType, dark);

@@ -271,7 +271,6 @@ TEST_F(BoardCommandsTest, CommandsAreRefusedWhileBettingIsClosed) {
       {"across", [] { BRStaticBetBNR::BetAcrossBtnClick(true); }},
       {"inside off", [] { BRStaticBetBNR::BetInsideBtnClick(false); }},
       {"outside", [] { BRStaticBetBNR::BetOutsideBtnClick(true); }},
-      {"take all down", [this] { commands->AllBetsDownClick(true); }},
       {"repeat", [this] { commands->RepeatLastBet(true); }},
       {"late history",
        [this] {
@@ -293,6 +292,9 @@ TEST_F(BoardCommandsTest, CommandsAreRefusedWhileBettingIsClosed) {
       EXPECT_TRUE(undo->lastMoveType.empty());
       EXPECT_TRUE(sounds->played.empty());
     }
+  // A bankroll cut takes the bets down even then.
+  commands->AllBetsDownClick(true);
+  EXPECT_EQ(OnTable(), 0);
 }
 
 TEST_F(BoardCommandsTest, HopTotalFollowsTheHopBoardsStakes) {
