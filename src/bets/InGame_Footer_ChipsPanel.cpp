@@ -41,4 +41,3 @@ void InGame_Footer_ChipsPanel::Select(InGame_Footer_ChipsSelector *button, bool 
 }
 
 void InGame_Footer_ChipsPanel::SetUserChip(int value) { BettingRules::ChipsValue = value; }
-

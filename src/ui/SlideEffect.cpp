@@ -16,12 +16,12 @@ void SlideEffect::Update() {
     return;
   }
   const platform::ui::Vector2 at = Rect->anchoredPosition();
-  const platform::ui::Vector2 gap = target_ - at;
-  if (gap.magnitude() <= 2) {
+  const float share = std::clamp(Speed * static_cast<float>(platform::Time::deltaTime()), 0.0f, 1.0f);
+  const platform::ui::Vector2 next = at + (target_ - at) * share;
+  if ((target_ - next).magnitude() <= 2) {
     Rect->set_anchoredPosition(target_);
     running_ = false;
     return;
   }
-  const float share = std::clamp(Speed * static_cast<float>(platform::Time::deltaTime()), 0.0f, 1.0f);
-  Rect->set_anchoredPosition(at + gap * share);
+  Rect->set_anchoredPosition(next);
 }

@@ -138,19 +138,23 @@ TEST_F(DragAndDropTest, SpotsThatCannotTakeMoreAreNoTarget) {
          dp->Status_Controller.Bet_Status = Bet_Status::Dark;
          return dp;
        }},
-      {"won", [&] {
+      {"won",
+       [&] {
          auto *s = DragSpot<BetsStatus_Scriptable_Basic>("ANY SEVEN", Board_ID::HopTab, kTarget.x, kTarget.y);
          s->Status_Controller.Bet_Status = Bet_Status::WIN;
          return s;
        }},
-      {"locked", [&] {
+      {"locked",
+       [&] {
          auto *s = DragSpot<BetsStatus_Scriptable_Basic>("ANY SEVEN", Board_ID::HopTab, kTarget.x, kTarget.y);
          s->Status_Controller.Bet_Status = Bet_Status::LOCKED;
          return s;
        }},
-      {"odds without a bet", [&] {
+      {"odds without a bet",
+       [&] {
          auto *bet = DragSpot<BetsStatus_Scriptable_Basic>("COME 6", Board_ID::Six, 1400, 400);
-         auto *odds = DragSpot<BetsStatus_Scriptable_Odds>("COME 6 ODDS", Board_ID::Six, kTarget.x, kTarget.y);
+         auto *odds =
+             DragSpot<BetsStatus_Scriptable_Odds>("COME 6 ODDS", Board_ID::Six, kTarget.x, kTarget.y);
          Link(bet, odds);
          return odds;
        }},
@@ -175,8 +179,7 @@ TEST_F(DragAndDropTest, SpotsThatCannotTakeMoreAreNoTarget) {
 // player, even when it closes in the middle of the drag.
 TEST_F(DragAndDropTest, RefusedDragsMoveNothing) {
   auto *seven = DragSpot<BetsStatus_Scriptable_Basic>("ANY SEVEN", Board_ID::HopTab, kTarget.x, kTarget.y);
-  auto *pass =
-      DragSpot<BetsStatus_Scriptable_Contracted_Passline>("PASSLINE", Board_ID::Passline, 500, 300);
+  auto *pass = DragSpot<BetsStatus_Scriptable_Contracted_Passline>("PASSLINE", Board_ID::Passline, 500, 300);
   Put(field, 10);
   Put(pass, 10);
   pass->Status_Controller.Bet_Status = Bet_Status::Contracted;
