@@ -96,6 +96,7 @@ TEST_F(ChipRackTest, PickedChipIsWhatATapPlaces) {
   // A second click on the selected chip plays nothing and changes nothing, punch included.
   const auto scale = platform::ui::RectOf(Chip(ChipType::c25)->gameObject())->localScale();
   Tap(Middle(Chip(ChipType::c25)));
+  world.RunFor(0.05); // mid-way through a punch, had there been one
   EXPECT_EQ(ChipSounds(), 1);
   EXPECT_EQ(panel->lastChip, Chip(ChipType::c25));
   EXPECT_EQ(platform::ui::RectOf(Chip(ChipType::c25)->gameObject())->localScale(), scale);
