@@ -100,6 +100,8 @@ void BettingRules::BeforePuck(int n, bool goFaster, bool justJoined) {
     Show(puckToggle.rect, true);
     Show(SavedPucked, false);
     IsTravelBack = true;
+    // Going home is done at once when going faster, as the move onto a box is.
+    isJoiningGame = goFaster;
   } else if (!puckToggle.isOn && IsPointNumber(n)) {
     BoardData *box = BoxNamed(n);
     platform::ui::RectTransform *target = box != nullptr && box->Puckimg != nullptr

@@ -42,6 +42,8 @@ public:
   void ActivePasslineOddsWinPanel() override { Add("pass odds", PasslineObj); }
   void ActiveDontPassWinPanel() override { Add("dp win", DontPassObj); }
   void ActiveDontPassOddsWinPanel() override { Add("dp odds", DontPassObj); }
+  void ShowAllModals() override { ++shownAll; }
+  int shownAll = 0;
 
   struct Offer {
     std::string kind;
