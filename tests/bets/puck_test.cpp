@@ -206,3 +206,16 @@ TEST_F(PuckTest, WorkingSwitchesFollowThePuckUnlessLocked) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PuckTest, ArmsTheLineOffersBeforeThePuckMoves) {
+  BuildTable(false);
+  PuckAt(0);
+  Roll(3, 4);
+  hub->PassLineBar->myChipValue() = 10;
+  rules->SetPuckToggle(7, false, false);
+  EXPECT_EQ(panels->Kinds(), "pass win");
+}
+
+} // namespace
