@@ -96,6 +96,7 @@ void BettingRules::BeforePuck(int n, bool goFaster, bool justJoined) {
   }
   SavedNumber = n;
   const int point = betsUtilities::betsCalculation::PuckValue;
+  // Only a roll (2 to 12) moves the puck, even one that matches a point the hub has cleared.
   if (puckToggle.isOn && rolled && (n == 7 || n == point)) {
     Show(puckToggle.rect, true);
     Show(SavedPucked, false);
@@ -161,8 +162,7 @@ platform::Routine BettingRules::getPuck(int n, bool fast) {
   DiceManager *dice = DiceManager::ins;
   static const std::vector<BoardData *> kNoBoxes;
   const std::vector<BoardData *> &boxes = hub != nullptr ? hub->TradPointObjs : kNoBoxes;
-  const bool rolled = n >= 2 && n <= 12;
-  if (puckToggle.isOn && rolled && (n == 7 || n == betsCalculation::PuckValue)) {
+  if (puckToggle.isOn && n >= 2 && n <= 12 && (n == 7 || n == betsCalculation::PuckValue)) {
     for (BoardData *box : boxes)
       if (box != nullptr)
         Show(box->Puckimg, false);
@@ -171,8 +171,8 @@ platform::Routine BettingRules::getPuck(int n, bool fast) {
     puckToggle.isOn = false;
     FooterWorkingToggles(false);
     betsCalculation::PuckValue = 0;
-  } else if (!puckToggle.isOn && IsPointNumber(n) && BoxNamed(n) != nullptr) {
-    const BoardData *target = BoxNamed(n);
+  } else if (const BoardData *target = IsPointNumber(n) ? BoxNamed(n) : nullptr;
+             !puckToggle.isOn && target != nullptr) {
     for (BoardData *box : boxes)
       if (box != nullptr)
         Show(box->Puckimg, box == target);

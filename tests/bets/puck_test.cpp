@@ -205,10 +205,6 @@ TEST_F(PuckTest, WorkingSwitchesFollowThePuckUnlessLocked) {
   }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(PuckTest, ArmsTheLineOffersBeforeThePuckMoves) {
   BuildTable(false);
   PuckAt(0);
@@ -216,6 +212,18 @@ TEST_F(PuckTest, ArmsTheLineOffersBeforeThePuckMoves) {
   hub->PassLineBar->myChipValue() = 10;
   rules->SetPuckToggle(7, false, false);
   EXPECT_EQ(panels->Kinds(), "pass win");
+}
+
+TEST_F(PuckTest, ANonRollMovesNothingEvenWhenThePointWasCleared) {
+  BuildTable(false);
+  PuckAt(6);
+  betsUtilities::betsCalculation::PuckValue = 0;
+  rules->SetPuckToggle(0, false, false);
+  EXPECT_FALSE(Moving());
+  world.RunFor(0.2);
+  EXPECT_TRUE(rules->puckToggle.isOn);
+  EXPECT_TRUE(PictureShown(6));
+  EXPECT_EQ(tableStats->calls.size(), 2u) << "the step still ends";
 }
 
 } // namespace
