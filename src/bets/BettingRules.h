@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bets/DoubleObjectDetailHolder.h"
+#include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
@@ -61,6 +62,11 @@ public:
   void SetPuckToggle(int rolledNumber, bool goFaster, bool justJoined);
   // The puck's movement, per physics step.
   void FixedUpdate() override;
+  // The first part of the puck step: counts the roll and starts the puck's move (or ends the step at
+  // once when the roll does not move the puck).
+  void BeforePuck(int rolledNumber, bool goFaster, bool justJoined);
+  // The second part, once the puck has arrived: the point, the bar states and the roll's statistics.
+  platform::Routine getPuck(int rolledNumber, bool fast);
 
   // The number boxes of the group bets, set up in the scene.
   std::vector<DoubleObjectDetailHolder> betAcrossListForPlace;
@@ -74,4 +80,11 @@ public:
 
   // An amount as a plain number, for the spots' chip labels.
   static std::string NumberFormat(float amount);
+
+private:
+  // A number the puck goes on at, on this table's layout.
+  static bool IsPointNumber(int number);
+  // The footer's place-bets and hardways working switches follow the puck unless locked.
+  static void FooterWorkingToggles(bool on);
+  void FinishPuckMove(bool fast);
 };

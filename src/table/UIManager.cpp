@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "bets/BoardData.h"
 #include "bets/InGame_BetsNew_Travelling.h"
+#include "bets/ObjectDetails.h"
+#include "table/InGame_Footer_Toggles.h"
 
 namespace {
 
@@ -28,4 +31,24 @@ void UIManager::TravelDontCome(int boxIndex, int amount) {
     BetsTravelling->DcChipsValueTransfer(amount, boxIndex);
 }
 
-void UIManager::SetPointsOddOn() {}
+void UIManager::SetPointsOddOn() {
+  // Without a footer the bets work, as they do before the player touches the switch.
+  const Bet_Status working =
+      FooterToggles == nullptr || FooterToggles->isBetsOn() ? Bet_Status::ON : Bet_Status::OFF;
+  const auto set = [](ObjectDetails *spot, Bet_Status status) {
+    if (spot != nullptr)
+      spot->Status_Controller.Set_BetStatus(status);
+  };
+  for (BoardData *box : TradPointObjs) {
+    if (box == nullptr)
+      continue;
+    const auto &spots = box->mineAllObj_Scripts;
+    const ObjectDetails *come = spots[BoardData::Come];
+    // Odds without their come bet have nothing to work on.
+    set(spots[BoardData::ComeOdds],
+        come != nullptr && come->myChipValueWithoutVig > 0 ? working : Bet_Status::LOCKED);
+    set(spots[BoardData::Place], working);
+    set(spots[BoardData::Buy], working);
+    set(spots[BoardData::Lay], Bet_Status::ON);
+  }
+}

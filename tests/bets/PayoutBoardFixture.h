@@ -42,6 +42,8 @@ public:
   void ActivePasslineOddsWinPanel() override { Add("pass odds", PasslineObj); }
   void ActiveDontPassWinPanel() override { Add("dp win", DontPassObj); }
   void ActiveDontPassOddsWinPanel() override { Add("dp odds", DontPassObj); }
+  void ShowAllModals() override { ++shownAll; }
+  int shownAll = 0;
 
   struct Offer {
     std::string kind;
@@ -130,6 +132,15 @@ protected:
   ObjectDetails *BoxSpot(int number, std::size_t place) {
     return boxes.at(number)->mineAllObj_Scripts[place];
   }
+  // The index of the box a pending come (or don't-come) travel goes to; -1 when none is pending.
+  int TravelBox(bool dontCome) const {
+    const ObjectDetails *spot = dontCome ? travel->_currentDC.get() : travel->_currentCome.get();
+    const std::size_t place = dontCome ? BoardData::DontCome : BoardData::Come;
+    for (std::size_t i = 0; i < hub->TradPointObjs.size(); ++i)
+      if (spot != nullptr && hub->TradPointObjs[i]->mineAllObj_Scripts[place] == spot)
+        return static_cast<int>(i);
+    return -1;
+  }
 
   // Empties every spot and every record between two cases of one board.
   void ClearBoard() {
@@ -143,7 +154,7 @@ protected:
     panels->offers.clear();
     panels->AllowWinBet = true;
     travel->currentComeValue = travel->currentDCValue = 0;
-    travel->comeBoxIndex = travel->dcBoxIndex = -1;
+    travel->_currentCome = travel->_currentDC = nullptr;
     dice->RollResults.clear();
     ResetTotals();
   }

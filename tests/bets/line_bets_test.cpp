@@ -123,7 +123,7 @@ protected:
       const auto &asked = Asked(spot);
       EXPECT_EQ(asked.empty() ? "" : asked.back(), std::string(c.status)) << "status";
       EXPECT_LE(asked.size(), 1u);
-      const int travelled = c.bet == On::DontComeBar ? travel->dcBoxIndex : travel->comeBoxIndex;
+      const int travelled = TravelBox(c.bet == On::DontComeBar);
       EXPECT_EQ(travelled, c.travelBox) << "travel";
       if (c.travelBox >= 0)
         EXPECT_EQ(c.bet == On::DontComeBar ? travel->currentDCValue : travel->currentComeValue, c.stake);

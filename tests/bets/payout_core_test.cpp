@@ -180,7 +180,7 @@ TEST_F(PayoutCoreTest, PracticeResolutionSettlesInOrderAndWritesTheHistoryRows) 
       come6, come6Odds, hub->ComeBar, hub->DontPassLineBar, dc6Odds, hub->PassLineBar, hub->PassLineOdds};
   EXPECT_EQ(dice->RollResults, order)
       << "the come bet on the 6 settles before the come bar travels there; the line bets last";
-  EXPECT_EQ(travel->comeBoxIndex, 2);
+  EXPECT_EQ(TravelBox(false), 2);
   EXPECT_EQ(betsCalculation::WinningAmount, 10 + 6 + 10 + 12);
   EXPECT_EQ(betsCalculation::LosingAmount, 20);
 

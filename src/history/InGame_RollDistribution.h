@@ -1,0 +1,15 @@
+#pragma once
+// The roll distribution of the history views. A stand-in: the history subsystem completes it.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Instance.h"
+
+class InGame_RollDistribution : public platform::Component {
+public:
+  static inline InGame_RollDistribution *ins = nullptr;
+
+  void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
+
+  // Counts one roll of the number (2 to 12), separately by whether the puck was on.
+  virtual void AddValue(int /*number*/, bool /*puckOn*/) {}
+};

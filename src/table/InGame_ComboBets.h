@@ -1,0 +1,10 @@
+#pragma once
+// The combo-bet statistics. A stand-in: the table screen completes it.
+
+#include "platform/scene/Component.h"
+
+class InGame_ComboBets : public platform::Component {
+public:
+  // Counts a rolled number (0 is ignored) and refreshes the statistics when asked.
+  virtual void AddRollNumber(int /*number*/, int /*count*/, bool /*refresh*/) {}
+};
