@@ -125,8 +125,9 @@ protected:
       EXPECT_LE(asked.size(), 1u);
       const int travelled = TravelBox(c.bet == On::DontComeBar);
       EXPECT_EQ(travelled, c.travelBox) << "travel";
-      if (c.travelBox >= 0)
+      if (c.travelBox >= 0) {
         EXPECT_EQ(c.bet == On::DontComeBar ? travel->currentDCValue : travel->currentComeValue, c.stake);
+      }
       EXPECT_EQ(panels->Kinds(), c.offers) << "offers";
     }
   }
