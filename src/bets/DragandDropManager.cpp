@@ -68,7 +68,8 @@ bool DragandDropManager::MoveBet(ObjectDetails *from, ObjectDetails *to) {
   const std::size_t records = undo != nullptr ? undo->lastMoveType.size() : 0;
 
   MinMax::PutBetDown(from, true);
-  MinMax::AddAmountChip(to, fromBefore.stake, Bet_Modifier_From::User, true, true, false, false);
+  // Limits as for a game change: the stake moves as it is, with no 6-and-8 rounding of a chip.
+  MinMax::AddAmountChip(to, fromBefore.stake, Bet_Modifier_From::User, true, true, true, false);
   if (to->myChipValueWithoutVig - toBefore.stake == fromBefore.stake)
     return true;
 
