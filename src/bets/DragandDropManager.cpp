@@ -60,7 +60,8 @@ bool DragandDropManager::IsOnBoard(platform::ui::Vector2 screen) {
 }
 
 bool DragandDropManager::MoveBet(ObjectDetails *from, ObjectDetails *to) {
-  if (from == nullptr || to == nullptr || from == to)
+  // The game-change limits below must not open a spot that is closed to the player's own chips.
+  if (from == nullptr || to == nullptr || from == to || MinMax::GetMaximumBet(to) <= 0)
     return false;
   const SpotBook fromBefore = BookOf(from);
   const SpotBook toBefore = BookOf(to);

@@ -260,6 +260,20 @@ TEST_F(DragAndDropTest, MovedStakeIsNotScaledOntoSixOrEight) {
   ExpectMoneyConsistent();
 }
 
+// A spot closed to the player's chips, as a town bet is at a practice table, takes no moved bet.
+TEST_F(DragAndDropTest, SpotClosedToThePlayerTakesNoMovedBet) {
+  auto *town = DragSpot<BetsStatus_Scriptable_Basic>("TOWN ALL", Board_ID::HopTab, kTarget.x, kTarget.y);
+  Put(field, 10);
+  game->userStatus = UserStatus::Guest;
+  const std::size_t records = Records();
+  Drag(kSource, kTarget);
+  EXPECT_EQ(field->myChipValueWithoutVig, 10);
+  EXPECT_EQ(town->myChipValueWithoutVig, 0);
+  EXPECT_EQ(Records(), records);
+  ExpectHome(field, "refused");
+  ExpectMoneyConsistent();
+}
+
 // A target that refuses the stake or takes only part of it leaves the bet where it was: stake,
 // commission and status of both spots, the rack and the undo records are all as before the drop.
 TEST_F(DragAndDropTest, RefusedOrLimitedDropPutsTheBetBack) {
