@@ -60,7 +60,8 @@ bool DragandDropManager::IsOnBoard(platform::ui::Vector2 screen) {
 }
 
 bool DragandDropManager::MoveBet(ObjectDetails *from, ObjectDetails *to) {
-  if (from == nullptr || to == nullptr || from == to)
+  // The game-change limits below must not open a spot that is closed to the player's own chips.
+  if (from == nullptr || to == nullptr || from == to || MinMax::GetMaximumBet(to) <= 0)
     return false;
   const SpotBook fromBefore = BookOf(from);
   const SpotBook toBefore = BookOf(to);
@@ -68,7 +69,8 @@ bool DragandDropManager::MoveBet(ObjectDetails *from, ObjectDetails *to) {
   const std::size_t records = undo != nullptr ? undo->lastMoveType.size() : 0;
 
   MinMax::PutBetDown(from, true);
-  MinMax::AddAmountChip(to, fromBefore.stake, Bet_Modifier_From::User, true, true, false, false);
+  // Limits as for a game change: the stake moves as it is, with no 6-and-8 rounding of a chip.
+  MinMax::AddAmountChip(to, fromBefore.stake, Bet_Modifier_From::User, true, true, true, false);
   if (to->myChipValueWithoutVig - toBefore.stake == fromBefore.stake)
     return true;
 

@@ -246,6 +246,34 @@ TEST_F(DragAndDropTest, MovingABuyBetLeavesItsCommission) {
   ExpectMoneyConsistent("onto another buy bet");
 }
 
+// The stake lands as it is: a move is not a new chip, so the 6-and-8 units do not scale it.
+TEST_F(DragAndDropTest, MovedStakeIsNotScaledOntoSixOrEight) {
+  hub->Sixand8Lock = true;
+  auto *place5 = DragSpot<BetsStatus_Scriptable_Basic_Place>("PLACE 5", Board_ID::Five, 500, 300);
+  auto *place6 = DragSpot<BetsStatus_Scriptable_Basic_Place>("PLACE 6", Board_ID::Six, kTarget.x, kTarget.y);
+  Put(place5, 10);
+  const std::size_t records = Records();
+  Drag({500, 300}, kTarget);
+  EXPECT_EQ(place5->myChipValueWithoutVig, 0);
+  EXPECT_EQ(place6->myChipValueWithoutVig, 10);
+  EXPECT_EQ(Records(), records + 2);
+  ExpectMoneyConsistent();
+}
+
+// A spot closed to the player's chips, as a town bet is at a practice table, takes no moved bet.
+TEST_F(DragAndDropTest, SpotClosedToThePlayerTakesNoMovedBet) {
+  auto *town = DragSpot<BetsStatus_Scriptable_Basic>("TOWN ALL", Board_ID::HopTab, kTarget.x, kTarget.y);
+  Put(field, 10);
+  game->userStatus = UserStatus::Guest;
+  const std::size_t records = Records();
+  Drag(kSource, kTarget);
+  EXPECT_EQ(field->myChipValueWithoutVig, 10);
+  EXPECT_EQ(town->myChipValueWithoutVig, 0);
+  EXPECT_EQ(Records(), records);
+  ExpectHome(field, "refused");
+  ExpectMoneyConsistent();
+}
+
 // A target that refuses the stake or takes only part of it leaves the bet where it was: stake,
 // commission and status of both spots, the rack and the undo records are all as before the drop.
 TEST_F(DragAndDropTest, RefusedOrLimitedDropPutsTheBetBack) {
