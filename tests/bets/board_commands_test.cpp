@@ -131,11 +131,14 @@ TEST_F(BoardCommandsTest, RepeatSetsLastRoundsBetsThenDoublesThem) {
   ExpectMoneyConsistent();
   const BoardState once = Now();
 
+  // A bet that works only with the puck on is working again once doubled.
+  At("PLACE 8")->Status_Controller.Set_BetStatus(Bet_Status::OFF);
   commands->RepeatLastBet(false);
   StakeMap doubled = repeated;
   for (auto &[name, stake] : doubled)
     stake *= 2;
   EXPECT_EQ(Stakes(), doubled);
+  EXPECT_EQ(At("PLACE 8")->Status_Controller.Bet_Status, Bet_Status::ON);
   ExpectMoneyConsistent();
 
   ASSERT_EQ(undo->lastMoveType.size(), 2u) << "one undo step per stage";
