@@ -41,9 +41,10 @@ bool LineBetOnPoint(int number) {
          (Stake(UIManager::ins->PassLineBar) > 0 || Stake(UIManager::ins->DontPassLineBar) > 0);
 }
 
-// A game change with the player's limits and its own undo entry in the running record.
+// A game change with the player's limits and its own undo entry in the running record. The amount is
+// a stake moved between spots, so the 6-and-8 chip factor must not scale it again.
 void PutOn(ObjectDetails *spot, int amount) {
-  MinMax::AddAmountChip(spot, amount, Bet_Modifier_From::Game, false, true, false, true);
+  MinMax::AddAmountChip(spot, amount, Bet_Modifier_From::Game, false, true, true, true);
 }
 
 } // namespace

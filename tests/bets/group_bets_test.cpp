@@ -236,6 +236,19 @@ TEST_F(GroupBetsTest, SwitchingCarriesTheStatus) {
   EXPECT_EQ(At("PLACE 4")->Status_Controller.Bet_Status, Bet_Status::OFF);
 }
 
+// The stake left when a buy 6 goes back to place is moved as it is, not scaled by the 6-and-8 toggle.
+TEST_F(GroupBetsTest, ABuyBackToPlaceKeepsItsRemainderUnderTheSixAndEightToggle) {
+  hub->Sixand8Lock = true;
+  Preset("BUY 6", 24);
+  BettingRules::ChipsValue = 5;
+  BRStaticBetBNR::BetInsideBtnClick(false);
+  EXPECT_EQ(Stakes(), (StakeMap{{"PLACE 6", 19}}));
+  ExpectMoneyConsistent();
+  undo->RepeatLastMove();
+  EXPECT_EQ(Stakes(), (StakeMap{{"BUY 6", 24}}));
+  ExpectMoneyConsistent();
+}
+
 // With the commission paid up front, a switch and its undo each settle the commission exactly.
 TEST_F(GroupBetsTest, UndoOfASwitchRestoresStakesStatusesAndCommission) {
   Tables table = SampleTable();
