@@ -103,38 +103,45 @@ TEST_F(TownBetsTest, ARoundFromRestoreThroughWinsToTheEndByFullLists) {
   ExpectTownMoney("round over");
 }
 
-// Town-all has won with six entries; what up-town and down-town need to end the round.
-TEST_F(TownBetsTest, TheRoundEndsOnlyWhenUpTownAndDownTownAreDone) {
+// What each of the three spots and lists needs to end the round.
+TEST_F(TownBetsTest, TheRoundEndsOnlyWhenAllThreeAreDone) {
   struct Case {
-    bool upWon;
+    S allStatus;
+    int allEntries;
+    S upStatus;
     int upEntries;
-    bool downWon;
+    S downStatus;
     int downEntries;
     bool over;
   };
   const Case cases[] = {
-      {true, 5, true, 0, false},   {true, 6, true, 0, true},    {false, 6, true, 0, true},
-      {false, 5, true, 20, false}, {true, 6, false, 11, false}, {true, 6, false, 12, true},
+      {S::WIN, 6, S::WIN, 5, S::WIN, 0, false},        {S::WIN, 6, S::WIN, 6, S::WIN, 0, true},
+      {S::WIN, 6, S::LOCKED, 6, S::WIN, 0, true},      {S::WIN, 6, S::LOCKED, 5, S::WIN, 20, false},
+      {S::WIN, 6, S::WIN, 6, S::LOCKED, 11, false},    {S::WIN, 6, S::WIN, 6, S::LOCKED, 12, true},
+      {S::WIN, 6, S::Contracted, 6, S::WIN, 0, false}, {S::WIN, 6, S::WIN, 6, S::Contracted, 12, false},
+      {S::WIN, 5, S::WIN, 6, S::WIN, 0, false},        {S::LOCKED, 6, S::WIN, 6, S::WIN, 0, true},
+      {S::Contracted, 6, S::WIN, 6, S::WIN, 0, false},
+  };
+  auto put = [&](ObjectDetails *spot, S status) {
+    if (status == S::LOCKED) {
+      spot->Status_Controller.Set_BetStatus(S::LOCKED);
+      return;
+    }
+    logic->SetUpTown(spot, 5, true);
+    if (status == S::WIN)
+      (spot == all ? logic->SetAllTown() : spot == up ? logic->SetUpTown() : logic->SetDownTOwn());
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(testing::Message() << "up won " << c.upWon << " entries " << c.upEntries << ", down won "
-                                    << c.downWon << " entries " << c.downEntries);
-    logic->SetUpTown(all, 10, true);
-    logic->SetAllTown();
-    if (c.upWon) {
-      logic->SetUpTown(up, 5, true);
-      logic->SetUpTown();
-    } else {
-      up->Status_Controller.Set_BetStatus(S::LOCKED);
-    }
-    if (c.downWon) {
-      logic->SetUpTown(down, 5, true);
-      logic->SetDownTOwn();
-    } else {
-      down->Status_Controller.Set_BetStatus(S::LOCKED);
-    }
-    logic->checkEveryWin(Record(Entries(6), Entries(c.upEntries), Entries(c.downEntries)));
-    EXPECT_EQ(StatusOf(all), c.over ? S::ON : S::WIN);
+    SCOPED_TRACE(testing::Message() << "town-all " << static_cast<int>(c.allStatus) << "/" << c.allEntries
+                                    << ", up " << static_cast<int>(c.upStatus) << "/" << c.upEntries
+                                    << ", down " << static_cast<int>(c.downStatus) << "/" << c.downEntries);
+    put(all, c.allStatus);
+    put(up, c.upStatus);
+    put(down, c.downStatus);
+    logic->checkEveryWin(Record(Entries(c.allEntries), Entries(c.upEntries), Entries(c.downEntries)));
+    EXPECT_EQ(StatusOf(all), c.over ? S::ON : c.allStatus);
+    EXPECT_EQ(StatusOf(up), c.over ? S::ON : c.upStatus);
+    EXPECT_EQ(StatusOf(down), c.over ? S::ON : c.downStatus);
     ExpectTownMoney();
     logic->LoseAllTown();
     ExpectTownMoney("cleared");
