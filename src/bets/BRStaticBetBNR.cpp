@@ -66,28 +66,20 @@ void BRStaticBetBNR::BetOutsideBtnClick(bool increase) {
 void BRStaticBetBNR::PlaceBets(const std::vector<int> &numbers, bool increase) {
   if (BettingRules::ins == nullptr || !InGame_BetsController::Allows(Bet_Modifier_From::User))
     return;
-  lastMoveType = LastMoveType{LastTypeUndoMove::BetBNR, nullptr, 0, {}};
-  UndoLastMove *undo = UndoLastMove::Ins;
-  if (undo != nullptr)
-    undo->OnWhatItIs = LastTypeUndoMove::BetBNR;
-  bool any = false;
-  for (auto &box : BettingRules::ins->betAcrossListForPlace) {
-    if (std::find(numbers.begin(), numbers.end(), box.Index) == numbers.end() || LineBetOnPoint(box.Index))
-      continue;
-    if (BetOnObjectDetail(BettingRules::ChipsValue, increase, box) != 0)
-      any = true;
-  }
-  const bool removing = TakingOff(increase);
-  if (any)
-    BetSounds::Play(removing ? &SoundManager::RemoveChipsClip : &SoundManager::AddChipsClip);
-  else if (removing && UIManager::ins != nullptr)
-    UIManager::ins->DecreaseWithoutChipsGlowEffect();
-  if (undo != nullptr) {
-    undo->OnWhatItIs = LastTypeUndoMove::Nothing;
-    if (!lastMoveType._savedBets.empty())
-      undo->lastMoveType.push_back(lastMoveType);
-  }
-  lastMoveType = {};
+  UndoLastMove::AsOneStep(lastMoveType, LastTypeUndoMove::BetBNR, [&] {
+    bool any = false;
+    for (auto &box : BettingRules::ins->betAcrossListForPlace) {
+      if (std::find(numbers.begin(), numbers.end(), box.Index) == numbers.end() || LineBetOnPoint(box.Index))
+        continue;
+      if (BetOnObjectDetail(BettingRules::ChipsValue, increase, box) != 0)
+        any = true;
+    }
+    const bool removing = TakingOff(increase);
+    if (any)
+      BetSounds::Play(removing ? &SoundManager::RemoveChipsClip : &SoundManager::AddChipsClip);
+    else if (removing && UIManager::ins != nullptr)
+      UIManager::ins->DecreaseWithoutChipsGlowEffect();
+  });
 }
 
 float BRStaticBetBNR::BetOnObjectDetail(int amount, bool increase, DoubleObjectDetailHolder &box) {

@@ -68,16 +68,6 @@ void Record(LastMoveType &record, ObjectDetails *spot, int before) {
     record._savedBets.push_back(MultipleBetsSaved{spot, static_cast<float>(std::abs(change)), change > 0});
 }
 
-void FileRecord(const LastMoveType &record) {
-  if (UndoLastMove::Ins != nullptr && !record._savedBets.empty())
-    UndoLastMove::Ins->lastMoveType.push_back(record);
-}
-
-void SetCollector(LastTypeUndoMove kind) {
-  if (UndoLastMove::Ins != nullptr)
-    UndoLastMove::Ins->OnWhatItIs = kind;
-}
-
 void RackOut() {
   if (GameManager::ins != nullptr && GameManager::ins->CurrentController != nullptr)
     GameManager::ins->CurrentController->PlayRackOutAnimation();
@@ -113,12 +103,8 @@ void UIMFBet::TakeAllDownInto(LastMoveType &record, bool dark) {
 
 // Not gated: a bankroll cut below the chips on the table must take them down whatever the round's state.
 void UIMFBet::AllBetsDownClick(bool dark) {
-  BRStaticBetBNR::lastMoveType = LastMoveType{LastTypeUndoMove::Betoutadd, nullptr, 0, {}};
-  SetCollector(LastTypeUndoMove::Betoutadd);
-  TakeAllDownInto(BRStaticBetBNR::lastMoveType, dark);
-  SetCollector(LastTypeUndoMove::Nothing);
-  FileRecord(BRStaticBetBNR::lastMoveType);
-  BRStaticBetBNR::lastMoveType = {};
+  UndoLastMove::AsOneStep(BRStaticBetBNR::lastMoveType, LastTypeUndoMove::Betoutadd,
+                          [dark] { TakeAllDownInto(BRStaticBetBNR::lastMoveType, dark); });
 }
 
 void UIMFBet::RepeatLastBet(bool playSound) {
@@ -196,32 +182,29 @@ void UIMFBet::RepeatLastBet(const PlayersHistoryAPI *history) {
     return;
   }
 
-  lastMoveType = LastMoveType{LastTypeUndoMove::BetRepeat, nullptr, 0, {}};
-  SetCollector(LastTypeUndoMove::BetRepeat);
-  if (!doubling) {
-    // The take-down belongs to the repeat's own undo step.
-    TakeAllDownInto(lastMoveType, true);
-    hub->RepeatDouble = true;
-    if (hub->RepeatBtnTxt != nullptr)
-      hub->RepeatBtnTxt->text = "Double";
-  }
-  for (const auto &[spot, stake] : rows) {
-    if (!Repeatable(spot))
-      continue;
-    const int before = spot->myChipValueWithoutVig;
-    if (doubling) {
-      if (before > 0)
-        MinMax::AddAmountChip(spot, before, Bet_Modifier_From::Game, false, false, false, false);
-    } else {
-      MinMax::DirectlySetChipToIt(spot, stake, Bet_Modifier_From::Game);
+  UndoLastMove::AsOneStep(lastMoveType, LastTypeUndoMove::BetRepeat, [&] {
+    if (!doubling) {
+      // The take-down belongs to the repeat's own undo step.
+      TakeAllDownInto(lastMoveType, true);
+      hub->RepeatDouble = true;
+      if (hub->RepeatBtnTxt != nullptr)
+        hub->RepeatBtnTxt->text = "Double";
     }
-    Record(lastMoveType, spot, before);
-    if (spot->Status_Controller.ItsAPuckBet())
-      spot->Status_Controller.Set_BetStatus(Bet_Status::ON);
-  }
-  SetCollector(LastTypeUndoMove::Nothing);
-  FileRecord(lastMoveType);
-  lastMoveType = {};
+    for (const auto &[spot, stake] : rows) {
+      if (!Repeatable(spot))
+        continue;
+      const int before = spot->myChipValueWithoutVig;
+      if (doubling) {
+        if (before > 0)
+          MinMax::AddAmountChip(spot, before, Bet_Modifier_From::Game, false, false, false, false);
+      } else {
+        MinMax::DirectlySetChipToIt(spot, stake, Bet_Modifier_From::Game);
+      }
+      Record(lastMoveType, spot, before);
+      if (spot->Status_Controller.ItsAPuckBet())
+        spot->Status_Controller.Set_BetStatus(Bet_Status::ON);
+    }
+  });
   IsRepeatingBet = false;
 }
 

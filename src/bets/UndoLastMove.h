@@ -26,4 +26,21 @@ public:
   void Add(LastTypeUndoMove kind, ObjectDetails *spot, int amount);
   // The undo button.
   void RepeatLastMove();
+
+  // Runs a board command as one undo step: `record` starts as a fresh record of `kind`, collects the
+  // changes `work` makes and is filed when it holds any. Without an undo stack the work still runs.
+  template <class Work> static void AsOneStep(LastMoveType &record, LastTypeUndoMove kind, Work work);
 };
+
+template <class Work> void UndoLastMove::AsOneStep(LastMoveType &record, LastTypeUndoMove kind, Work work) {
+  record = LastMoveType{kind, nullptr, 0, {}};
+  if (Ins != nullptr)
+    Ins->OnWhatItIs = kind;
+  work();
+  if (Ins != nullptr) {
+    Ins->OnWhatItIs = LastTypeUndoMove::Nothing;
+    if (!record._savedBets.empty())
+      Ins->lastMoveType.push_back(record);
+  }
+  record = {};
+}
