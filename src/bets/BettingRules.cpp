@@ -5,6 +5,7 @@
 #include "bets/BetSounds.h"
 #include "bets/BoardData.h"
 #include "bets/ObjectDetails.h"
+#include "bets/PayoutContext.h"
 #include "bets/betsCalculation.h"
 #include "history/InGame_RollDistribution.h"
 #include "platform/core/NumberFormat.h"
@@ -60,6 +61,11 @@ void SetStatus(ObjectDetails *spot, Bet_Status status) {
     spot->Status_Controller.Set_BetStatus(status);
 }
 
+// A roll of 7 or of the point takes the puck home; anything outside 2 to 12 is no roll at all.
+bool ClearsPuck(bool puckOn, int n) {
+  return puckOn && n >= 2 && n <= 12 && (n == 7 || n == betsUtilities::betsCalculation::PuckValue);
+}
+
 BoardData *BoxNamed(int number) {
   if (UIManager::ins == nullptr)
     return nullptr;
@@ -95,9 +101,8 @@ void BettingRules::BeforePuck(int n, bool goFaster, bool justJoined) {
       UIManager::ins->GameComboBets->AddRollNumber(n, 1, true);
   }
   SavedNumber = n;
-  const int point = betsUtilities::betsCalculation::PuckValue;
   // Only a roll (2 to 12) moves the puck, even one that matches a point the hub has cleared.
-  if (puckToggle.isOn && rolled && (n == 7 || n == point)) {
+  if (ClearsPuck(puckToggle.isOn, n)) {
     Show(puckToggle.rect, true);
     Show(SavedPucked, false);
     IsTravelBack = true;
@@ -160,12 +165,8 @@ platform::Routine BettingRules::getPuck(int n, bool fast) {
     co_await platform::WaitForSeconds(0.2);
   UIManager *hub = UIManager::ins;
   DiceManager *dice = DiceManager::ins;
-  static const std::vector<BoardData *> kNoBoxes;
-  const std::vector<BoardData *> &boxes = hub != nullptr ? hub->TradPointObjs : kNoBoxes;
-  if (puckToggle.isOn && n >= 2 && n <= 12 && (n == 7 || n == betsCalculation::PuckValue)) {
-    for (BoardData *box : boxes)
-      if (box != nullptr)
-        Show(box->Puckimg, false);
+  if (ClearsPuck(puckToggle.isOn, n)) {
+    payout::ForEachBox([](BoardData &box, int) { Show(box.Puckimg, false); });
     if (dice != nullptr)
       dice->PuckNumber = 0;
     puckToggle.isOn = false;
@@ -173,9 +174,7 @@ platform::Routine BettingRules::getPuck(int n, bool fast) {
     betsCalculation::PuckValue = 0;
   } else if (const BoardData *target = IsPointNumber(n) ? BoxNamed(n) : nullptr;
              !puckToggle.isOn && target != nullptr) {
-    for (BoardData *box : boxes)
-      if (box != nullptr)
-        Show(box->Puckimg, box == target);
+    payout::ForEachBox([target](BoardData &box, int) { Show(box.Puckimg, &box == target); });
     Show(puckToggle.rect, false);
     puckToggle.isOn = true;
     if (dice != nullptr)
