@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "bets/BettingRules.h"
+#include "bets/ObjectDetails.h"
 #include "platform/ui/Image.h"
 #include "table/spriteEdit.h"
 
@@ -11,12 +12,9 @@ void BDSSelectChip::Change_Chip_Color(platform::ui::Image *image, int value) {
   if (image == nullptr || spriteEdit::ins == nullptr)
     return;
   const auto &bank = spriteEdit::ins->ChipsSprite;
-  std::size_t band = 0;
-  for (int floor : {5, 25, 100, 500, 1000})
-    band += value >= floor ? 1 : 0;
   // A short bank gives its largest picture to the bands it lacks.
   if (!bank.empty())
-    image->sprite = bank[std::min(band, bank.size() - 1)];
+    image->sprite = bank[std::min(ObjectDetails::ChipBand(static_cast<float>(value)), bank.size() - 1)];
 }
 
 void BettingRules::ChangeChipColor(platform::ui::Image *image, int chipValue) {

@@ -34,20 +34,17 @@ ObjectDetails::ObjectDetails() {
   DefineInvokable(kClearLater, [this] { SetCurrentbetValue(); });
 }
 
+std::size_t ObjectDetails::ChipBand(float amount) {
+  std::size_t band = 0;
+  for (float below : {4.0f, 24.0f, 99.0f, 499.0f, 999.0f})
+    band += amount > below ? 1 : 0;
+  return band;
+}
+
 const std::string &ObjectDetails::ChipSprite(float amount) {
   static const std::array<std::string, 6> bank = {"chip_1",   "chip_5",   "chip_25",
                                                   "chip_100", "chip_500", "chip_1000"};
-  if (amount > 999)
-    return bank[5];
-  if (amount > 499)
-    return bank[4];
-  if (amount > 99)
-    return bank[3];
-  if (amount > 24)
-    return bank[2];
-  if (amount > 4)
-    return bank[1];
-  return bank[0];
+  return bank[ChipBand(amount)];
 }
 
 void ObjectDetails::Start() {

@@ -2,6 +2,7 @@
 // One bet spot of the board, keyed by its bet name. It books what chip placement tells it, draws its
 // stake and commission, answers taps, reports itself in "my-bets" and shows the accepted-bet glow.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ public:
   void OnWinSpawn(const std::vector<Velmora::Type::Bet> *bets, bool accepted, bool overrideAll);
   void OnDisWinDesPawn(const std::vector<Velmora::Type::Bet> *bets);
 
-  // The chip picture of an amount, by value band.
+  // The value band of an amount, 0 (under 5) to 5 (1000 and up), and its chip picture.
+  static std::size_t ChipBand(float amount);
   static const std::string &ChipSprite(float amount);
 
 private:
