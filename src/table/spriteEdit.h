@@ -1,12 +1,12 @@
 #pragma once
-// The shared palette of the table screen. So far only the title colours the dialogs use; the table
-// screen completes it.
+// The shared palette of the table screen. So far only the title colours the dialogs use and the chip
+// pictures; the table screen completes it.
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Instance.h"
 #include <string>
 #include <vector>
 
+#include "platform/scene/Component.h"
+#include "platform/scene/Instance.h"
 #include "platform/ui/Geometry.h"
 
 class spriteEdit : public platform::Component {
