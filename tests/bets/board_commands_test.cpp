@@ -227,8 +227,7 @@ TEST_F(BoardCommandsTest, ARepeatTheRackCannotPayChangesNothing) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     stats->SetBankroll(1000);
-    for (auto *spot : spots)
-      MinMax::PutBetDown(spot, false);
+    EmptySpots();
     undo->New_Round();
     hub->RepeatDouble = false;
     hub->RepeatBtnTxt->text = "Repeat";

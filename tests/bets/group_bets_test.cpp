@@ -216,9 +216,7 @@ TEST_F(GroupBetsTest, GroupBetsPlaceAndSwitchAndComeOffWithOneUndo) {
       EXPECT_EQ(Now().rack, start.rack);
       ExpectMoneyConsistent();
     }
-    // The next case starts from an empty board.
-    for (auto *spot : spots)
-      MinMax::PutBetDown(spot, false);
+    EmptySpots();
     undo->New_Round();
   }
 }
