@@ -18,8 +18,6 @@
 
 namespace {
 
-using StakeMap = std::map<std::string, int>;
-
 class RecordingRollData : public InGame_DisplayHistory_RollData {
 public:
   void getHistoryData(const std::string &key, int rollNumber, int shooterNumber,

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,6 @@ void RunGroup(Group group, bool increase) {
     break;
   }
 }
-
-using StakeMap = std::map<std::string, int>;
 
 struct GroupCase {
   const char *what;
