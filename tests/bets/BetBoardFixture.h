@@ -149,6 +149,12 @@ protected:
 
   int Rack() const { return static_cast<int>(stats->myRack); }
   int OnTable() const { return stats->getBets(); }
+  static Bet_Status StatusOf(const ObjectDetails *spot) { return spot->Status_Controller.Get_Status(); }
+  // Every spot's chips back to the rack, so that the next case of a table starts from an empty board.
+  void EmptySpots() {
+    for (auto *spot : spots)
+      MinMax::PutBetDown(spot, false);
+  }
 
   // The board's money: the chips on the table are the spots' totals, and the rack is what is left.
   void ExpectMoneyConsistent(const char *when = "") const {

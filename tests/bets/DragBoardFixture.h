@@ -66,10 +66,6 @@ protected:
     return DragSpot(SpotOf("", betName, id, std::make_shared<Behaviour>()), x, y);
   }
 
-  static platform::ui::Vector2 At(const ObjectDetails *spot) {
-    const auto p = spot->RectTrans->position();
-    return {p.x, p.y};
-  }
   DragAndDropItem *ItemOf(const ObjectDetails *spot) const {
     return spot->ChipsImg->GetComponent<DragAndDropItem>();
   }

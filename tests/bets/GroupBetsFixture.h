@@ -15,9 +15,12 @@
 #include "bets/MainBetsRules.h"
 #include "bets/UIMFBet.h"
 
+// The spots holding chips, by bet name.
+using StakeMap = std::map<std::string, int>;
+
 // Everything a command may change on the board, money included.
 struct BoardState {
-  std::map<std::string, int> stakes;
+  StakeMap stakes;
   std::map<std::string, float> commissions;
   std::map<std::string, Bet_Status> statuses;
   int rack = 0;
@@ -80,9 +83,8 @@ protected:
     spot->Status_Controller.Set_BetStatus(status);
   }
 
-  // The spots holding chips, by bet name.
-  std::map<std::string, int> Stakes() const {
-    std::map<std::string, int> held;
+  StakeMap Stakes() const {
+    StakeMap held;
     for (const auto *spot : spots)
       if (spot->myChipValueWithoutVig != 0)
         held[spot->BetName] = spot->myChipValueWithoutVig;

@@ -118,7 +118,6 @@ protected:
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   }
   int Point() const { return betsUtilities::betsCalculation::PuckValue; }
-  static Bet_Status StatusOf(const ObjectDetails *spot) { return spot->Status_Controller.Get_Status(); }
 
   InGame_Footer_Toggles *footer = nullptr;
   RecordingTableStats *tableStats = nullptr;

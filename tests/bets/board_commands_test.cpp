@@ -18,8 +18,6 @@
 
 namespace {
 
-using StakeMap = std::map<std::string, int>;
-
 class RecordingRollData : public InGame_DisplayHistory_RollData {
 public:
   void getHistoryData(const std::string &key, int rollNumber, int shooterNumber,
@@ -227,8 +225,7 @@ TEST_F(BoardCommandsTest, ARepeatTheRackCannotPayChangesNothing) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     stats->SetBankroll(1000);
-    for (auto *spot : spots)
-      MinMax::PutBetDown(spot, false);
+    EmptySpots();
     undo->New_Round();
     hub->RepeatDouble = false;
     hub->RepeatBtnTxt->text = "Repeat";

@@ -54,8 +54,7 @@ protected:
   }
   // The middle of a chip button, where a click reaches it.
   static Vector2 Middle(const InGame_Footer_ChipsSelector *chip) {
-    const auto r = platform::ui::RectOf(chip->gameObject())->WorldRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
+    return platform::ui::RectOf(chip->gameObject())->WorldRect().center();
   }
   int ChipSounds() const {
     return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), "ChipsSelection"));

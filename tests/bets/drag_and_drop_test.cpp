@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,8 +66,7 @@ TEST_F(DragAndDropTest, DropOnAnotherSpotMovesTheBet) {
   world.Frame();
   EXPECT_EQ(manager->ObjectDetailsHovered, seven);
   EXPECT_EQ(seven->GetComponent<platform::ui::Image>()->color, manager->HoveredColor);
-  const auto carried = ItemOf(field)->RectTrans->position();
-  EXPECT_EQ(Vector2(carried.x, carried.y), kTarget);
+  EXPECT_EQ(ItemOf(field)->RectTrans->position().xy(), kTarget);
   Pointer(K::PointerUp, kTarget);
   world.Frame();
 
@@ -110,9 +108,7 @@ TEST_F(DragAndDropTest, DropOnTheBoardWithoutTargetGlidesBack) {
   ASSERT_TRUE(item->IsTravel);
   EXPECT_FALSE(manager->IsDragged);
   auto distance = [&] {
-    const auto a = item->RectTrans->position();
-    const auto b = field->RectTrans->position();
-    return std::hypot(a.x - b.x, a.y - b.y);
+    return (item->RectTrans->position() - field->RectTrans->position()).xy().magnitude();
   };
   const double before = distance();
   world.Frame();

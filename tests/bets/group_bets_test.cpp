@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,15 +26,8 @@ void RunGroup(Group group, bool increase) {
   }
 }
 
-using StakeMap = std::map<std::string, int>;
-
-struct GroupCase {
-  const char *what;
-  Group group;
-  int chip;
-  bool increase;
-  StakeMap before;
-  StakeMap after;
+// What a case changes from a traditional table with a minimum of 5 and the puck off, named where set.
+struct GroupOptions {
   const char *sound = "AddChips"; // "" for none
   int point = 0;
   int betMin = 5;
@@ -44,6 +36,16 @@ struct GroupCase {
   bool removeSwitch = false;
   // The stake before lies under the table minimum, which undo's placement would raise it to.
   bool underMinimum = false;
+};
+
+struct GroupCase {
+  const char *what;
+  Group group;
+  int chip;
+  bool increase;
+  StakeMap before;
+  StakeMap after;
+  GroupOptions with = {};
 };
 
 const std::vector<GroupCase> kCases = {
@@ -66,24 +68,21 @@ const std::vector<GroupCase> kCases = {
      true,
      {{"PASSLINE", 10}},
      {{"PASSLINE", 10}, {"PLACE 5", 5}, {"PLACE 8", 6}, {"PLACE 9", 5}},
-     "AddChips",
-     6},
+     {.point = 6}},
     {"the point's box is skipped under a don't-pass bet",
      Group::Inside,
      5,
      true,
      {{"DON'T PASS", 10}},
      {{"DON'T PASS", 10}, {"PLACE 5", 5}, {"PLACE 8", 6}, {"PLACE 9", 5}},
-     "AddChips",
-     6},
+     {.point = 6}},
     {"the point's box takes part without a line bet",
      Group::Inside,
      5,
      true,
      {},
      {{"PLACE 5", 5}, {"PLACE 6", 6}, {"PLACE 8", 6}, {"PLACE 9", 5}},
-     "AddChips",
-     6},
+     {.point = 6}},
     {"a chip under the minimum is raised to it before the factor",
      Group::Inside,
      1,
@@ -108,37 +107,28 @@ const std::vector<GroupCase> kCases = {
      false,
      {{"BUY 4", 20}},
      {{"PLACE 4", 15}},
-     "RemoveChips"},
+     {.sound = "RemoveChips"}},
     {"a remainder under the minimum is not put back",
      Group::Outside,
      5,
      false,
      {{"BUY 4", 20}},
      {},
-     "RemoveChips",
-     0,
-     25,
-     false,
-     false,
-     false,
-     true},
+     {.sound = "RemoveChips", .betMin = 25, .underMinimum = true}},
     {"a buy bet still over 20 stays a buy bet",
      Group::Outside,
      5,
      false,
      {{"BUY 4", 30}},
      {{"BUY 4", 25}},
-     "RemoveChips"},
+     {.sound = "RemoveChips"}},
     {"5 and 9 are bought where the table allows it",
      Group::Inside,
      20,
      true,
      {},
      {{"BUY 5", 20}, {"BUY 6", 24}, {"BUY 8", 24}, {"BUY 9", 20}},
-     "AddChips",
-     0,
-     5,
-     true},
+     {.buy5and9 = true}},
     {"5 and 9 stay place bets elsewhere",
      Group::Inside,
      20,
@@ -151,50 +141,37 @@ const std::vector<GroupCase> kCases = {
      true,
      {},
      {{"BUY 4", 20}, {"PLACE 5", 5}, {"PLACE 9", 5}, {"BUY 10", 20}},
-     "AddChips",
-     0,
-     5,
-     false,
-     true},
+     {.bubble = true}},
     {"a Bubble table keeps taking off the buy spot",
      Group::Outside,
      5,
      false,
      {{"BUY 4", 20}},
      {},
-     "RemoveChips",
-     0,
-     5,
-     false,
-     true},
+     {.sound = "RemoveChips", .bubble = true}},
     {"the remove-bets switch takes off",
      Group::Outside,
      5,
      true,
      {{"PLACE 4", 10}, {"PLACE 10", 5}},
      {{"PLACE 4", 5}},
-     "RemoveChips",
-     0,
-     5,
-     false,
-     false,
-     true},
-    {"nothing to take off", Group::Across, 5, false, {}, {}, ""},
+     {.sound = "RemoveChips", .removeSwitch = true}},
+    {"nothing to take off", Group::Across, 5, false, {}, {}, {.sound = ""}},
 };
 
 TEST_F(GroupBetsTest, GroupBetsPlaceAndSwitchAndComeOffWithOneUndo) {
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
     Tables table = SampleTable();
-    table.bet_min = c.betMin;
-    table.buy5and9 = c.buy5and9;
+    table.bet_min = c.with.betMin;
+    table.buy5and9 = c.with.buy5and9;
     SetTable(table);
-    game->Table_Type = c.bubble ? Table_Type::Bubble : Table_Type::Traditional;
+    game->Table_Type = c.with.bubble ? Table_Type::Bubble : Table_Type::Traditional;
     for (const auto &[name, stake] : c.before)
       Preset(name, stake);
-    SetPuck(c.point);
+    SetPuck(c.with.point);
     BettingRules::ChipsValue = c.chip;
-    rules->RemoveBets.isOn = c.removeSwitch;
+    rules->RemoveBets.isOn = c.with.removeSwitch;
     const BoardState start = Now();
     const size_t undos = undo->lastMoveType.size();
     sounds->played.clear();
@@ -203,22 +180,20 @@ TEST_F(GroupBetsTest, GroupBetsPlaceAndSwitchAndComeOffWithOneUndo) {
     EXPECT_EQ(Stakes(), c.after);
     ExpectMoneyConsistent();
     const std::vector<std::string> sound =
-        *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{};
+        *c.with.sound ? std::vector<std::string>{c.with.sound} : std::vector<std::string>{};
     EXPECT_EQ(sounds->played, sound);
 
     rules->RemoveBets.isOn = false;
     if (c.after == c.before) {
       EXPECT_EQ(undo->lastMoveType.size(), undos) << "a group bet that changed nothing is no undo step";
-    } else if (!c.underMinimum) {
+    } else if (!c.with.underMinimum) {
       ASSERT_EQ(undo->lastMoveType.size(), undos + 1);
       undo->RepeatLastMove();
       EXPECT_EQ(Now().stakes, start.stakes);
       EXPECT_EQ(Now().rack, start.rack);
       ExpectMoneyConsistent();
     }
-    // The next case starts from an empty board.
-    for (auto *spot : spots)
-      MinMax::PutBetDown(spot, false);
+    EmptySpots();
     undo->New_Round();
   }
 }

@@ -37,8 +37,6 @@ protected:
     world.Frame();
   }
 
-  static S StatusOf(const ObjectDetails *spot) { return spot->Status_Controller.Get_Status(); }
-
   // A won spot still shows its chips, but they are no longer on the table.
   void ExpectTownMoney(const char *when = "") const {
     int onTable = 0;

@@ -107,8 +107,7 @@ TEST_F(TravelTest, EveryComeTravelEmptiesTheBar) {
   ObjectDetails *come6 = BoxSpot(6, BoardData::Come);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    for (auto *spot : spots)
-      MinMax::PutBetDown(spot, false);
+    EmptySpots();
     ClearBoard();
     PuckAt(c.puck);
     Put(hub->ComeBar, 10);
