@@ -30,13 +30,14 @@ SpotBook BookOf(const ObjectDetails *spot) {
 
 void Restore(ObjectDetails *spot, const SpotBook &book) {
   const int change = book.total - spot->GetTotalChipValue();
-  spot->myChipValueWithoutVig = 0;
+  // Booked as a change from the stake it holds now, so that stake reports (the hop total) stay right.
+  const int delta = book.stake - spot->myChipValueWithoutVig;
   spot->VigValue = 0;
   if (book.commission > 0) {
-    spot->AddMyChipsValue(book.stake, static_cast<int>(book.commission), Bet_Modifier_From::Game);
+    spot->AddMyChipsValue(delta, static_cast<int>(book.commission), Bet_Modifier_From::Game);
     spot->VigValue = book.commission;
   } else {
-    spot->AddMyChipsValue(book.stake, Bet_Modifier_From::Game);
+    spot->AddMyChipsValue(delta, Bet_Modifier_From::Game);
     if (spot->VigImage != nullptr)
       spot->VigImage->gameObject()->SetActive(false);
   }

@@ -12,6 +12,7 @@
 #include "bets/BetsStatus_Scriptable_Basic_Puck.h"
 #include "bets/BetsStatus_Scriptable_Contracted.h"
 #include "bets/BetsStatus_Scriptable_Odds.h"
+#include "bets/UIMFBet.h"
 
 namespace {
 
@@ -278,6 +279,8 @@ TEST_F(DragAndDropTest, RefusedOrLimitedDropPutsTheBetBack) {
   SetTable(table);
   auto *seven = DragSpot<BetsStatus_Scriptable_Basic>("ANY SEVEN", Board_ID::HopTab, kTarget.x, kTarget.y);
   auto *buy = DragSpot<BetsStatus_Scriptable_Basic_Puck_Buy>("BUY 4", Board_ID::Four, 500, 300);
+  // The field and any seven sit on the hop board, whose total must follow the put-back too.
+  world.scene().CreateObject("commands")->AddComponent<UIMFBet>();
   struct Case {
     const char *what;
     ObjectDetails *from;
@@ -307,6 +310,7 @@ TEST_F(DragAndDropTest, RefusedOrLimitedDropPutsTheBetBack) {
     EXPECT_EQ(seven->myChipValueWithoutVig, c.onTarget) << c.what;
     EXPECT_EQ(Rack(), rack) << c.what;
     EXPECT_EQ(Records(), records) << c.what;
+    EXPECT_EQ(hub->HopsBoard_BetsValue, (c.from == field ? stake : 0) + c.onTarget) << c.what;
     ExpectHome(c.from, c.what);
     ExpectMoneyConsistent(c.what);
     MinMax::PutBetDown(c.from, false);
