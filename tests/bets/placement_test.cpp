@@ -292,6 +292,26 @@ TEST_F(PlacementTest, FiguresOutOfRangeStayWithinTheBoardsBounds) {
   ExpectMoneyConsistent();
 }
 
+// A buy's minimum is the table's own with `buylay_min`; below zero, a negative chip passed the
+// commission path and was booked as a negative stake, the chips on the table dropping to nothing.
+TEST_F(PlacementTest, ANegativeChipAddsNothingToACommissionedBet) {
+  Tables table = SampleTable();
+  table.bet_min = std::numeric_limits<int>::min();
+  table.buylay_min = true;
+  table.vig_buy_before = true;
+  SetTable(table);
+  auto *field = Spot<BetsStatus_Basic_Field>("FIELD");
+  ASSERT_TRUE(Add(field, 45));
+  auto *buy = Buy();
+  for (const int chip : {-1'254'787'024, -5}) {
+    EXPECT_FALSE(MinMax::PlaceBet(rules, buy, chip, From::User, false, false)) << chip;
+    EXPECT_EQ(buy->myChipValueWithoutVig, 0) << chip;
+    EXPECT_EQ(buy->VigValue, 0) << chip;
+    EXPECT_EQ(OnTable(), 45) << chip;
+    ExpectMoneyConsistent();
+  }
+}
+
 } // namespace
 
 // Nothing resolves a town bet at a practice table: the player's chips are refused there, and only
