@@ -293,4 +293,16 @@ TEST_F(GroupBetsTest, AHugeChipStillBuysTheBox) {
   ExpectMoneyConsistent();
 }
 
+// Taking off a negative chip put a billion chips on the spot that the rack never paid for.
+TEST_F(GroupBetsTest, ANegativeChipTakesNothingOffAndPutsNothingOn) {
+  Preset("PLACE 4", 10);
+  Preset("PLACE 6", 12);
+  const BoardState start = Now();
+  BettingRules::ChipsValue = std::numeric_limits<int>::min();
+  BRStaticBetBNR::BetOutsideBtnClick(false);
+  BRStaticBetBNR::BetInsideBtnClick(false);
+  EXPECT_EQ(Now(), start);
+  ExpectMoneyConsistent();
+}
+
 } // namespace
