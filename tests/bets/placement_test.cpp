@@ -292,6 +292,20 @@ TEST_F(PlacementTest, FiguresOutOfRangeStayWithinTheBoardsBounds) {
   ExpectMoneyConsistent();
 }
 
+// A bankroll past the chip bound let three spots of a billion each overflow the count of the table.
+TEST_F(PlacementTest, TheWholeTableStaysWithinTheBoardsBound) {
+  Tables table = SampleTable();
+  table.bet_max = std::numeric_limits<int>::max();
+  SetTable(table);
+  stats->SetBankroll(1e34f);
+  for (const char *name : {"PLACE 4", "PLACE 5", "PLACE 9"}) {
+    auto *spot = Spot<BetsStatus_Scriptable_Basic_Place>(name, Board_ID::Four);
+    Add(spot, std::numeric_limits<int>::max(), From::Server);
+  }
+  EXPECT_EQ(OnTable(), 1'000'000'000);
+  ExpectMoneyConsistent();
+}
+
 // A buy's minimum is the table's own with `buylay_min`; below zero, a negative chip passed the
 // commission path and was booked as a negative stake, the chips on the table dropping to nothing.
 TEST_F(PlacementTest, ANegativeChipAddsNothingToACommissionedBet) {
