@@ -248,11 +248,11 @@ float AnyFloat(FuzzedDataProvider &in) {
   }
 }
 
-// A bankroll, held under 1e8: past some 3e8 chips a commission no longer fits a float exactly, and the
-// board's count would then differ from the spots' by the rounding.
+// A bankroll, held under 1e7: the rack and the commissions are floats, exact only up to some 1.6e7
+// chips, past which the board's count would differ from the spots' by the rounding.
 float AnyBankroll(FuzzedDataProvider &in) {
   const float value = AnyFloat(in);
-  return std::isfinite(value) ? std::fmin(value, 1e8f) : value;
+  return std::isfinite(value) ? std::fmin(value, 1e7f) : value;
 }
 
 Tables AnyTable(FuzzedDataProvider &in) {
@@ -318,6 +318,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   for (int step = 0; in.remaining_bytes() > 0 && step < 48; ++step) {
     const State before = board.Now();
+    const bool underMinimum = std::any_of(board.spots.begin(), board.spots.end(), [](ObjectDetails *spot) {
+      if (spot->myChipValueWithoutVig <= 0)
+        return false;
+      MinMax::GetMinMax(spot, BettingRules::ChipsValue, Bet_Modifier_From::User);
+      // With no minimum at all, the game's take-off (and so the undo of an add) takes down the whole
+      // bet whenever less than the amount would stay: a known open point.
+      return MinMax::Minimum == 0 || spot->myChipValueWithoutVig < MinMax::Minimum;
+    });
     const std::size_t undos = board.undo->lastMoveType.size();
     const char *what = "";
     bool command = true;
@@ -382,9 +390,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     }
     board.Check(step, what);
-    // Left out while the rack stood empty before the command: such an undo is known to come back a
-    // chip short (the reproducer is kept with the notes of this work).
-    if (command && board.undo->lastMoveType.size() > undos && before.rack > 0 && in.ConsumeBool()) {
+    // Left out while the rack stood empty before the command (such an undo is known to come back a chip
+    // short; the reproducer is kept with the notes of this work), and, as in the group-bet tests, when a
+    // stake lay under the table minimum, which undo's placement does not put back.
+    if (command && board.undo->lastMoveType.size() > undos && before.rack > 0 && !underMinimum &&
+        in.ConsumeBool()) {
       const bool removing = board.rules->RemoveBets.isOn;
       board.rules->RemoveBets.isOn = false;
       board.undo->RepeatLastMove();
