@@ -89,7 +89,8 @@ float BRStaticBetBNR::BetOnObjectDetail(int amount, bool increase, DoubleObjectD
     return 0;
   const bool takingOff = TakingOff(increase);
   const bool sixAndEightLock = UIManager::ins != nullptr && UIManager::ins->Sixand8Lock;
-  int a = amount;
+  // The chip is held to the board's bounds so that a stake plus the chip cannot overflow.
+  int a = ChipMath::ToChips(amount);
   if (box.Multiply != 1 && !sixAndEightLock) {
     if (!takingOff && a + Stake(place) < table->bet_min)
       a = table->bet_min;

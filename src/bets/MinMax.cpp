@@ -204,5 +204,8 @@ void MinMax::AddDirectlyToRack(int amount) {
 int MinMax::WholeRack() {
   if (UIManager::ins == nullptr || UIManager::ins->GameStatistic == nullptr)
     return 0;
-  return ChipMath::ToChips(std::floor(UIManager::ins->GameStatistic->myRack));
+  const InGame_PlayerStatistics *stats = UIManager::ins->GameStatistic;
+  // The chips on the table together stay within the board's bound, so their count cannot overflow.
+  const double room = ChipMath::kLimit - stats->getBets();
+  return ChipMath::ToChips(std::fmin(std::floor(static_cast<double>(stats->myRack)), room));
 }

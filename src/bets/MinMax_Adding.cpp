@@ -150,7 +150,8 @@ bool MinMax_Adding::AddingBet_Vig(ObjectDetails *spot, int amount, Bet_Modifier_
     b = std::min(b - 1, R - std::max(added, 0));
     added = Commission(S + b, mode, number) - charged;
   }
-  if (S + b < minimum || b == 0)
+  // A negative chip under a minimum below zero would otherwise be booked as a stake.
+  if (S + b < minimum || b <= 0)
     return false;
   const int h = Commission(S + b, mode, number);
   spot->AddMyChipsValue(b, h, source);

@@ -33,6 +33,9 @@ void MinMax_Decreasing::RemoveBet(ObjectDetails *spot, int amount, Bet_Modifier_
   if (user && !holder.Can_Decrease())
     return;
 
+  // Taking off a negative amount would put chips on the spot that the rack never paid for.
+  if (amount < 0)
+    return;
   const int threshold = (user || m != 0) ? m : amount;
   if (S <= 0 || S - amount < threshold) {
     // Undo puts the stake back and charges the commission again.

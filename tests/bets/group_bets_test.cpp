@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,29 @@ TEST_F(GroupBetsTest, CraplessOutsideBetsTheCrapsNumbers) {
   EXPECT_EQ(Stakes(), (StakeMap{{"PLACE 2", 5}, {"PLACE 3", 5}, {"PLACE 11", 5}, {"PLACE 12", 5}}));
   BRStaticBetBNR::BetAcrossBtnClick(true);
   EXPECT_EQ(Stakes().size(), 10u) << "across takes every box the board has";
+}
+
+// A chip at the top of the int range overflowed the stake-plus-chip sum, which then kept the bet a place
+// bet at its maximum instead of buying it.
+TEST_F(GroupBetsTest, AHugeChipStillBuysTheBox) {
+  Preset("PLACE 4", 10);
+  BettingRules::ChipsValue = std::numeric_limits<int>::max();
+  BRStaticBetBNR::BetOutsideBtnClick(true);
+  EXPECT_EQ(At("PLACE 4")->myChipValueWithoutVig, 0);
+  EXPECT_EQ(At("BUY 4")->myChipValueWithoutVig, 500) << "the table maximum";
+  ExpectMoneyConsistent();
+}
+
+// Taking off a negative chip put a billion chips on the spot that the rack never paid for.
+TEST_F(GroupBetsTest, ANegativeChipTakesNothingOffAndPutsNothingOn) {
+  Preset("PLACE 4", 10);
+  Preset("PLACE 6", 12);
+  const BoardState start = Now();
+  BettingRules::ChipsValue = std::numeric_limits<int>::min();
+  BRStaticBetBNR::BetOutsideBtnClick(false);
+  BRStaticBetBNR::BetInsideBtnClick(false);
+  EXPECT_EQ(Now(), start);
+  ExpectMoneyConsistent();
 }
 
 } // namespace

@@ -292,6 +292,40 @@ TEST_F(PlacementTest, FiguresOutOfRangeStayWithinTheBoardsBounds) {
   ExpectMoneyConsistent();
 }
 
+// A bankroll past the chip bound let three spots of a billion each overflow the count of the table.
+TEST_F(PlacementTest, TheWholeTableStaysWithinTheBoardsBound) {
+  Tables table = SampleTable();
+  table.bet_max = std::numeric_limits<int>::max();
+  SetTable(table);
+  stats->SetBankroll(1e34f);
+  for (const char *name : {"PLACE 4", "PLACE 5", "PLACE 9"}) {
+    auto *spot = Spot<BetsStatus_Scriptable_Basic_Place>(name, Board_ID::Four);
+    Add(spot, std::numeric_limits<int>::max(), From::Server);
+  }
+  EXPECT_EQ(OnTable(), 1'000'000'000);
+  ExpectMoneyConsistent();
+}
+
+// A buy's minimum is the table's own with `buylay_min`; below zero, a negative chip passed the
+// commission path and was booked as a negative stake, the chips on the table dropping to nothing.
+TEST_F(PlacementTest, ANegativeChipAddsNothingToACommissionedBet) {
+  Tables table = SampleTable();
+  table.bet_min = std::numeric_limits<int>::min();
+  table.buylay_min = true;
+  table.vig_buy_before = true;
+  SetTable(table);
+  auto *field = Spot<BetsStatus_Basic_Field>("FIELD");
+  ASSERT_TRUE(Add(field, 45));
+  auto *buy = Buy();
+  for (const int chip : {-1'254'787'024, -5}) {
+    EXPECT_FALSE(MinMax::PlaceBet(rules, buy, chip, From::User, false, false)) << chip;
+    EXPECT_EQ(buy->myChipValueWithoutVig, 0) << chip;
+    EXPECT_EQ(buy->VigValue, 0) << chip;
+    EXPECT_EQ(OnTable(), 45) << chip;
+    ExpectMoneyConsistent();
+  }
+}
+
 } // namespace
 
 // Nothing resolves a town bet at a practice table: the player's chips are refused there, and only
