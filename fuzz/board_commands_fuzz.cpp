@@ -318,13 +318,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   for (int step = 0; in.remaining_bytes() > 0 && step < 48; ++step) {
     const State before = board.Now();
-    const bool underMinimum = std::any_of(board.spots.begin(), board.spots.end(), [](ObjectDetails *spot) {
+    const bool outsideLimits = std::any_of(board.spots.begin(), board.spots.end(), [](ObjectDetails *spot) {
       if (spot->myChipValueWithoutVig <= 0)
         return false;
       MinMax::GetMinMax(spot, BettingRules::ChipsValue, Bet_Modifier_From::User);
-      // With no minimum at all, the game's take-off (and so the undo of an add) takes down the whole
-      // bet whenever less than the amount would stay: a known open point.
-      return MinMax::Minimum == 0 || spot->myChipValueWithoutVig < MinMax::Minimum;
+      return spot->myChipValueWithoutVig < MinMax::Minimum ||
+             (MinMax::Maximum > 0 && spot->myChipValueWithoutVig > MinMax::Maximum);
     });
     const std::size_t undos = board.undo->lastMoveType.size();
     const char *what = "";
@@ -390,11 +389,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     }
     board.Check(step, what);
-    // Left out while the rack stood empty before the command (such an undo is known to come back a chip
-    // short; the reproducer is kept with the notes of this work), and, as in the group-bet tests, when a
-    // stake lay under the table minimum, which undo's placement does not put back.
-    if (command && board.undo->lastMoveType.size() > undos && before.rack > 0 && !underMinimum &&
-        in.ConsumeBool()) {
+    // Left out, as in the group-bet tests, when a stake lay outside its spot's limits (under the minimum,
+    // or odds the repeat put on without their line bet, over the maximum), which undo's placement does
+    // not put back.
+    if (command && board.undo->lastMoveType.size() > undos && !outsideLimits && in.ConsumeBool()) {
       const bool removing = board.rules->RemoveBets.isOn;
       board.rules->RemoveBets.isOn = false;
       board.undo->RepeatLastMove();

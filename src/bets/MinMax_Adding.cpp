@@ -75,8 +75,10 @@ bool MinMax_Adding::AddingBet(ObjectDetails *spot, int amount, Bet_Modifier_From
     RackOut();
     return false;
   }
+  // No maximum leaves room for the whole amount above the stake already there, so that undo and the
+  // server can raise a stake past the amount they add.
   if (!user && M == 0)
-    M = amount;
+    M = ChipMath::ToChips(static_cast<double>(S) + amount);
   if (mode != 0)
     return AddingBet_Vig(spot, amount, source, playSound, recordUndo, m, M, mode);
 
@@ -128,6 +130,7 @@ bool MinMax_Adding::AddingBet_Vig(ObjectDetails *spot, int amount, Bet_Modifier_
     return false;
   if (b > D)
     b = D;
+  const int wanted = b;
   if (b + c > R) {
     if (mode == 1) {
       const int k = (S + R) / 20 - S / 20;
@@ -149,6 +152,16 @@ bool MinMax_Adding::AddingBet_Vig(ObjectDetails *spot, int amount, Bet_Modifier_
   while (b > 0 && b + added > R) {
     b = std::min(b - 1, R - std::max(added, 0));
     added = Commission(S + b, mode, number) - charged;
+  }
+  // The estimates above leave out the one chip a small stake already pays, so they may cut a stake the
+  // rack can still pay in full (an undo would then come back short): the largest such stake is placed.
+  auto pays = [&](int x) { return x + Commission(S + x, mode, number) - charged <= R; };
+  for (int low = std::max(b, 0), high = wanted; low < high;) {
+    const int mid = low + (high - low + 1) / 2;
+    if (pays(mid))
+      b = low = mid;
+    else
+      high = mid - 1;
   }
   // A negative chip under a minimum below zero would otherwise be booked as a stake.
   if (S + b < minimum || b <= 0)

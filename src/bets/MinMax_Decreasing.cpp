@@ -36,7 +36,10 @@ void MinMax_Decreasing::RemoveBet(ObjectDetails *spot, int amount, Bet_Modifier_
   // Taking off a negative amount would put chips on the spot that the rack never paid for.
   if (amount < 0)
     return;
-  const int threshold = (user || m != 0) ? m : amount;
+  // Without a minimum the game's take-off clears a bet it would leave smaller than the amount; the
+  // server's amounts (undo above all) are exact and take off just that.
+  const bool exact = user || source == Bet_Modifier_From::Server;
+  const int threshold = (exact || m != 0) ? m : amount;
   if (S <= 0 || S - amount < threshold) {
     // Undo puts the stake back and charges the commission again.
     TakeAllDown(spot, source);

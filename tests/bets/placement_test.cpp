@@ -131,7 +131,8 @@ TEST_F(PlacementTest, RemovalBelowTheMinimumTakesTheWholeBetDownWithItsCommissio
 }
 
 // Stake and commission together never take more than the rack holds: the stake gives way, and a
-// stake that would fall under the minimum is refused.
+// stake that would fall under the minimum is refused. A small stake already pays its one chip of
+// commission, so a rack that pays the rest in full takes the whole chip.
 TEST_F(PlacementTest, CommissionNeverTakesMoreThanTheRack) {
   struct Case {
     const char *what;
@@ -139,6 +140,7 @@ TEST_F(PlacementTest, CommissionNeverTakesMoreThanTheRack) {
     int bankroll, chip;
     bool placed;
     int stake, commission;
+    int held = 0; // the stake already on the spot, paid from the bankroll
   };
   const Case cases[] = {
       {"buy 20 from a rack of 20", false, false, 20, 20, false, 0, 0},
@@ -147,6 +149,8 @@ TEST_F(PlacementTest, CommissionNeverTakesMoreThanTheRack) {
       {"lay 40 from a rack of 40", true, false, 40, 40, false, 0, 0},
       {"lay 40 from a rack of 40, minimum 10", true, true, 40, 40, true, 39, 1},
       {"lay 100 from a rack of 50, minimum 10", true, true, 50, 100, true, 49, 1},
+      {"25 onto a buy of 2 from a rack of 25", false, true, 28, 25, true, 27, 1, 2},
+      {"45 onto a buy of 2 from a rack of 45", false, true, 48, 45, true, 46, 2, 2},
   };
   for (const auto &c : cases) {
     Tables table = SampleTable();
@@ -155,6 +159,9 @@ TEST_F(PlacementTest, CommissionNeverTakesMoreThanTheRack) {
     SetTable(table);
     stats->SetBankroll(static_cast<float>(c.bankroll));
     auto *spot = c.lay ? Lay() : Buy();
+    if (c.held > 0) {
+      ASSERT_TRUE(Add(spot, c.held)) << c.what;
+    }
     EXPECT_EQ(Add(spot, c.chip), c.placed) << c.what;
     EXPECT_EQ(spot->myChipValueWithoutVig, c.stake) << c.what;
     EXPECT_EQ(spot->VigValue, c.commission) << c.what;

@@ -81,6 +81,44 @@ TEST_F(UndoTest, UndoOfPuttingABetDownRestoresStakeAndCommission) {
   ExpectMoneyConsistent();
 }
 
+// A table limit of 0 means none for the game's and the server's changes; undo still gives back
+// exactly the chips the change moved. With no maximum an undo put nothing back on a stake above its
+// own amount; with no minimum it took down the chips that lay there before the change.
+TEST_F(UndoTest, UndoGivesBackExactlyTheChangeWhateverTheTablesLimits) {
+  struct Case {
+    const char *what;
+    int betMin, betMax;
+    int stake;
+    From from;
+    int change; // chips put on, or taken off when negative
+  };
+  const Case cases[] = {
+      {"no maximum: a chip taken off a larger stake", 100, 0, 120, From::Game, -1},
+      {"no maximum: the player's chips taken off", 5, 0, 120, From::User, -20},
+      {"no minimum: chips added to a small stake", 0, 500, 1, From::User, 100},
+      {"no minimum: the game's chips added", 0, 500, 1, From::Game, 100},
+  };
+  for (const auto &c : cases) {
+    Tables table = SampleTable();
+    table.bet_min = c.betMin;
+    table.bet_max = c.betMax;
+    SetTable(table);
+    MinMax::DirectlySetChipToIt(field, c.stake, From::Server);
+    ASSERT_EQ(field->myChipValueWithoutVig, c.stake) << c.what;
+    const Snapshot start = Now();
+    if (c.change > 0)
+      MinMax::AddAmountChip(field, c.change, c.from, false, true, false, false);
+    else
+      MinMax::RemoveAmountChip(field, -c.change, c.from, false, true, false);
+    ASSERT_EQ(field->myChipValueWithoutVig, c.stake + c.change) << c.what;
+    undo->RepeatLastMove();
+    EXPECT_EQ(Now(), start) << c.what;
+    ExpectMoneyConsistent(c.what);
+    field->SetCurrentbetValue();
+    undo->New_Round();
+  }
+}
+
 TEST_F(UndoTest, AGroupRecordComesOffWithOnePress) {
   auto *place = Spot<BetsStatus_Scriptable_Basic_Place>("PLACE 5", Board_ID::Five);
   Tap(field, 10);
