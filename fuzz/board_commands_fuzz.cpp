@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "bets/BRStaticBetBNR.h"
 #include "bets/BetSpotView.h"
 #include "bets/BetsStatus_Scriptable_Basic.h"
@@ -34,12 +35,8 @@
 #include "bets/UndoLastMove.h"
 #include "bets/betsCalculation.h"
 #include "history/PlayersHistoryAPI.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/Preferences.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
 #include "round/DiceManager.h"
@@ -73,13 +70,7 @@ void Print(const char *what, const State &s) {
   std::fprintf(stderr, "\n");
 }
 
-struct Board {
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-  platform::Engine engine{clock};
-  platform::Scene scene{engine};
-  std::unique_ptr<platform::Preferences> prefs = platform::Preferences::InMemory();
-  UIManager *hub = nullptr;
-  InGame_PlayerStatistics *stats = nullptr;
+struct Board : FuzzTable {
   InGame_TableRules *rulesBar = nullptr;
   DiceManager *dice = nullptr;
   BettingRules *rules = nullptr;
@@ -111,11 +102,6 @@ struct Board {
   }
 
   Board() {
-    platform::PlayerPrefs::Use(prefs.get());
-    platform::Debug::SetSink([](platform::LogLevel, const std::string &) {});
-    hub = scene.CreateObject("hub")->AddComponent<UIManager>();
-    stats = scene.CreateObject("stats")->AddComponent<InGame_PlayerStatistics>();
-    hub->GameStatistic = stats;
     rulesBar = scene.CreateObject("rulesBar")->AddComponent<InGame_TableRules>();
     hub->GameTableRules = rulesBar;
     dice = scene.CreateObject("dice")->AddComponent<DiceManager>();
@@ -209,13 +195,7 @@ struct Board {
       sum += spot->GetTotalChipValue();
       negative = negative || spot->myChipValueWithoutVig < 0 || spot->VigValue < 0;
     }
-    const float rack = std::max(std::floor(stats->bankroll - static_cast<float>(stats->getBets())), 0.0f);
-    if (stats->getBets() != sum || stats->myRack != rack || negative) {
-      std::fprintf(stderr, "step %d (%s): %d counted on the table, %lld on the spots; rack %g, expected %g\n",
-                   step, what, stats->getBets(), sum, stats->myRack, rack);
-      Print("now", Now());
-      std::abort();
-    }
+    CheckTableMoney(sum, negative, step, what, [this] { Print("now", Now()); });
   }
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "bets/BetSpotView.h"
 #include "bets/BetsStatus_Scriptable_Basic.h"
 #include "bets/BetsStatus_Scriptable_Basic_Puck.h"
@@ -25,13 +26,9 @@
 #include "bets/MinMax.h"
 #include "bets/ObjectDetails.h"
 #include "bets/UndoLastMove.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/render/InputEvent.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -49,15 +46,9 @@ namespace {
 using Behaviour = std::shared_ptr<BetsStatus_ScriptableObject>;
 template <class T> Behaviour Make() { return std::make_shared<T>(); }
 
-struct Board {
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-  platform::Engine engine{clock};
-  platform::Scene scene{engine};
-  std::unique_ptr<platform::Preferences> prefs = platform::Preferences::InMemory();
+struct Board : FuzzTable {
   std::unique_ptr<platform::ui::EventSystem> events;
   platform::ui::Canvas *canvas = nullptr;
-  UIManager *hub = nullptr;
-  InGame_PlayerStatistics *stats = nullptr;
   InGame_BetsController *gate = nullptr;
   UndoLastMove *undo = nullptr;
   DragandDropManager *manager = nullptr;
@@ -90,12 +81,7 @@ struct Board {
   }
 
   Board() {
-    platform::PlayerPrefs::Use(prefs.get());
-    platform::Debug::SetSink([](platform::LogLevel, const std::string &) {});
     platform::ui::Screen::SetSize(1920, 1080);
-    hub = scene.CreateObject("hub")->AddComponent<UIManager>();
-    stats = scene.CreateObject("stats")->AddComponent<InGame_PlayerStatistics>();
-    hub->GameStatistic = stats;
     scene.CreateObject("dice")->AddComponent<DiceManager>();
     scene.CreateObject("rules")->AddComponent<BettingRules>();
     auto *game = scene.CreateObject("game")->AddComponent<GameManager>();
@@ -142,12 +128,7 @@ struct Board {
       sum += spot->GetTotalChipValue();
       negative = negative || spot->myChipValueWithoutVig < 0 || spot->VigValue < 0;
     }
-    const float rack = std::max(std::floor(stats->bankroll - static_cast<float>(stats->getBets())), 0.0f);
-    if (stats->getBets() != sum || stats->myRack != rack || negative) {
-      std::fprintf(stderr, "step %d: %d counted on the table, %lld on the spots; rack %g, expected %g\n",
-                   step, stats->getBets(), sum, stats->myRack, rack);
-      std::abort();
-    }
+    CheckTableMoney(sum, negative, step, "pointer");
     if (!pressed && manager->IsDragged) {
       std::fprintf(stderr, "step %d: a drag is in progress with the pointer up\n", step);
       std::abort();

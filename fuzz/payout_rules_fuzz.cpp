@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "bets/BetSpotView.h"
 #include "bets/BetsStatus_Scriptable_Basic.h"
 #include "bets/BetsStatus_Scriptable_Basic_Puck.h"
@@ -39,12 +40,8 @@
 #include "bets/Place_calculations.h"
 #include "bets/PropositionRules.h"
 #include "bets/betsCalculation.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/Preferences.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
 #include "round/DiceManager.h"
@@ -62,12 +59,7 @@ using Behaviour = std::shared_ptr<BetsStatus_ScriptableObject>;
 template <class T> Behaviour Make() { return std::make_shared<T>(); }
 
 // Both layouts' number boxes are built once; the input picks which the hub and the dice state see.
-struct Table {
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-  platform::Engine engine{clock};
-  platform::Scene scene{engine};
-  std::unique_ptr<platform::Preferences> prefs = platform::Preferences::InMemory();
-  UIManager *hub = nullptr;
+struct Table : FuzzTable {
   DiceManager *dice = nullptr;
   BettingRules *rules = nullptr;
   WinPanelController *panels = nullptr;
@@ -94,10 +86,6 @@ struct Table {
   }
 
   Table() {
-    platform::PlayerPrefs::Use(prefs.get());
-    platform::Debug::SetSink([](platform::LogLevel, const std::string &) {});
-    hub = scene.CreateObject("hub")->AddComponent<UIManager>();
-    hub->GameStatistic = scene.CreateObject("stats")->AddComponent<InGame_PlayerStatistics>();
     dice = scene.CreateObject("dice")->AddComponent<DiceManager>();
     rules = scene.CreateObject("rules")->AddComponent<BettingRules>();
     scene.CreateObject("game")->AddComponent<GameManager>();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "bets/BetSpotView.h"
 #include "bets/BetsStatus_Scriptable_Basic.h"
 #include "bets/BetsStatus_Scriptable_Contracted.h"
@@ -29,12 +30,8 @@
 #include "bets/MinMax.h"
 #include "bets/ObjectDetails.h"
 #include "bets/betsCalculation.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
@@ -55,13 +52,7 @@ template <class T> Behaviour Make() { return std::make_shared<T>(); }
 constexpr std::array<int, 6> kTraditional = {4, 5, 6, 8, 9, 10};
 constexpr std::array<int, 10> kCrapless = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
 
-struct Board {
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-  platform::Engine engine{clock};
-  platform::Scene scene{engine};
-  std::unique_ptr<platform::Preferences> prefs = platform::Preferences::InMemory();
-  UIManager *hub = nullptr;
-  InGame_PlayerStatistics *stats = nullptr;
+struct Board : FuzzTable {
   DiceManager *dice = nullptr;
   BettingRules *rules = nullptr;
   InGame_BetsNew_Travelling *travel = nullptr;
@@ -84,11 +75,6 @@ struct Board {
   }
 
   Board() {
-    platform::PlayerPrefs::Use(prefs.get());
-    platform::Debug::SetSink([](platform::LogLevel, const std::string &) {});
-    hub = scene.CreateObject("hub")->AddComponent<UIManager>();
-    stats = scene.CreateObject("stats")->AddComponent<InGame_PlayerStatistics>();
-    hub->GameStatistic = stats;
     dice = scene.CreateObject("dice")->AddComponent<DiceManager>();
     rules = scene.CreateObject("rules")->AddComponent<BettingRules>();
     scene.CreateObject("game")->AddComponent<GameManager>();
@@ -225,15 +211,11 @@ struct Board {
       sum += spot->GetTotalChipValue();
       negative = negative || spot->myChipValueWithoutVig < 0;
     }
-    const float rack = std::max(std::floor(stats->bankroll - static_cast<float>(stats->getBets())), 0.0f);
-    if (stats->getBets() != sum || stats->myRack != rack || negative) {
-      std::fprintf(stderr, "step %d (%s): %d counted on the table, %lld on the spots; rack %g, expected %g\n",
-                   step, what, stats->getBets(), sum, stats->myRack, rack);
+    CheckTableMoney(sum, negative, step, what, [this] {
       for (const auto *spot : spots)
         if (spot->myChipValueWithoutVig != 0)
           std::fprintf(stderr, "  %s=%d\n", spot->BetName.c_str(), spot->myChipValueWithoutVig);
-      std::abort();
-    }
+    });
   }
 
   void CheckPuck(int step) const {

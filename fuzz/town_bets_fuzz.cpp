@@ -15,18 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "FuzzTable.h"
 #include "bets/BetSpotView.h"
 #include "bets/BetsStatus_Scriptable_Town.h"
 #include "bets/BettingRules.h"
 #include "bets/MinMax.h"
 #include "bets/ObjectDetails.h"
 #include "bets/townBets.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/Preferences.h"
 #include "platform/ui/UIObject.h"
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
@@ -40,23 +37,12 @@ namespace {
 
 using Velmora::Type::TownBets;
 
-struct Board {
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-  platform::Engine engine{clock};
-  platform::Scene scene{engine};
-  std::unique_ptr<platform::Preferences> prefs = platform::Preferences::InMemory();
-  UIManager *hub = nullptr;
-  InGame_PlayerStatistics *stats = nullptr;
+struct Board : FuzzTable {
   BettingRules *rules = nullptr;
   townBets *logic = nullptr;
   std::vector<ObjectDetails *> spots;
 
   Board() {
-    platform::PlayerPrefs::Use(prefs.get());
-    platform::Debug::SetSink([](platform::LogLevel, const std::string &) {});
-    hub = scene.CreateObject("hub")->AddComponent<UIManager>();
-    stats = scene.CreateObject("stats")->AddComponent<InGame_PlayerStatistics>();
-    hub->GameStatistic = stats;
     scene.CreateObject("dice")->AddComponent<DiceManager>();
     rules = scene.CreateObject("rules")->AddComponent<BettingRules>();
     scene.CreateObject("game")->AddComponent<GameManager>();
@@ -99,12 +85,7 @@ struct Board {
     for (const auto *spot : spots)
       if (spot->Status_Controller.Get_Status() != Bet_Status::WIN)
         onTable += spot->GetTotalChipValue();
-    const float rack = std::max(std::floor(stats->bankroll - static_cast<float>(stats->getBets())), 0.0f);
-    if (stats->getBets() != onTable || stats->myRack != rack) {
-      std::fprintf(stderr, "step %d: %d counted on the table, %d on unwon spots; rack %f, expected %f\n",
-                   step, stats->getBets(), onTable, stats->myRack, rack);
-      std::abort();
-    }
+    CheckTableMoney(onTable, false, step, "the spots not yet won");
   }
 };
 
