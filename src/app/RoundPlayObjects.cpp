@@ -113,7 +113,9 @@ void UseRoundPlay(GameManager &manager, RoundPlayObjects &objects) {
   manager.NormalUserGroup = &objects.member;
 }
 
-GameManager *BuildRoundPlay(platform::Scene &scene) {
+GameManager *BuildRoundPlay(platform::Scene &scene) { return BuildRoundPlay(scene, GameRoundPlayObjects()); }
+
+GameManager *BuildRoundPlay(platform::Scene &scene, RoundPlayObjects &objects) {
   auto *object = scene.CreateObject("GameManager");
   auto *game = object->AddComponent<GameManager>();
   game->BetsController = object->AddComponent<InGame_BetsController>();
@@ -125,7 +127,7 @@ GameManager *BuildRoundPlay(platform::Scene &scene) {
   }
   if (auto *api = scene.Find("ApiManager"); api != nullptr)
     game->TApi = api->GetComponent<ApiManager>();
-  UseRoundPlay(*game, GameRoundPlayObjects());
+  UseRoundPlay(*game, objects);
   return game;
 }
 

@@ -68,7 +68,8 @@ RoundPlayObjects &GameRoundPlayObjects();
 // Hands the in-game manager the set's four controllers.
 void UseRoundPlay(GameManager &manager, RoundPlayObjects &objects);
 // The scene's in-game manager (with its bets gate and table link watch), wired to the scene's socket
-// front and REST client and to the process's round-play objects.
+// front and REST client and to the given round-play objects (the process's by default).
+GameManager *BuildRoundPlay(platform::Scene &scene, RoundPlayObjects &objects);
 GameManager *BuildRoundPlay(platform::Scene &scene);
 
 } // namespace velmora::app
