@@ -266,3 +266,69 @@ TEST_F(StateTest, TheOtherStepsCloseBettingAndTheWaitShowsTheDealerPanel) {
 }
 
 } // namespace
+
+namespace {
+
+// A presentation task with a routine of its own, as a presentation task plugs in.
+struct WaitingUI : GameManager_Task_UI_Template {
+  int finished = 0;
+  bool DoTask(GameManager *manager, TaskDone done) override {
+    if (!GameManager_Task_UI_Template::DoTask(manager, std::move(done)))
+      return false;
+    StartRoutineOnManager(Wait());
+    return true;
+  }
+  void ForceEndTask() override { EndTaskNormally(); }
+  platform::Routine Wait() {
+    co_await platform::WaitForSeconds(1);
+    ++finished;
+    Finish();
+  }
+};
+
+TEST(PresentationTaskFrame, EndsItsRoutineOnEveryEndAndRefusesWithoutAManagerWhenRequired) {
+  RoundWorld w;
+  for (bool required : {false, true}) {
+    WaitingUI task;
+    task.RequireManager = required;
+    std::vector<TaskOutputUI> outcomes;
+    ASSERT_TRUE(task.DoTask(w.parts.game, [&](TaskOutputUI o) { outcomes.push_back(o); }));
+    w.world->RunFor(0.5);
+    task.ForceEndTask();
+    // Restarted, the earlier run's routine is gone too.
+    ASSERT_TRUE(task.DoTask(w.parts.game, [&](TaskOutputUI o) { outcomes.push_back(o); }));
+    ASSERT_TRUE(task.DoTask(w.parts.game, [&](TaskOutputUI o) { outcomes.push_back(o); }));
+    w.world->RunFor(1.1);
+    EXPECT_EQ(task.finished, 1) << required;
+    EXPECT_EQ(outcomes, std::vector<TaskOutputUI>{TaskOutputUI::Done}) << required;
+    EXPECT_FALSE(task.OnTask());
+  }
+  WaitingUI task;
+  task.RequireManager = true;
+  GameManager *game = GameManager::ins;
+  GameManager::ins = nullptr;
+  std::vector<TaskOutputUI> outcomes;
+  EXPECT_FALSE(task.DoTask(nullptr, [&](TaskOutputUI o) { outcomes.push_back(o); }));
+  GameManager::ins = game;
+  EXPECT_EQ(outcomes, std::vector<TaskOutputUI>{TaskOutputUI::ManagerInvalid});
+}
+
+TEST(DiceOutCall, ShowsItsCaptionAndGivesItsClipsLength) {
+  RoundWorld w;
+  Tovarin::GameManager::Sound::Game_SoundsCalls calls;
+  auto &sounds = *w.parts.sounds;
+  sounds.DiceOutONClip = platform::audio::AudioClip::Silent("on", 2.25);
+  sounds.DiceOutOFFClip = platform::audio::AudioClip::Silent("off", 1.75);
+  sounds.DiceOutTurboClip = platform::audio::AudioClip::Silent("turbo", 0.5);
+  EXPECT_FLOAT_EQ(calls.PlayDiceAreOut(false), 1.75f);
+  EXPECT_EQ(w.Banner(), "Dice are out, we're coming out");
+  EXPECT_TRUE(w.parts.message->Active);
+  BettingRules::ins->puckToggle.isOn = true;
+  EXPECT_FLOAT_EQ(calls.PlayDiceAreOut(false), 2.25f);
+  EXPECT_EQ(w.Banner(), "Dice are out, hands high");
+  EXPECT_FLOAT_EQ(calls.PlayDiceAreOut(true), 0.5f);
+  EXPECT_EQ(w.Banner(), "Dice out");
+  EXPECT_EQ(w.parts.message->onMessage, InGame_MessageType::RoundResult);
+}
+
+} // namespace

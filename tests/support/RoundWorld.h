@@ -17,6 +17,7 @@
 //   EXPECT_EQ(w.State(), GameState::MyBets);
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,12 +143,17 @@ public:
     const std::string base = server_ != nullptr ? server_->HttpBase() : "http://127.0.0.1:9/";
     platform::Settings::SetCurrent(platform::Settings::FromLayers(
         {nlohmann::json{{"servers", {{"live", {{"rest", base}}}, {"dev", {{"rest", base}}}}}}}));
+    if (server_ == nullptr)
+      fakes.emplace();
     world = std::make_unique<TestWorld>([this](platform::Scene &scene) { Build(scene); });
     Root session;
     session.token = kToken;
     session.screen_name = "ann";
     if (server_ != nullptr) {
       world->SetFrameTime(0.001);
+      // The manual clock runs far ahead of the server's: a long ping window keeps the link up
+      // over minutes of manual time.
+      server_->SetPing(100, 600000);
       server_->Register(kToken);
       parts.sockets->ConnectToServer(session, {}, {});
       world->RunUntil([this] { return parts.sockets->SocketOpen(); }, 10);
@@ -156,7 +162,7 @@ public:
       platform::net::SocketOptions socketOptions;
       socketOptions.auto_connect = false;
       parts.sockets->socket = platform::net::Socket::Create(base + "updates/" + kToken + "/", socketOptions);
-      socket = &fakes.last();
+      socket = &fakes->last();
       parts.sockets->HandlingData.SetEvents();
       socket->Open();
       socket->Accept();
@@ -269,7 +275,8 @@ public:
 
   // Declared first: the configuration outlives the scene, which ends its rounds when it goes.
   std::unique_ptr<velmora::app::RoundPlayObjects> objects = velmora::app::MakeRoundPlayObjects();
-  FakeSocket::Factory fakes;
+  // Hands out the fake sockets, unless the world plays against a server.
+  std::optional<FakeSocket::Factory> fakes;
   Calls calls;
   std::vector<RecordingMessage::Shown> shown;
   TableParts parts;

@@ -36,25 +36,23 @@ function attachUpdates(httpServer, state) {
       const ack = typeof args[args.length - 1] === "function" ? args.pop() : null;
       state.received.push({ token, kind: "event", event, args });
       if (!ack) return;
-      const answer = state.nextAnswer(event);
-      if (answer !== undefined) {
-        const results = event === "roll-dice" && answer !== "refuse" ? state.roundResults : null;
-        const sendResults = () => sendRoundResults(socket, args, results);
-        if (results && results.when === "before") sendResults();
-        if (answer === "silent") return;
-        const reply = (how) => {
-          ack(...scriptedAck(event, args, how));
-          if (results && results.when === "after" && how !== "refuse") sendResults();
-        };
-        if (answer === "hold") state.held.push({ event, reply });
-        else reply(answer);
-        return;
-      }
+      const scripted = state.nextAnswer(event);
       const reply = state.replies.get(event);
-      if (reply && reply.silent) return;
-      // Unless told otherwise a game command is answered as the game server does, any other
-      // with its own arguments.
-      ack(...(reply ? reply.args : defaultAck(event, args) || args));
+      const silent = scripted === "silent" || (scripted === undefined && reply && reply.silent);
+      // Unless scripted or told otherwise a game command is answered as the game server does, any
+      // other with its own arguments.
+      const argsOf = (how) =>
+        how !== undefined ? scriptedAck(event, args, how) : reply ? reply.args : defaultAck(event, args) || args;
+      const results = event === "roll-dice" && scripted !== "refuse" ? state.roundResults : null;
+      const sendResults = () => sendRoundResults(socket, args, results);
+      if (results && results.when === "before") sendResults();
+      if (silent) return;
+      const answer = (how) => {
+        ack(...argsOf(how));
+        if (results && results.when === "after" && how !== "refuse") sendResults();
+      };
+      if (scripted === "hold") state.held.push({ event, reply: answer });
+      else answer(scripted);
     });
   });
 
