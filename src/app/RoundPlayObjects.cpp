@@ -35,12 +35,13 @@ void Configure(GameManager_Task_Online_Template &task, SocketCallsInGame command
 // States whose tasks are not built yet have none; with no server task they report only through a
 // presentation task, so DoOnlineFirst is off.
 void WithoutServerTasks(RoundStates &states) {
-  for (GameManager_State_Template *state : {static_cast<GameManager_State_Template *>(&states.placeYourBets),
-                                            static_cast<GameManager_State_Template *>(&states.myBets),
-                                            static_cast<GameManager_State_Template *>(&states.noMoreBets),
-                                            static_cast<GameManager_State_Template *>(&states.diceRoll),
-                                            static_cast<GameManager_State_Template *>(&states.roundResult),
-                                            static_cast<GameManager_State_Template *>(&states.waitForChanges)}) {
+  for (GameManager_State_Template *state :
+       {static_cast<GameManager_State_Template *>(&states.placeYourBets),
+        static_cast<GameManager_State_Template *>(&states.myBets),
+        static_cast<GameManager_State_Template *>(&states.noMoreBets),
+        static_cast<GameManager_State_Template *>(&states.diceRoll),
+        static_cast<GameManager_State_Template *>(&states.roundResult),
+        static_cast<GameManager_State_Template *>(&states.waitForChanges)}) {
     state->DoOnlineFirst = false;
     state->ResetTaskOnNew = false;
     state->WaitForLastTaskToFinish = false;

@@ -55,11 +55,12 @@ void GameManager_State_Controller::SwitchToState(GameManager_State_Template *sta
 }
 
 void GameManager_State_Controller::StartCurrentState() {
-  currentState->Do([this](TaskOutputOnline output, GameState state) { Handle_OnlineTaskOutput(output, state); },
-                   [this](TaskOutputUI output, GameState state) { Handle_UITaskOutput(output, state); },
-                   [this](GameState state, GameState_Progress progress, bool fromDebug) {
-                     Handle_OnFullTaskDone(state, progress, fromDebug);
-                   });
+  currentState->Do(
+      [this](TaskOutputOnline output, GameState state) { Handle_OnlineTaskOutput(output, state); },
+      [this](TaskOutputUI output, GameState state) { Handle_UITaskOutput(output, state); },
+      [this](GameState state, GameState_Progress progress, bool fromDebug) {
+        Handle_OnFullTaskDone(state, progress, fromDebug);
+      });
 }
 
 void GameManager_State_Controller::Handle_OnFullTaskDone(GameState state, GameState_Progress progress,
@@ -135,7 +136,8 @@ platform::Routine GameManager_State_Controller::RackOutNotice() {
     game->Footer->HideFooter();
   if (game->Message != nullptr) {
     game->Message->ShowPanel();
-    game->Message->ShowMessage(InGame_MessageType::NormalMessage, false, "All in!  You have emptied your rack!");
+    game->Message->ShowMessage(InGame_MessageType::NormalMessage, false,
+                               "All in!  You have emptied your rack!");
   }
   co_await platform::WaitForSeconds(1.5);
   if (!IsReadyPlaceYourBets())

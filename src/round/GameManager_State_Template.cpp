@@ -95,7 +95,8 @@ void GameManager_State_Template::UITaskDone(TaskOutputUI output) {
   if (!ForCurrentEntry(entry))
     return;
   // The last report decides, also over a server task that failed before.
-  stateStatus = output == TaskOutputUI::Unsucesfull ? GameState_Progress::Error : GameState_Progress::Succesfull;
+  stateStatus =
+      output == TaskOutputUI::Unsucesfull ? GameState_Progress::Error : GameState_Progress::Succesfull;
   if (!DoOnlineFirst && OnlineTask != nullptr && OnlineTask->OnTask())
     return;
   Finish();

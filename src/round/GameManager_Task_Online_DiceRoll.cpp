@@ -63,7 +63,8 @@ void GameManager_Task_Online_DiceRoll::RequestRoll() {
   currentTaskOutput = CurrentTaskState::Waiting;
   if (TSocketManager::ins != nullptr)
     TSocketManager::ins->HandlingData.NewRoundResultArrived.Add(
-        this, [this](const Velmora::Events::EventGenericMessageArgs &result) { NewRoundResultArrived(result); });
+        this,
+        [this](const Velmora::Events::EventGenericMessageArgs &result) { NewRoundResultArrived(result); });
   WaitingForDiceRollAck = true;
   SendTaskCommand(SocketCallsInGame::RollDice);
 }
@@ -81,7 +82,8 @@ void GameManager_Task_Online_DiceRoll::ReceivePayload(const Velmora::Type::Gener
   GotDiceRollAck = true;
 }
 
-void GameManager_Task_Online_DiceRoll::NewRoundResultArrived(const Velmora::Events::EventGenericMessageArgs &result) {
+void GameManager_Task_Online_DiceRoll::NewRoundResultArrived(
+    const Velmora::Events::EventGenericMessageArgs &result) {
   if (!IsOnTask)
     return;
   if (GameManager *game = GManager())

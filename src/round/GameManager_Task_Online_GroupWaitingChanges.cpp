@@ -21,8 +21,8 @@ platform::Routine GameManager_Task_Online_GroupWaitingChanges::Recover() {
   GameManager_State_Controller *controller = Controller();
   if (game == nullptr || controller == nullptr)
     co_return;
-  const bool online = TSocketManager::ins != nullptr && TSocketManager::ins->SocketOpen() &&
-                      game->HasInternetConnection();
+  const bool online =
+      TSocketManager::ins != nullptr && TSocketManager::ins->SocketOpen() && game->HasInternetConnection();
   if (online && !controller->RecoveryMustRejoin()) {
     controller->SwitchToState(controller->PlaceYourBets, true, true);
     co_return;

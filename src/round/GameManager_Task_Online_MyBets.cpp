@@ -51,7 +51,8 @@ void GameManager_Task_Online_MyBets::ReceivePayload(const MyBetsDataAck &ack) {
   display_ = StartRoutineOnManager(ShowBets(BetCalculator::ProcessBets(ack.bets_accepted), accepted));
 }
 
-platform::Routine GameManager_Task_Online_MyBets::ShowBets(std::vector<Velmora::Type::Bet> bets, bool accepted) {
+platform::Routine GameManager_Task_Online_MyBets::ShowBets(std::vector<Velmora::Type::Bet> bets,
+                                                           bool accepted) {
   GameManager *game = GManager();
   const bool turbo = TurboMode();
   if (!accepted && game != nullptr) {

@@ -45,7 +45,8 @@ platform::Routine GameManager_Task_Online_NoMoreBets::CountDown(bool accepted) {
     co_await platform::WaitForSecondsRealtime(2);
   } else {
     const Tables *table = velmora::session::CurrentTableRecord();
-    float count = table != nullptr && table->timer >= 1 ? static_cast<float>(table->timer) : NoMoreBetsDuration;
+    float count =
+        table != nullptr && table->timer >= 1 ? static_cast<float>(table->timer) : NoMoreBetsDuration;
     // A timer of T shows T + 1 counts, one real second each.
     while (count >= 0) {
       const GameManager_State_Controller *controller = Controller();

@@ -18,8 +18,8 @@ bool GameManager_Task_Online_PlaceYourBets::DoTask(GameManager *manager, TaskDon
     UndoLastMove::Ins->New_Round();
   UIManager *hub = UIManager::ins;
   if (hub != nullptr && hub->RankTab_Core_ != nullptr)
-    hub->RankTab_Core_->Refresh(hub->RollsTab_Core_ != nullptr ? hub->RollsTab_Core_->Get_LastRollAllID() : "0",
-                                false);
+    hub->RankTab_Core_->Refresh(
+        hub->RollsTab_Core_ != nullptr ? hub->RollsTab_Core_->Get_LastRollAllID() : "0", false);
   AddOwnersNet();
   return true;
 }

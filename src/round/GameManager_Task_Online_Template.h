@@ -39,7 +39,8 @@ public:
   virtual void ForceEndTask() = 0;
   virtual void ReceivePayload(const Velmora::Type::GenericAck &ack);
   // The report of sending a command (Sent included).
-  virtual void HandleSocketError(SocketResponse response, const std::string &id, platform::RoutineHandle timeOut);
+  virtual void HandleSocketError(SocketResponse response, const std::string &id,
+                                 platform::RoutineHandle timeOut);
   virtual void OnSocketTimeOut(const std::string &id, TimeoutStages stage);
   // Stops listening for the acknowledgement with that id and stops the time-out routine held.
   virtual void StopSocketTimeOut(const std::string &id);

@@ -22,7 +22,14 @@ enum class RollBtnType {
 enum class Table_Type { Traditional = 0, Crapless = 1, Bubble = 2 };
 
 // The step a round state is; the controllers' transitions are keyed by it.
-enum class GameState { PlaceYourBet = 0, MyBets = 1, NoMoreBets = 2, WaitForChanges = 3, DiceRoll = 4, RoundResult = 5 };
+enum class GameState {
+  PlaceYourBet = 0,
+  MyBets = 1,
+  NoMoreBets = 2,
+  WaitForChanges = 3,
+  DiceRoll = 4,
+  RoundResult = 5
+};
 
 // A state's progress; NonExisting once the state was left. Progressing is never set.
 enum class GameState_Progress { Starting = 0, Progressing = 1, Succesfull = 2, Error = 3, NonExisting = 4 };
@@ -43,7 +50,14 @@ enum class TaskOutputOnline {
 };
 
 // The outcome of a state's presentation task; only Unsucesfull is failure.
-enum class TaskOutputUI { Starting = 0, NonExisting = 1, ManagerInvalid = 2, MissingStuff = 3, Done = 4, Unsucesfull = 5 };
+enum class TaskOutputUI {
+  Starting = 0,
+  NonExisting = 1,
+  ManagerInvalid = 2,
+  MissingStuff = 3,
+  Done = 4,
+  Unsucesfull = 5
+};
 
 // An online task's own state.
 enum class CurrentTaskState {

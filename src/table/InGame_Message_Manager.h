@@ -9,7 +9,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Geometry.h"
 
-enum class InGame_MessageType { Nothing = -1, RoundResult = 0, NormalMessage = 1, PlaceYourBets = 2, NoMoreBets = 3 };
+enum class InGame_MessageType {
+  Nothing = -1,
+  RoundResult = 0,
+  NormalMessage = 1,
+  PlaceYourBets = 2,
+  NoMoreBets = 3
+};
 
 class InGame_Message_Manager : public platform::Component {
 public:

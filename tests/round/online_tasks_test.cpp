@@ -18,8 +18,9 @@ using json = nlohmann::json;
 
 const std::string kOwnerTimeOut = "It looks like there is an issue receiving communication from  the Velmora "
                                   "servers. If the problem persists, try rebooting Velmora.";
-const std::string kRefused = "It looks like there is an issues with your messages to the Velmora servers. If the "
-                             "problem persists, try rebooting Velmora.";
+const std::string kRefused =
+    "It looks like there is an issues with your messages to the Velmora servers. If the "
+    "problem persists, try rebooting Velmora.";
 const std::string kLost = "It looks like you have lost your connection to the Velmora servers.";
 
 struct Seen {
@@ -54,8 +55,8 @@ void OpenBetting(RoundWorld &w, UserStatus kind = UserStatus::Admin_Private,
 }
 
 // From open betting to the dice-roll state, its roll requested; `sentAt` gets the time it entered.
-void ToTheRoll(RoundWorld &w, UserStatus kind = UserStatus::Admin_Private, RollBtnType roll = RollBtnType::RngRoll,
-               double *sentAt = nullptr) {
+void ToTheRoll(RoundWorld &w, UserStatus kind = UserStatus::Admin_Private,
+               RollBtnType roll = RollBtnType::RngRoll, double *sentAt = nullptr) {
   OpenBetting(w, kind, roll);
   w.parts.stickCalls->diceOutLength = 0;
   w.PressRoll();
@@ -246,7 +247,8 @@ TEST(PlaceYourBetsTask, TheOwnersNetGoesToTheRankTabOncePerResult) {
   for (const auto &call : w.calls)
     if (call.rfind("rank.WinLoss", 0) == 0)
       netted.push_back(call);
-  EXPECT_EQ(netted, (std::vector<std::string>{"rank.WinLoss(40,ann,refresh)", "rank.WinLoss(-15,ann,refresh)"}));
+  EXPECT_EQ(netted,
+            (std::vector<std::string>{"rank.WinLoss(40,ann,refresh)", "rank.WinLoss(-15,ann,refresh)"}));
   EXPECT_EQ(Count(w.calls, "rank.Refresh(0)"), 3);
 }
 
@@ -335,7 +337,10 @@ TEST(MyBetsTask, ShowsWhichBetsTheServerAcceptedOrRefused) {
     double doneAfter;
     bool glow;
   };
-  const Case cases[] = {{true, false, 0.5, true}, {true, true, 0.2, false}, {false, false, 1.5, true}, {false, true, 1.7, true}};
+  const Case cases[] = {{true, false, 0.5, true},
+                        {true, true, 0.2, false},
+                        {false, false, 1.5, true},
+                        {false, true, 1.7, true}};
   for (const auto &c : cases) {
     RoundWorld w;
     if (c.turbo)
@@ -354,7 +359,8 @@ TEST(MyBetsTask, ShowsWhichBetsTheServerAcceptedOrRefused) {
       EXPECT_EQ(w.Banner(), "Bets not accepted.  Please try again!");
       EXPECT_FALSE(w.parts.footer->Shown);
     }
-    EXPECT_EQ(glows, c.glow ? std::vector<std::string>{c.success ? "1 green" : "1 red"} : std::vector<std::string>{});
+    EXPECT_EQ(glows, c.glow ? std::vector<std::string>{c.success ? "1 green" : "1 red"}
+                            : std::vector<std::string>{});
     w.world->RunFor(c.doneAfter - 0.02);
     EXPECT_EQ(w.State(), GameState::MyBets) << c.success << c.turbo;
     w.world->RunFor(0.02);
@@ -375,8 +381,7 @@ TEST(NoMoreBetsTask, CountsDownTheTablesTimerPlusOneRealSecondsUnlessAllAreReady
       {"timer 2", 2, true, 0, {{0, "1 of 2 players ready"}}, 3},
       {"no timer: ten", 0, true, 0, {{0, "1 of 2 players ready"}}, 11},
       {"all ready at once", 2, true, 1, {}, 2},
-      {"refused: the count still runs", 1, false, 0,
-       {{0, "1 of 2 players ready"}}, 2},
+      {"refused: the count still runs", 1, false, 0, {{0, "1 of 2 players ready"}}, 2},
   };
   for (const auto &c : cases) {
     RoundWorld w;
@@ -437,11 +442,11 @@ TEST(DiceRollTask, ShowsTheWaitingDotsAtEachStageAndRejoinsAfterTheTimeOut) {
   w.world->SetTimeScale(0);
   ASSERT_EQ(Count(w.Sent(), "roll-dice"), 1);
   EXPECT_EQ(Banners(w, 107, sent), (std::vector<Seen>{{6, "Waiting For Server Response."},
-                                     {31, "Waiting For Server Response.."},
-                                     {56, "Waiting For Server Response..."},
-                                     {81, "Waiting For Server Response...."},
-                                     {106, "Waiting For Server Response....."},
-                                     {106, kOwnerTimeOut}}));
+                                                      {31, "Waiting For Server Response.."},
+                                                      {56, "Waiting For Server Response..."},
+                                                      {81, "Waiting For Server Response...."},
+                                                      {106, "Waiting For Server Response....."},
+                                                      {106, kOwnerTimeOut}}));
   EXPECT_EQ(Count(w.Sent(), "roll-dice"), 1) << "a roll-dice is never sent twice";
   // The server may have rolled: the recovery rejoins the table, whose bets come back from it.
   EXPECT_EQ(w.State(), GameState::WaitForChanges);

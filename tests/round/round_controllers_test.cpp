@@ -206,14 +206,17 @@ TEST(RoundControllers, TheOwnerAndTheAdminClearTheDialogsWhenTheyRoll) {
 }
 
 const std::string kLoading = "It looks like there is an issue loading Velmora. Please try rebooting Velmora.";
-const std::string kOffline = "It looks like you are offline. Please check your connection settings and try again.";
+const std::string kOffline =
+    "It looks like you are offline. Please check your connection settings and try again.";
 const std::string kLost = "It looks like you have lost your connection to the Velmora servers.";
 const std::string kOwnerTimeOut = "It looks like there is an issue receiving communication from  the Velmora "
                                   "servers. If the problem persists, try rebooting Velmora.";
-const std::string kAdminTimeOut = "It looks like there is an issues receiving communication from  the Velmora "
-                                  "servers. If the problem persists, try rebooting Velmora.";
-const std::string kRefused = "It looks like there is an issues with your messages to the Velmora servers. If the "
-                             "problem persists, try rebooting Velmora.";
+const std::string kAdminTimeOut =
+    "It looks like there is an issues receiving communication from  the Velmora "
+    "servers. If the problem persists, try rebooting Velmora.";
+const std::string kRefused =
+    "It looks like there is an issues with your messages to the Velmora servers. If the "
+    "problem persists, try rebooting Velmora.";
 
 TEST(RoundControllers, AFailedServerTaskShowsItsBannerPerController) {
   struct Case {
@@ -319,8 +322,8 @@ TEST(RoundControllers, EnteringTheMenuLeavesNoControllerAndAGuestNeedsNoServer) 
   EXPECT_EQ(game.ServerManager->ServerState, Tovarin::InGame::Server::InGameServerState::InMenu);
 
   // Each kind gets its own configured controller.
-  for (UserStatus kind : {UserStatus::Guest, UserStatus::Admin_Private, UserStatus::Admin_Group,
-                          UserStatus::User_Group}) {
+  for (UserStatus kind :
+       {UserStatus::Guest, UserStatus::Admin_Private, UserStatus::Admin_Group, UserStatus::User_Group}) {
     w.Enter(kind);
     EXPECT_EQ(game.CurrentController->ControllerStatus, kind);
   }

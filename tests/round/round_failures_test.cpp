@@ -31,14 +31,17 @@ const char *FailureName(Failure f) {
   return "";
 }
 
-const std::string kRefused = "It looks like there is an issues with your messages to the Velmora servers. If the "
-                             "problem persists, try rebooting Velmora.";
+const std::string kRefused =
+    "It looks like there is an issues with your messages to the Velmora servers. If the "
+    "problem persists, try rebooting Velmora.";
 const std::string kLost = "It looks like you have lost your connection to the Velmora servers.";
-const std::string kOffline = "It looks like you are offline. Please check your connection settings and try again.";
+const std::string kOffline =
+    "It looks like you are offline. Please check your connection settings and try again.";
 const std::string kOwnerTimeOut = "It looks like there is an issue receiving communication from  the Velmora "
                                   "servers. If the problem persists, try rebooting Velmora.";
-const std::string kAdminTimeOut = "It looks like there is an issues receiving communication from  the Velmora "
-                                  "servers. If the problem persists, try rebooting Velmora.";
+const std::string kAdminTimeOut =
+    "It looks like there is an issues receiving communication from  the Velmora "
+    "servers. If the problem persists, try rebooting Velmora.";
 
 const char *CommandOf(GameState state) {
   switch (state) {
@@ -84,8 +87,8 @@ void FailIn(RoundWorld &w, UserStatus kind, GameState target, Failure failure) {
   if (target == GameState::MyBets)
     return answer();
   ASSERT_TRUE(w.Answer("my-bets", true));
-  if (target == GameState::NoMoreBets || (target != GameState::NoMoreBets && kind != UserStatus::Admin_Group &&
-                                          target == GameState::DiceRoll))
+  if (target == GameState::NoMoreBets ||
+      (target != GameState::NoMoreBets && kind != UserStatus::Admin_Group && target == GameState::DiceRoll))
     cut();
   ASSERT_TRUE(w.Until([&] { return w.State() != GameState::MyBets; }, 2));
   if (target == GameState::NoMoreBets)
@@ -151,8 +154,9 @@ TEST(RoundFailures, EveryFailureInEveryStateShowsItsBannerAndRecovers) {
                               Failure::ClosedRollScreen}) {
         if (failure == Failure::ClosedRollScreen && state != GameState::DiceRoll)
           continue;
-        const std::string name = std::string(kind == UserStatus::Admin_Group ? "admin" : "owner") + ", state " +
-                                 std::to_string(static_cast<int>(state)) + ", " + FailureName(failure);
+        const std::string name = std::string(kind == UserStatus::Admin_Group ? "admin" : "owner") +
+                                 ", state " + std::to_string(static_cast<int>(state)) + ", " +
+                                 FailureName(failure);
         SCOPED_TRACE(name);
         RoundWorld w;
         FailIn(w, kind, state, failure);

@@ -38,7 +38,9 @@ protected:
   }
 
   bool Until(const std::function<bool()> &done, double seconds = 10) { return w.Until(done, seconds); }
-  bool BettingOpens() { return Until([&] { return w.BettingOpen(); }); }
+  bool BettingOpens() {
+    return Until([&] { return w.BettingOpen(); });
+  }
 
   // The keys of each command's payload, in the order they were received.
   std::vector<std::pair<std::string, std::vector<std::string>>> Commands() {

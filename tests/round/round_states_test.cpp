@@ -108,7 +108,9 @@ protected:
   void Enter(GameManager_State_Template &state) {
     state.Do([this](TaskOutputOnline o, GameState) { log.push_back(std::string("online(") + Name(o) + ")"); },
              [this](TaskOutputUI o, GameState) { log.push_back(std::string("ui(") + Name(o) + ")"); },
-             [this](GameState, GameState_Progress p, bool) { log.push_back(std::string("done(") + Name(p) + ")"); });
+             [this](GameState, GameState_Progress p, bool) {
+               log.push_back(std::string("done(") + Name(p) + ")");
+             });
   }
 
   RoundWorld w;
@@ -128,19 +130,42 @@ struct OrderCase {
 };
 
 const OrderCase kOrder[] = {
-    {"presentation only", false, true, false, {"ui:Done"},
+    {"presentation only",
+     false,
+     true,
+     false,
+     {"ui:Done"},
      {"online(NonExisting)", "ui.start", "ui(Done)", "done(Succesfull)"}},
     {"no task at all never finishes", false, false, false, {}, {"online(NonExisting)", "ui(NonExisting)"}},
-    {"a failed server task keeps the presentation from starting", true, true, true, {"online:CallRefused"},
+    {"a failed server task keeps the presentation from starting",
+     true,
+     true,
+     true,
+     {"online:CallRefused"},
      {"online.start", "online(CallRefused)", "done(Error)"}},
-    {"server Done, then the presentation decides", true, true, true, {"online:Done", "ui:Unsucesfull"},
+    {"server Done, then the presentation decides",
+     true,
+     true,
+     true,
+     {"online:Done", "ui:Unsucesfull"},
      {"online.start", "online(Done)", "ui.start", "ui(Unsucesfull)", "done(Error)"}},
-    {"server only, first", true, false, true, {"online:Done"},
+    {"server only, first",
+     true,
+     false,
+     true,
+     {"online:Done"},
      {"online.start", "online(Done)", "ui(NonExisting)", "done(Succesfull)"}},
-    {"together: a server failure, then a successful presentation", true, true, false,
+    {"together: a server failure, then a successful presentation",
+     true,
+     true,
+     false,
      {"online:CallRefused", "ui:Done"},
      {"online.start", "ui.start", "online(CallRefused)", "ui(Done)", "done(Succesfull)"}},
-    {"together: the presentation first, the server task last", true, true, false, {"ui:Done", "online:CallRefused"},
+    {"together: the presentation first, the server task last",
+     true,
+     true,
+     false,
+     {"ui:Done", "online:CallRefused"},
      {"online.start", "ui.start", "ui(Done)", "online(CallRefused)", "done(Error)"}},
 };
 

@@ -32,10 +32,10 @@
 #include "history/RollsTab_Core.h"
 #include "platform/core/Time.h"
 #include "platform/services/Reachability.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UIObject.h"
-#include "platform/store/Settings.h"
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
 #include "round/GameManager_State_Template.h"
@@ -193,7 +193,8 @@ public:
   GameState_Progress Progress() { return Current()->stateStatus; }
   // Betting is open: the place-your-bets state has finished and the gate lets the player bet.
   bool BettingOpen() {
-    return parts.game->CurrentController != nullptr && parts.game->CurrentController->IsReadyPlaceYourBets() &&
+    return parts.game->CurrentController != nullptr &&
+           parts.game->CurrentController->IsReadyPlaceYourBets() &&
            parts.game->BetsController->AllowUserMakeBets;
   }
   // What the dealer message panel shows now.
@@ -264,12 +265,12 @@ public:
             {"roll", {{"dice_one", 3}, {"dice_two", 4}, {"puck_number", 0}}}};
   }
 
-  bool Until(const std::function<bool()> &done, double seconds = 10) { return world->RunUntil(done, seconds); }
+  bool Until(const std::function<bool()> &done, double seconds = 10) {
+    return world->RunUntil(done, seconds);
+  }
   bool UntilState(GameState state, double seconds = 10) {
     return Until(
-        [&] {
-          return parts.game->CurrentController != nullptr && Current() != nullptr && State() == state;
-        },
+        [&] { return parts.game->CurrentController != nullptr && Current() != nullptr && State() == state; },
         seconds);
   }
 
