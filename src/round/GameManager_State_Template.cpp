@@ -35,35 +35,33 @@ void GameManager_State_Template::Do(OnlineOutput onlineDone, UIOutput uiDone, St
     uiDone(TaskOutputUI::NonExisting, stateName);
 }
 
-void GameManager_State_Template::HandleOnlineTask(OnlineOutput callback) {
-  if (OnlineTask->OnTask() && !(WaitForLastTaskToFinish && !ResetTaskOnNew))
-    OnlineTask->ForceEndTask();
-  OnlineTaskEvent = std::move(callback);
+template <class Task, class Output>
+void GameManager_State_Template::StartTask(Task &task, std::function<void(Output, GameState)> &event,
+                                           std::function<void(Output, GameState)> callback,
+                                           void (GameManager_State_Template::*done)(Output), Output refused) {
+  if (task.OnTask() && !(WaitForLastTaskToFinish && !ResetTaskOnNew))
+    task.ForceEndTask();
+  event = std::move(callback);
   const std::uint64_t entry = entry_;
   auto reported = std::make_shared<bool>(false);
-  const bool started = OnlineTask->DoTask(GameManager::ins, [this, entry, reported](TaskOutputOnline output) {
+  const bool started = task.DoTask(GameManager::ins, [this, entry, reported, done](Output output) {
     *reported = true;
     if (ForCurrentEntry(entry))
-      OnlineTaskDone(output);
+      (this->*done)(output);
   });
-  // A task that refused without a word still gets its banner.
-  if (!started && !*reported && ForCurrentEntry(entry) && OnlineTaskEvent)
-    OnlineTaskEvent(TaskOutputOnline::ManagerInvalid, stateName);
+  // A task that refused without a word still gets its outcome heard.
+  if (!started && !*reported && ForCurrentEntry(entry) && event)
+    event(refused, stateName);
+}
+
+void GameManager_State_Template::HandleOnlineTask(OnlineOutput callback) {
+  StartTask(*OnlineTask, OnlineTaskEvent, std::move(callback), &GameManager_State_Template::OnlineTaskDone,
+            TaskOutputOnline::ManagerInvalid);
 }
 
 void GameManager_State_Template::HandleUITask(UIOutput callback) {
-  if (UITask->OnTask() && !(WaitForLastTaskToFinish && !ResetTaskOnNew))
-    UITask->ForceEndTask();
-  UITaskEvent = std::move(callback);
-  const std::uint64_t entry = entry_;
-  auto reported = std::make_shared<bool>(false);
-  const bool started = UITask->DoTask(GameManager::ins, [this, entry, reported](TaskOutputUI output) {
-    *reported = true;
-    if (ForCurrentEntry(entry))
-      UITaskDone(output);
-  });
-  if (!started && !*reported && ForCurrentEntry(entry) && UITaskEvent)
-    UITaskEvent(TaskOutputUI::ManagerInvalid, stateName);
+  StartTask(*UITask, UITaskEvent, std::move(callback), &GameManager_State_Template::UITaskDone,
+            TaskOutputUI::ManagerInvalid);
 }
 
 void GameManager_State_Template::OnlineTaskDone(TaskOutputOnline output) {

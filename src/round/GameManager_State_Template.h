@@ -58,6 +58,11 @@ protected:
   std::uint64_t entry_ = 0;
 
 private:
+  // Starts one of the two tasks for this entry, ending a run still going as configured.
+  template <class Task, class Output>
+  void StartTask(Task &task, std::function<void(Output, GameState)> &event,
+                 std::function<void(Output, GameState)> callback,
+                 void (GameManager_State_Template::*done)(Output), Output refused);
   // Reports the state's result, once per entry.
   void Finish();
   bool ForCurrentEntry(std::uint64_t entry) const { return entry == entry_; }

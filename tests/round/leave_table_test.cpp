@@ -68,13 +68,8 @@ TEST(LeaveTable, StopsTheLiveVideoTheDeviceWatchesOrBroadcasts) {
 
 TEST(SceneReload, NothingOfTheOldSceneActsAfterwards) {
   RoundWorld w;
-  w.Enter(UserStatus::Admin_Private);
-  ASSERT_TRUE(w.Answer("place-your-bets", true));
-  w.parts.stickCalls->diceOutLength = 0;
-  w.PressRoll();
-  w.world->Frame();
-  ASSERT_TRUE(w.Answer("my-bets", true));
-  ASSERT_TRUE(w.UntilState(GameState::DiceRoll, 2));
+  ASSERT_TRUE(w.OpenBetting());
+  ASSERT_TRUE(w.ToTheRoll());
   ASSERT_TRUE(w.objects->ownerTasks.diceRoll.OnTask());
 
   const int loads = Loads(w);
@@ -110,12 +105,8 @@ TEST(SceneReload, NothingOfTheOldSceneActsAfterwards) {
 TEST(SceneReload, EveryEndStopsTheRunsRoutinesWhateverRequireManagerSays) {
   RoundWorld w;
   w.objects->ownerTasks.myBets.RequireManager = false;
-  w.Enter(UserStatus::Admin_Private);
-  ASSERT_TRUE(w.Answer("place-your-bets", true));
-  w.parts.stickCalls->diceOutLength = 0;
-  w.PressRoll();
-  w.world->Frame();
-  ASSERT_TRUE(w.Answer("my-bets", true));
+  ASSERT_TRUE(w.OpenBetting());
+  ASSERT_TRUE(w.SendBets());
   ASSERT_TRUE(w.objects->ownerTasks.myBets.IsOnBetsShow);
   w.parts.game->ExitGame();
   EXPECT_EQ(w.parts.game->RunningRoutineCount(), 0u);

@@ -46,31 +46,34 @@ int Count(const std::vector<std::string> &sent, const std::string &event) {
   return static_cast<int>(std::count(sent.begin(), sent.end(), event));
 }
 
-// An owner's table with betting open.
+// An owner's (or admin's) table with betting open.
 void OpenBetting(RoundWorld &w, UserStatus kind = UserStatus::Admin_Private,
                  RollBtnType roll = RollBtnType::RngRoll) {
-  w.Enter(kind, roll);
-  ASSERT_TRUE(w.Answer("place-your-bets", true));
-  ASSERT_TRUE(w.BettingOpen());
+  ASSERT_TRUE(w.OpenBetting(kind, roll));
 }
 
-// From open betting to the dice-roll state, its roll requested; `sentAt` gets the time it entered.
+// From entering the table to the dice-roll state, its roll requested; `sentAt` gets the time it began.
 void ToTheRoll(RoundWorld &w, UserStatus kind = UserStatus::Admin_Private,
                RollBtnType roll = RollBtnType::RngRoll, double *sentAt = nullptr) {
-  OpenBetting(w, kind, roll);
-  w.parts.stickCalls->diceOutLength = 0;
-  w.PressRoll();
-  w.world->Frame();
-  ASSERT_TRUE(w.Answer("my-bets", true));
-  if (kind == UserStatus::Admin_Group) {
-    w.world->RunFor(0.6);
-    ASSERT_TRUE(w.Answer("no-more-bets", true));
-    w.Controller().Players = w.Controller().ActivePlayers;
-  }
-  ASSERT_TRUE(w.UntilState(GameState::DiceRoll, 20));
+  ASSERT_TRUE(w.OpenBetting(kind, roll));
+  const auto began = w.ToTheRoll();
+  ASSERT_TRUE(began.has_value());
   if (sentAt != nullptr)
-    *sentAt = w.world->Now();
-  w.world->Frame();
+    *sentAt = *began;
+}
+
+// A group table of the admin and two players, at the no-more-bets state.
+void ToNoMoreBets(RoundWorld &w) {
+  w.Enter(UserStatus::Admin_Group);
+  w.Controller().HandleUserAddPlayerOnline("bob", true, false);
+  w.Controller().HandleUserAddPlayerOnline("cat", true, false);
+  ASSERT_TRUE(w.Answer("place-your-bets", true));
+  ASSERT_TRUE(w.SendBets());
+  const float scale = platform::Time::timeScale();
+  w.world->SetTimeScale(1);
+  w.world->RunFor(0.5);
+  w.world->SetTimeScale(scale);
+  ASSERT_EQ(w.State(), GameState::NoMoreBets);
 }
 
 TEST(OnlineTaskFrame, AnUnansweredCommandTimesOutAt18RealSecondsOrIsRetriedWithADotEach) {
@@ -176,10 +179,7 @@ TEST(OnlineTaskFrame, InStepModeAFinishedStateStaysUntilTheStepButton) {
   RoundWorld step;
   step.objects->owner.DebugMode = true;
   OpenBetting(step);
-  step.parts.stickCalls->diceOutLength = 0;
-  step.PressRoll();
-  step.world->Frame();
-  ASSERT_TRUE(step.Answer("my-bets", true));
+  ASSERT_TRUE(step.SendBets());
   step.world->RunFor(5);
   EXPECT_EQ(step.State(), GameState::MyBets);
   step.PressNext();
@@ -235,11 +235,7 @@ TEST(PlaceYourBetsTask, TheOwnersNetGoesToTheRankTabOncePerResult) {
   ASSERT_TRUE(w.Answer("place-your-bets", false));
   ASSERT_TRUE(w.UntilState(GameState::PlaceYourBet, 1));
   ASSERT_TRUE(w.Answer("place-your-bets", true));
-  w.parts.stickCalls->diceOutLength = 0;
-  w.PressRoll();
-  w.world->Frame();
-  ASSERT_TRUE(w.Answer("my-bets", true));
-  ASSERT_TRUE(w.UntilState(GameState::DiceRoll, 2));
+  ASSERT_TRUE(w.ToTheRoll());
   w.PushRoundResult(RoundWorld::RoundResultData(-15));
   w.world->RunFor(0.2);
   ASSERT_TRUE(w.Answer("place-your-bets", true));
@@ -387,17 +383,7 @@ TEST(NoMoreBetsTask, CountsDownTheTablesTimerPlusOneRealSecondsUnlessAllAreReady
     RoundWorld w;
     w.world->SetTimeScale(0);
     w.parts.hub->CurrentTableDetail->timer = c.timer;
-    w.Enter(UserStatus::Admin_Group);
-    w.Controller().HandleUserAddPlayerOnline("bob", true, false);
-    w.Controller().HandleUserAddPlayerOnline("cat", true, false);
-    ASSERT_TRUE(w.Answer("place-your-bets", true));
-    w.PressRoll();
-    w.world->Frame();
-    ASSERT_TRUE(w.Answer("my-bets", true));
-    w.world->SetTimeScale(1);
-    w.world->RunFor(0.5);
-    w.world->SetTimeScale(0);
-    ASSERT_EQ(w.State(), GameState::NoMoreBets) << c.name;
+    ToNoMoreBets(w);
     EXPECT_EQ(w.Banner(), "No More Bets");
     EXPECT_TRUE(w.parts.message->outlineOn);
     if (c.readyAtStart > 0)
@@ -415,14 +401,7 @@ TEST(NoMoreBetsTask, CountsDownTheTablesTimerPlusOneRealSecondsUnlessAllAreReady
 TEST(NoMoreBetsTask, EndsOneGameSecondAfterThePlayersAreAllReady) {
   RoundWorld w;
   w.parts.hub->CurrentTableDetail->timer = 10;
-  w.Enter(UserStatus::Admin_Group);
-  w.Controller().HandleUserAddPlayerOnline("bob", true, false);
-  w.Controller().HandleUserAddPlayerOnline("cat", true, false);
-  ASSERT_TRUE(w.Answer("place-your-bets", true));
-  w.PressRoll();
-  w.world->Frame();
-  ASSERT_TRUE(w.Answer("my-bets", true));
-  w.world->RunFor(0.5);
+  ToNoMoreBets(w);
   ASSERT_TRUE(w.Answer("no-more-bets", true));
   w.world->RunFor(1.5);
   w.Controller().HandleUserAddPlayer("bob", true, true);

@@ -56,6 +56,16 @@ protected:
     return out;
   }
 
+  // Enters as that kind of player and plays a round rolled by the server, then one rolled by hand.
+  void PlayTwoRounds(UserStatus kind) {
+    w.Enter(kind, RollBtnType::RngRoll);
+    ASSERT_TRUE(BettingOpens());
+    PlayARound(RollBtnType::RngRoll);
+    w.parts.game->CurrentRollType = RollBtnType::ManualRoll;
+    PlayARound(RollBtnType::ManualRoll);
+    w.world->RunFor(2);
+  }
+
   // Plays from open betting through the result and back to open betting.
   void PlayARound(RollBtnType roll) {
     w.PressRoll();
@@ -79,12 +89,7 @@ const std::vector<std::string> kRollKeys = {"dice_one", "dice_two", "sync_id", "
 const std::vector<std::string> kNoMoreBetsKeys = {"full_call", "full_roll", "sync_id", "table_id"};
 
 TEST_F(RoundAgainstServer, TheOwnersRoundsRunThroughEveryStateWithOnePlaceYourBetsPerRound) {
-  w.Enter(UserStatus::Admin_Private, RollBtnType::RngRoll);
-  ASSERT_TRUE(BettingOpens());
-  PlayARound(RollBtnType::RngRoll);
-  w.parts.game->CurrentRollType = RollBtnType::ManualRoll;
-  PlayARound(RollBtnType::ManualRoll);
-  w.world->RunFor(2);
+  PlayTwoRounds(UserStatus::Admin_Private);
   EXPECT_EQ(Commands(), (Keys{{"place-your-bets", kTableKeys},
                               {"my-bets", kMyBetsKeys},
                               {"roll-dice", kRollKeys},
@@ -102,12 +107,7 @@ TEST_F(RoundAgainstServer, TheOwnersRoundsRunThroughEveryStateWithOnePlaceYourBe
 }
 
 TEST_F(RoundAgainstServer, TheGroupAdminsRoundsCloseTheBettingBeforeTheRoll) {
-  w.Enter(UserStatus::Admin_Group, RollBtnType::RngRoll);
-  ASSERT_TRUE(BettingOpens());
-  PlayARound(RollBtnType::RngRoll);
-  w.parts.game->CurrentRollType = RollBtnType::ManualRoll;
-  PlayARound(RollBtnType::ManualRoll);
-  w.world->RunFor(2);
+  PlayTwoRounds(UserStatus::Admin_Group);
   EXPECT_EQ(Commands(), (Keys{{"place-your-bets", kTableKeys},
                               {"my-bets", kMyBetsKeys},
                               {"no-more-bets", kNoMoreBetsKeys},

@@ -201,6 +201,37 @@ public:
   const std::string &Banner() const { return parts.message->shownText; }
 
   void PressRoll() { parts.game->UserInteracted(UserRequest::ClickedRollBtn); }
+
+  // Fake socket, round steps; each answers false when the round did not get there.
+  // Enters as that kind of player and has the server open betting.
+  bool OpenBetting(UserStatus kind = UserStatus::Admin_Private, RollBtnType roll = RollBtnType::RngRoll) {
+    Enter(kind, roll);
+    return Answer("place-your-bets", true) && BettingOpen();
+  }
+  // From open betting: the roll press (its dice-out call silent) and the server accepting the bets.
+  bool SendBets() {
+    parts.stickCalls->diceOutLength = 0;
+    PressRoll();
+    world->Frame();
+    return Answer("my-bets", true);
+  }
+  // From open betting through my-bets (and, at a group table, no-more-bets with every player ready)
+  // to the dice-roll state with its roll requested; gives the time the state began.
+  std::optional<double> ToTheRoll() {
+    if (!SendBets())
+      return std::nullopt;
+    if (Controller().ControllerStatus == UserStatus::Admin_Group) {
+      world->RunFor(0.6);
+      if (!Answer("no-more-bets", true))
+        return std::nullopt;
+      Controller().Players = Controller().ActivePlayers;
+    }
+    if (!UntilState(GameState::DiceRoll, 20))
+      return std::nullopt;
+    const double began = world->Now();
+    world->Frame();
+    return began;
+  }
   void PressNext() { parts.game->UserInteracted(UserRequest::NextState); }
   // The manual roll screen's buttons.
   void RollOnScreen(int die1, int die2) {
