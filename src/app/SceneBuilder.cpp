@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "app/RoundPlayObjects.h"
 #include "app/ServerLinkObjects.h"
 #include "platform/render/PlaceholderScene.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +14,7 @@ void BuildScene(platform::Scene &scene) {
   // The managers and panels join here as their subsystems are built.
   scene.CreateObject("Main");
   BuildServerLink(scene);
+  BuildRoundPlay(scene);
 
   auto *canvas = platform::ui::CreateUIObject(scene, "Canvas");
   canvas->AddComponent<platform::ui::Canvas>();

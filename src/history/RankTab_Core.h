@@ -1,8 +1,9 @@
 #pragma once
-// The table's ranking of players. So far only the online marking that the server link calls; the
-// history tabs complete it.
+// The table's ranking of players. So far only what the server link and round play call; the history
+// tabs complete it.
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -10,4 +11,14 @@ class RankTab_Core : public platform::Component {
 public:
   // Marks a player online or offline, adding a row for a name not yet in the tab.
   virtual void ModifyUserOnline(const std::string & /*User*/, bool /*is_Connected*/) {}
+
+  // What round play calls (added with it).
+  // At every place-your-bets, with the table's roll count as the id; a forced one always reloads.
+  virtual void Refresh(const std::string & /*newCurrentID*/, bool /*BruteForce*/) {}
+  // Adds a round's amount to a player's result.
+  virtual void AddUserWinLoss(float /*Amt*/, const std::string & /*username*/, bool /*refresh*/) {}
+  // The number of players at the table has changed.
+  virtual void ChangeActivePlayers(int /*PlayersActive*/) {}
+  // Flags present every listed player (and the user).
+  virtual void CheckPlayers(const std::vector<std::string> & /*PlayersOnline*/) {}
 };

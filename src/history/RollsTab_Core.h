@@ -1,7 +1,9 @@
 #pragma once
-// Stand-in of the rolls tab that the history subsystem completes: only the newest roll it lists.
+// Stand-in of the rolls tab that the history subsystem completes: the newest roll it lists and the
+// table's roll count.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -11,6 +13,8 @@ class RollsTab_Core : public platform::Component {
 public:
   // Newest first.
   std::vector<Velmora::Type::TableRoll> Rolls;
+  // The table's total roll count.
+  int AdditionalPages = 0;
 
   // None while the tab lists no roll.
   virtual std::optional<Velmora::Type::TableRoll> Get_LastRoll() const {
@@ -18,4 +22,6 @@ public:
       return std::nullopt;
     return Rolls.front();
   }
+  // The roll count as decimal text: the rank tab's roll-count id.
+  virtual std::string Get_LastRollAllID() const { return std::to_string(AdditionalPages); }
 };

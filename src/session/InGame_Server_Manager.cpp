@@ -49,7 +49,7 @@ void InGame_Server_Manager::ReceiveEventFromSocket(SocketEvent Event, platform::
   if (Event != SocketEvent::Disconnected)
     return;
   GameManager_State_Controller *controller =
-      GameManager::ins != nullptr ? GameManager::ins->CurrentController : nullptr;
+      ::GameManager::ins != nullptr ? ::GameManager::ins->CurrentController : nullptr;
   if (controller != nullptr && controller->ControllerStatus == UserStatus::User_Group) {
     // A member cannot play on without the link: the menu reconnects and joins the same table again.
     if (TSocketManager::ins != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
-// The table's live-video panel. So far only what the server link reads and calls when a player leaves
-// and the switch the broadcaster invitation calls; the live video completes it.
+// The table's live-video panel. So far only what the server link reads and calls when a player leaves,
+// the switch the broadcaster invitation calls and the stop on leaving a table; the live video
+// completes it.
 
 #include <string>
 
@@ -17,6 +18,8 @@ public:
   virtual void RemovePlayingWatching(const std::string & /*name*/) {}
   virtual void RemoveUserBroadcaster(const std::string & /*name*/) {}
   virtual void SwitchWatcherToBroadcaster() {}
+  // Ends broadcasting or watching; called when the player leaves the table.
+  virtual void StopLive() {}
 
   bool isBroadcasting = false;
   bool IsWatching = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The game's audio. So far only the clips and the one-shot path that the dialogs, buttons, option
-// widgets and the bet board play through; the table sounds complete it.
+// The game's audio. So far only the clips and the two one-shot paths that the dialogs, buttons, option
+// widgets, the bet board and round play play through; the table sounds complete it.
 
 #include <memory>
 
@@ -23,6 +23,15 @@ public:
   float gamesoundsVol = 1;
   bool isSoundEnabled = true;
 
+  // What round play plays (added with it): the calls go through their own source at their volumes.
+  virtual void playForOneShotDiceOut(const Clip &clip, float volume);
+  float stickcallsVol = 1;
+  float diceoutVol = 1;
+  Clip NoMoreBetsClip;
+  Clip DiceOutONClip;
+  Clip DiceOutOFFClip;
+  Clip DiceOutTurboClip;
+
   Clip ButtonClickClip;
   Clip ChipsSelectionClip;
   Clip AddChipsClip;
@@ -34,4 +43,5 @@ public:
 
 private:
   platform::audio::AudioSource *source_ = nullptr;
+  platform::audio::AudioSource *music_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "bets/BoardData.h"
 #include "bets/InGame_BetsNew_Travelling.h"
 #include "bets/ObjectDetails.h"
+#include "round/GameManager.h"
 #include "table/InGame_Footer_Toggles.h"
 
 namespace {
@@ -51,4 +52,9 @@ void UIManager::SetPointsOddOn() {
     set(spots[BoardData::Buy], working);
     set(spots[BoardData::Lay], Bet_Status::ON);
   }
+}
+
+void UIManager::SetbacktoMenu(bool /*value*/) {
+  if (GameManager::ins != nullptr)
+    GameManager::ins->LeaveTable();
 }

@@ -51,7 +51,7 @@ public:
 
   // What the server event handlers reach (added with them).
   // Leaves the table for the menu through the in-game manager; the scene reloads.
-  virtual void SetbacktoMenu(bool /*value*/) {}
+  virtual void SetbacktoMenu(bool value);
   // The player's private tables as the lobby shows them.
   std::vector<Tables> PlayerPrivateTableList;
   // The private table list panel; shown while its object is active.

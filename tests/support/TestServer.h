@@ -42,6 +42,20 @@ public:
     Control("reply", {{"event", event}, {"args", std::move(args)}});
   }
   void Silent(const std::string &event) { Control("reply", {{"event", event}, {"silent", true}}); }
+  // The next commands of that name take these answers in turn ("accept", "refuse", "silent",
+  // "hold", or {"args": [...]}), then are answered as before.
+  void Script(const std::string &event, nlohmann::json answers) {
+    Control("script", {{"event", event}, {"answers", std::move(answers)}});
+  }
+  // Answers the oldest held command of that name; false when none is held.
+  bool Release(const std::string &event, const std::string &answer = "accept") {
+    return Control("release", {{"event", event}, {"answer", answer}}).value("released", false);
+  }
+  // After every answered "roll-dice" the roller's private channel gets {a: "round.results", d}:
+  // when "before" or "after" the answer, or "never".
+  void RoundResults(const std::string &when, nlohmann::json d = nlohmann::json::object()) {
+    Control("round-results", {{"when", when}, {"d", std::move(d)}});
+  }
   // how: "disconnect", "close" or "terminate"
   void Drop(const std::string &token, const std::string &how = "disconnect") {
     Control("drop", {{"token", token}, {"how", how}});

@@ -7,6 +7,15 @@
 //   POST /control/flood       {token, event, count}     push count events [i] as fast as possible
 //   POST /control/reply       {event, args | silent}    how commands of that name are answered
 //                                                       (by default with their own arguments)
+//   POST /control/script      {event, answers}          the next commands of that name take these
+//                                                       answers in turn: "accept", "refuse",
+//                                                       "silent", "hold" or {args}; then as before
+//   POST /control/release     {event, answer}           answers the oldest held command of that
+//                                                       name ("accept" unless told)
+//   POST /control/round-results {when, d}               after each answered "roll-dice" the
+//                                                       roller's "private" channel gets
+//                                                       {a: "round.results", d}, "before" or
+//                                                       "after" the answer, or "never"
 //   POST /control/drop        {token, how}              how: "disconnect" (Socket.IO disconnect
 //                                                       packet), "close" (Engine.IO close) or
 //                                                       "terminate" (TCP reset, no goodbye)
@@ -61,6 +70,27 @@ function controlRoutes(state) {
   r.post("/reply", (req, res) => {
     const { event, args, silent } = req.body;
     state.replies.set(event, silent ? { silent: true } : { args: args || [] });
+    res.json({ ok: true });
+  });
+
+  r.post("/script", (req, res) => {
+    const { event, answers = [] } = req.body;
+    state.scripts.set(String(event), [...answers]);
+    res.json({ ok: true });
+  });
+
+  r.post("/release", (req, res) => {
+    const { event, answer = "accept" } = req.body;
+    const i = state.held.findIndex((h) => h.event === event);
+    if (i < 0) return res.json({ released: false });
+    const [held] = state.held.splice(i, 1);
+    held.reply(answer);
+    res.json({ released: true });
+  });
+
+  r.post("/round-results", (req, res) => {
+    const { when = "never", d = {} } = req.body;
+    state.roundResults = when === "never" ? null : { when, d };
     res.json({ ok: true });
   });
 

@@ -15,6 +15,15 @@ class State {
     this.received = []; // { token, kind: "event" | "ack", event, args }
     this.rest = []; // { method, path, url, headers, body, form }
     this.restAnswers = new Map(); // "METHOD /path" -> { status, body }
+    this.scripts = new Map(); // event -> answers still to give, in order
+    this.held = []; // { event, args, answer } commands waiting for the test's release
+    this.roundResults = null; // { when: "before" | "after" | "never", d } after "roll-dice"
+  }
+
+  // The next scripted answer of a command, or undefined once its script has run out.
+  nextAnswer(event) {
+    const answers = this.scripts.get(event);
+    return answers && answers.length ? answers.shift() : undefined;
   }
 
   socketsOf(token) {

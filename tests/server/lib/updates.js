@@ -3,11 +3,18 @@
 "use strict";
 
 const { Server } = require("socket.io");
-const { defaultAck } = require("./commands");
+const { defaultAck, scriptedAck } = require("./commands");
 
 function tokenOf(url) {
   const m = /^\/updates\/([^/?]*)\//.exec(url || "");
   return m ? decodeURIComponent(m[1]) : "";
+}
+
+// The round's result on the roller's private channel, for the table the roll named.
+function sendRoundResults(socket, args, results) {
+  const arg = args[0] && typeof args[0] === "object" ? args[0] : {};
+  const d = Object.assign({ table_id: arg.table_id || "" }, results.d || {});
+  socket.emit("private", { a: "round.results", d });
 }
 
 function attachUpdates(httpServer, state) {
@@ -29,11 +36,23 @@ function attachUpdates(httpServer, state) {
       const ack = typeof args[args.length - 1] === "function" ? args.pop() : null;
       state.received.push({ token, kind: "event", event, args });
       if (!ack) return;
+      const scripted = state.nextAnswer(event);
       const reply = state.replies.get(event);
-      if (reply && reply.silent) return;
-      // Unless told otherwise a game command is answered as the game server does, any other
-      // with its own arguments.
-      ack(...(reply ? reply.args : defaultAck(event, args) || args));
+      const silent = scripted === "silent" || (scripted === undefined && reply && reply.silent);
+      // Unless scripted or told otherwise a game command is answered as the game server does, any
+      // other with its own arguments.
+      const argsOf = (how) =>
+        how !== undefined ? scriptedAck(event, args, how) : reply ? reply.args : defaultAck(event, args) || args;
+      const results = event === "roll-dice" && scripted !== "refuse" ? state.roundResults : null;
+      const sendResults = () => sendRoundResults(socket, args, results);
+      if (results && results.when === "before") sendResults();
+      if (silent) return;
+      const answer = (how) => {
+        ack(...argsOf(how));
+        if (results && results.when === "after" && how !== "refuse") sendResults();
+      };
+      if (scripted === "hold") state.held.push({ event, reply: answer });
+      else answer(scripted);
     });
   });
 
