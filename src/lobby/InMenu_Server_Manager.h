@@ -14,4 +14,7 @@ public:
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
 
   InMenu_TableJoin_Manager *TableJoin = nullptr;
+  // The link-state machine enters the table (true), where it stops reacting to socket events.
+  virtual void SetServerManager(bool inGame) { InGame = inGame; }
+  bool InGame = false;
 };

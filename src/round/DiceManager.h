@@ -44,4 +44,9 @@ public:
   // The spots with a stake whose result the roll being resolved has booked, each once, in booking
   // order; the practice resolution starts it anew.
   std::vector<ObjectDetails *> RollResults;
+
+  // What the table set-up writes (added with it).
+  // 0 to 7, from the table kind, the player's role and the roll type; the footer turns it into the
+  // roll button's mode.
+  int roll_options = 0;
 };

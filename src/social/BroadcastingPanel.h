@@ -20,6 +20,8 @@ public:
   virtual void SwitchWatcherToBroadcaster() {}
   // Ends broadcasting or watching; called when the player leaves the table.
   virtual void StopLive() {}
+  // The table set-up of every shared table.
+  virtual void InitializePanel() {}
 
   bool isBroadcasting = false;
   bool IsWatching = false;
