@@ -43,6 +43,8 @@ class InGame_DisplayHistory_Leaderboard : public platform::Component {
 public:
   // Binds the list's data source once the layout is known.
   virtual void Serializations() {}
+  // The screen changed: the rows are laid out again.
+  virtual void RefreshListOnResolutionUpdate() {}
 };
 
 // The history layout's bet-spot views.

@@ -27,4 +27,6 @@ public:
   virtual void SetLowerPanel(bool /*Private*/) {}
   // The tab starts with the players at the table and the player's net so far.
   virtual void Started(const std::vector<std::string> & /*players*/, float /*net*/) {}
+  // The screen changed: the rows are laid out again.
+  virtual void RefreshListOnResolutionUpdate() {}
 };

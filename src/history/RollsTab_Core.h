@@ -32,4 +32,6 @@ public:
   virtual void Started(const std::vector<Velmora::Type::TableRoll> &rolls) { Rolls = rolls; }
   // The number of rolls the tab holds.
   virtual int Get_TotalRows() const { return static_cast<int>(Rolls.size()); }
+  // The screen changed: the rows are laid out again.
+  virtual void RefreshListOnResolutionUpdate() {}
 };

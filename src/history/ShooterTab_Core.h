@@ -17,6 +17,8 @@ public:
                        const std::vector<Velmora::Type::TableRoll> & /*rolls*/) {
     Shooters = shooters;
   }
+  // The screen changed: the rows are laid out again.
+  virtual void RefreshListOnResolutionUpdate() {}
 
   std::vector<ShooterStats_New> Shooters;
 };

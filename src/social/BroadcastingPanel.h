@@ -22,6 +22,8 @@ public:
   virtual void StopLive() {}
   // The table set-up of every shared table.
   virtual void InitializePanel() {}
+  // The screen changed: the video windows are sized again.
+  virtual void OnChangeResolution() {}
 
   bool isBroadcasting = false;
   bool IsWatching = false;

@@ -114,8 +114,13 @@ void GameTable_SetUI::SetOnlineData(const Velmora::Type::TableJoinAck *answer) {
 
   if (history.rolls.empty()) {
     SetPuckOff();
-    OpenEmptyHistoryTabs();
+    if (RollsTab_Core *rolls = RollsTab())
+      rolls->Open();
+    if (ShooterTab_Core *tab = ShootersTab())
+      tab->Open();
     PuckToggleTo(0);
+    if (TabRollData::ins != nullptr)
+      TabRollData::ins->SetNullStats();
     return;
   }
   const Velmora::Type::TableRoll &newest = history.rolls.front();
