@@ -39,7 +39,7 @@ BetSpotSetup Setup(const std::string &betName, Board_ID id, std::shared_ptr<Bets
 }
 
 // A cell word over its spot: a chip sits a little below the middle.
-SpotLook CellLook(const std::string &word, float chip = 42) {
+SpotLook CellLook(const std::string &word, float chip = 48) {
   SpotLook look;
   look.word = word;
   look.chip = {0.5f, 0.5f};
@@ -49,7 +49,7 @@ SpotLook CellLook(const std::string &word, float chip = 42) {
 
 // An odds cell: its word printed faintly, lit while odds can be taken on its bet.
 SpotLook OddsLook() {
-  SpotLook look = CellLook("ODDS", 42);
+  SpotLook look = CellLook("ODDS");
   look.wordColor = platform::ui::Color(kPrint.r, kPrint.g, kPrint.b, 0.4f);
   look.caption = true;
   look.captionText = "ODDS";
@@ -136,14 +136,14 @@ BoxSpots PointBox(Board &board, platform::GameObject *layout, int number, int fi
 
   SpotLook placeLook;
   placeLook.chip = {crapless ? 0.26f : 0.2f, 0.74f};
-  placeLook.chipSize = 44;
+  placeLook.chipSize = 50;
   auto *place = Spot(object, Setup("PLACE " + n, id, b.place), 2, kStrip + 2, w - 4, middle - 4, placeLook);
   at(BoardData::Place, place);
   // Real layouts quote the place payouts on the box; the crapless set-up writes 2, 3, 11 and 12.
   const char *payout = number == 4 || number == 10 ? "9:5" : number == 5 || number == 9 ? "7:5" : "7:6";
   box->PayoutTxt = Lettering(object, "Payout", payout, w * 0.46f, kStrip + middle * 0.66f, w * 0.5f, 24, 17, true,
                              kPrint, ui::TextAnchor::MiddleRight);
-  box->Puckimg = Picture(object, "Puck", "puck_on", 6, kStrip + 6, 48, 48);
+  box->Puckimg = Picture(object, "Puck", "puck_on", 4, kStrip + 4, 46, 46);
   box->Puckimg->gameObject()->SetActive(false);
 
   spots.place = place;
@@ -179,13 +179,13 @@ LineSpots LineBets(Board &board, platform::GameObject *layout, float comeTop, fl
           passBottom - comeTop, kPrint);
   SpotLook passLook;
   passLook.chip = {0.22f, 0.5f};
-  passLook.chipSize = 50;
+  passLook.chipSize = 54;
   spots.passLine = Spot(layout, Setup("PASSLINE", Board_ID::Passline, b.passLine), kMainLeft, passTop,
                         1000 - kMainLeft, passStrip, passLook);
   ExtraTapArea(spots.passLine, 0, -(passTop - comeTop), 80, passTop - comeTop);
   Picture(layout, "PassOddsPrint", "print_frame", 1010, passTop + 6, 180, passStrip - 12, kPrint);
   SpotLook passOddsLook = OddsLook();
-  passOddsLook.chipSize = 46;
+  passOddsLook.chipSize = 52;
   spots.passOdds =
       Spot(layout, Setup("PASS ODDS", Board_ID::HardWays, b.passOdds), 1010, passTop + 6, 180, passStrip - 12,
            passOddsLook);
@@ -194,7 +194,7 @@ LineSpots LineBets(Board &board, platform::GameObject *layout, float comeTop, fl
   Picture(layout, "ComePrint", "print_come", bandLeft, comeTop, bandWidth, comeHeight, kPrint);
   SpotLook comeLook;
   comeLook.chip = {0.84f, 0.5f};
-  comeLook.chipSize = 50;
+  comeLook.chipSize = 54;
   spots.come = Spot(layout, Setup("COME", Board_ID::HardWays, b.comeBar), bandLeft, comeTop, bandWidth, comeHeight,
                     comeLook);
 
@@ -206,7 +206,7 @@ LineSpots LineBets(Board &board, platform::GameObject *layout, float comeTop, fl
                              endWidth, endHeight, kPrint);
   SpotLook fieldLook;
   fieldLook.chip = {0.8f, 0.7f};
-  fieldLook.chipSize = 50;
+  fieldLook.chipSize = 54;
   spots.field = Spot(layout, Setup("FIELD", Board_ID::HardWays, b.field), bandLeft, fieldTop, bandWidth,
                      fieldHeight, fieldLook);
   return spots;
@@ -234,7 +234,7 @@ void BuildTraditionalLayout(Board &board) {
   hub->Bar_DCTraditional = Picture(layout, "DontComeBarDice", "bar_12", kMainLeft + 20, kBoxesTop + 118, 110, 40);
   SpotLook dcLook;
   dcLook.chip = {0.5f, 0.86f};
-  dcLook.chipSize = 46;
+  dcLook.chipSize = 52;
   hub->DontComeBar = Spot(layout, Setup("DC", Board_ID::HardWays, b.dcBar), kMainLeft, kBoxesTop, 150, 220, dcLook);
 
   const std::vector<int> numbers{4, 5, 6, 8, 9, 10};
@@ -260,7 +260,7 @@ void BuildTraditionalLayout(Board &board) {
   hub->Bar_ComeTraditional = Picture(layout, "DontPassBarDice", "bar_12", 106 + 894 * 0.78f, 580, 120, 56);
   SpotLook dpLook;
   dpLook.chip = {0.08f, 0.5f};
-  dpLook.chipSize = 48;
+  dpLook.chipSize = 52;
   hub->DontPassLineBar = Spot(layout, Setup("DON'T PASS", Board_ID::DP, b.dontPass), 106, 570, 894, 76, dpLook);
   Picture(layout, "DontPassOddsPrint", "print_frame", 1010, 570, 186, 76, kPrint);
   SpotLook dpOddsLook = OddsLook();
@@ -308,14 +308,17 @@ void BuildPropositions(Board &board) {
   Picture(panel, "Frame", "print_panel", 0, 0, kColumnWidth, 628, kPrint);
 
   const auto sideLabels = [](ObjectDetails *spot, float w, float h, ui::Text **left, ui::Text **right) {
-    *left = Lettering(spot->gameObject(), "Left", "", 8, 0, 90, h, 16, true, kPrint, ui::TextAnchor::MiddleLeft);
-    *right = Lettering(spot->gameObject(), "Right", "", w - 98, 0, 90, h, 16, true, kPrint,
+    *left = Lettering(spot->gameObject(), "Left", "", 8, 0, 76, h, 15, true, kPrint, ui::TextAnchor::MiddleLeft);
+    *right = Lettering(spot->gameObject(), "Right", "", w - 84, 0, 76, h, 15, true, kPrint,
                        ui::TextAnchor::MiddleRight);
+    for (ui::Text *label : {*left, *right})
+      label->gameObject()->SetAsFirstSibling();
   };
   const float inner = kColumnWidth - 20;
   Picture(panel, "AnySevenPrint", "print_any_seven", 10, 10, inner, 56, kPrint);
   SpotLook bandLook;
-  bandLook.chipSize = 42;
+  bandLook.chip = {0.76f, 0.5f};
+  bandLook.chipSize = 46;
   hub->AnySevenBar = Spot(panel, Setup("ANY SEVEN", Board_ID::HardWays, b.basic), 10, 10, inner, 56, bandLook);
   sideLabels(hub->AnySevenBar, inner, 56, &hub->label_AnySevenLeft, &hub->label_AnySevenRight);
 
@@ -330,7 +333,7 @@ void BuildPropositions(Board &board) {
             hw, 94, kPrint);
     SpotLook look;
     look.chip = {0.86f, 0.38f};
-    look.chipSize = 42;
+    look.chipSize = 46;
     look.caption = true;
     look.captionRect = {0, 0.7f, 1, 0.28f};
     look.captionSize = 16;
@@ -356,10 +359,10 @@ void BuildPropositions(Board &board) {
     Picture(panel, "OneRoll" + std::to_string(r.total) + "Print", "print_oneroll_" + std::to_string(r.total), x, 278,
             ow, 100, kPrint);
     SpotLook look;
-    look.chip = {0.5f, 0.4f};
+    look.chip = {0.5f, 0.56f};
     look.chipSize = 40;
     look.caption = true;
-    look.captionRect = {0, 0.7f, 1, 0.28f};
+    look.captionRect = {0, 0.74f, 1, 0.24f};
     look.captionSize = 13;
     auto *spot = Spot(panel, Setup("HOP " + faces, Board_ID::HardWays, b.hop, faces), x, 278, ow, 100, look);
     spot->myHopeValue = r.total;
@@ -368,8 +371,8 @@ void BuildPropositions(Board &board) {
   }
 
   SpotLook smallLook;
-  smallLook.chip = {0.5f, 0.56f};
-  smallLook.chipSize = 40;
+  smallLook.chip = {0.5f, 0.74f};
+  smallLook.chipSize = 42;
   Picture(panel, "HornPrint", "print_horn", 10, 386, 96, 80, kPrint);
   hub->HornBets = Spot(panel, Setup("HORN BET", Board_ID::HardWays, b.horn), 10, 386, 96, 80, smallLook);
   ObjectDetails *UIManager::*highs[] = {&UIManager::HornHigh2, &UIManager::HornHigh3, &UIManager::HornHigh11,
@@ -413,10 +416,10 @@ void BuildTownArea(Board &board) {
     Picture(area, std::string(towns[i].bet) + "Print", towns[i].print, x, 7, w, 100, kPrint);
     SpotLook look;
     look.chip = {0.5f, 0.56f};
-    look.chipSize = 40;
+    look.chipSize = 42;
     look.caption = true;
-    look.captionRect = {0, 0.74f, 1, 0.24f};
-    look.captionSize = 15;
+    look.captionRect = {0, 0.78f, 1, 0.2f};
+    look.captionSize = 14;
     hub->*towns[i].field = Spot(area, Setup(towns[i].bet, Board_ID::HardWays, board.behaviours.town), x, 7, w, 100, look);
   }
   // What shows in the area's place at tables without town bets.
@@ -485,8 +488,8 @@ void BuildHopBoard(Board &board) {
       Picture(screen, "Hop" + faces + "Print", "print_hop_" + std::to_string(a) + "_" + std::to_string(b), x, y,
               colWidth - 12, 140, kPrint);
       SpotLook look;
-      look.chip = {0.5f, 0.78f};
-      look.chipSize = 44;
+      look.chip = {0.5f, 0.76f};
+      look.chipSize = 50;
       auto *spot = Spot(screen, Setup("HOP " + faces, Board_ID::HopTab, board.behaviours.hop, faces), x, y,
                         colWidth - 12, 140, look);
       spot->myHopeValue = a + b;

@@ -1,5 +1,7 @@
 #include "app/TableScreenParts.h"
 
+#include <algorithm>
+
 #include "bets/DragAndDropCell.h"
 #include "bets/ObjectDetails.h"
 #include "bets/OBJ_ContractField.h"
@@ -138,12 +140,13 @@ ObjectDetails *Spot(platform::GameObject *parent, BetSpotSetup setup, float x, f
   Centre(spot->ChipsImg->gameObject(), {c, c});
   auto *inlay = ui::CreateUIObject("Inlay", spot->ParentObj);
   inlay->SetSiblingIndex(1);
-  Centre(inlay, {c * 0.64f, c * 0.64f});
+  Centre(inlay, {c * 0.76f, c * 0.76f});
   auto *inlayImage = inlay->AddComponent<ui::Image>();
   inlayImage->sprite = "chip_inlay";
   inlayImage->raycastTarget = false;
   Centre(spot->ChipsValue->gameObject(), {c * 0.9f, c * 0.5f});
-  spot->ChipsValue->fontSize = c * 0.3f;
+  // Four digits fit the inlay.
+  spot->ChipsValue->fontSize = c * 0.28f;
   spot->ChipsValue->fontStyle = ui::FontStyle::Bold;
   spot->ChipsValue->color = ui::Color(0.08f, 0.08f, 0.08f);
   spot->ChipsValue->wrap = false;
@@ -182,6 +185,10 @@ ObjectDetails *Spot(platform::GameObject *parent, BetSpotSetup setup, float x, f
     text->color = look.captionColor;
     text->wrap = false;
     caption->SetActive(look.captionShown);
+    // Printed under the chips, as the words of the felt are.
+    const auto &children = root->children();
+    const auto stack = std::find(children.begin(), children.end(), spot->ParentObj);
+    caption->SetSiblingIndex(static_cast<int>(stack - children.begin()));
   }
   DragAndDropCell::AddTo(spot);
   return spot;

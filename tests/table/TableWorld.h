@@ -58,6 +58,7 @@
 #include "table/InGame_TableBonusBet.h"
 #include "table/InGame_TableOutline.h"
 #include "table/InGame_UserNet.h"
+#include "table/SoundManager.h"
 #include "table/UIMFTable.h"
 #include "table/UIManager.h"
 
@@ -216,6 +217,12 @@ struct RecHistoryBets : InGame_DisplayHistory_Bets, Recording {
   void GetAllBets() override { Add("history.GetAllBets"); }
 };
 
+// The sounds played, by clip name, in `played`.
+struct RecSounds : SoundManager {
+  void playForOneShot(const Clip &clip, float) override { played->push_back(clip ? clip->name() : ""); }
+  std::vector<std::string> *played = nullptr;
+};
+
 class TableWorld {
 public:
   explicit TableWorld(bool record = true) {
@@ -322,6 +329,7 @@ public:
   TestWorld world{velmora::app::BuildScene};
   std::unique_ptr<platform::ui::EventSystem> events;
   Calls calls;
+  std::vector<std::string> sounds;
 
 private:
   template <class T> T *Recorder(platform::GameObject *object) {
@@ -375,6 +383,10 @@ private:
     h->TableOutline = outline;
     DisplayHistoryData::ins->Leaderboard = Recorder<RecLeaderboard>(object);
     DisplayHistoryData::ins->TableBets = Recorder<RecHistoryBets>(object);
+    auto *sound = world.scene().CreateObject("Sounds")->AddComponent<RecSounds>();
+    sound->played = &sounds;
+    platform::ClaimInstance(SoundManager::instance, static_cast<SoundManager *>(sound),
+                            platform::InstancePolicy::LastWins);
     world.Frame();
     calls.clear();
   }

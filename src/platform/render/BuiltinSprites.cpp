@@ -517,34 +517,40 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     });
 
   // The centre: one-roll bets, hardways and the horn family, in red lettering as the felt prints them.
-  const auto word = [&registry](const std::string &name, std::vector<std::string> lines, bool red, bool serif) {
-    registry.Register(name, [lines, red, serif](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  // Each word sits where the spot's chip leaves it readable.
+  struct Words {
+    std::vector<std::string> lines;
+    double cx = 0.5, cy = 0.5, size = 0.42, width = 0.86;
+  };
+  const auto word = [&registry](const std::string &name, Words words, bool red) {
+    registry.Register(name, [words, red](cairo_t *cr, double x, double y, double w, double h, Color tint) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
-      const double row = h / static_cast<double>(lines.size() + 1);
-      for (std::size_t i = 0; i < lines.size(); ++i)
-        Lettering(cr, lines[i], w / 2, row * (i + 1) + (lines.size() > 1 ? (i == 0 ? 4 : -4) : 0),
-                  std::min(row * 0.9, h * 0.42), w * 0.86, red ? kRed : kPrint, tint, serif);
+      const double line = h * words.size;
+      const double top = h * words.cy - line * 0.5 * static_cast<double>(words.lines.size() - 1);
+      for (std::size_t i = 0; i < words.lines.size(); ++i)
+        Lettering(cr, words.lines[i], w * words.cx, top + line * static_cast<double>(i), line * 0.92,
+                  w * words.width, red ? kRed : kPrint, tint, true);
       cairo_restore(cr);
     });
   };
-  word("print_any_seven", {"ANY SEVEN"}, true, true);
-  word("print_any_craps", {"ANY CRAPS"}, true, true);
-  word("print_horn", {"HORN"}, true, true);
-  word("print_world", {"WORLD"}, true, true);
-  word("print_three_way", {"3 WAY", "CRAPS"}, true, true);
+  word("print_any_seven", {{"ANY SEVEN"}, 0.46, 0.5, 0.44, 0.44}, true);
+  word("print_any_craps", {{"ANY CRAPS"}, 0.46, 0.5, 0.44, 0.44}, true);
+  word("print_horn", {{"HORN"}, 0.5, 0.3, 0.34, 0.84}, true);
+  word("print_world", {{"WORLD"}, 0.5, 0.3, 0.34, 0.8}, true);
+  word("print_three_way", {{"3 WAY", "CRAPS"}, 0.5, 0.29, 0.24, 0.8}, true);
   registry.Register("print_ce", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
-    const double r = std::min(w * 0.2, h * 0.34);
-    for (auto [cx, letter] : {std::pair{w * 0.3, "C"}, std::pair{w * 0.7, "E"}}) {
-      Ellipse(cr, cx, h / 2, r, r);
+    const double r = std::min(w * 0.14, h * 0.2);
+    for (auto [cx, letter] : {std::pair{w * 0.22, "C"}, std::pair{w * 0.78, "E"}}) {
+      Ellipse(cr, cx, h * 0.3, r, r);
       Source(cr, kPrint, tint);
       cairo_set_line_width(cr, kLine);
       cairo_stroke(cr);
-      Lettering(cr, letter, cx, h / 2, r * 1.1, r * 1.4, kRed, tint, true);
+      Lettering(cr, letter, cx, h * 0.3, r * 1.1, r * 1.4, kRed, tint, true);
     }
     cairo_restore(cr);
   });
@@ -554,37 +560,37 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
                         cairo_save(cr);
                         cairo_translate(cr, x, y);
                         Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
-                        Lettering(cr, "HIGH", w / 2, h * 0.26, h * 0.2, w * 0.8, kRed, tint, false);
-                        Lettering(cr, std::to_string(n), w / 2, h * 0.62, h * 0.42, w * 0.8, kPrint, tint, true);
+                        Lettering(cr, "HIGH", w / 2, h * 0.14, h * 0.15, w * 0.8, kRed, tint, false);
+                        Lettering(cr, std::to_string(n), w / 2, h * 0.34, h * 0.24, w * 0.8, kPrint, tint, true);
                         cairo_restore(cr);
                       });
   // A cell with a dice picture over the place of its payout label.
-  const auto dice = [&registry](const std::string &name, int a, int b, bool red) {
-    registry.Register(name, [a, b, red](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const auto dice = [&registry](const std::string &name, int a, int b, bool red, double cy, double size) {
+    registry.Register(name, [a, b, red, cy, size](cairo_t *cr, double x, double y, double w, double h, Color tint) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
-      const double side = std::min(w * 0.34, h * 0.42);
-      DicePair(cr, w / 2, h * 0.38, side, a, b, red, tint);
+      const double side = std::min(w * 0.34, h * size);
+      DicePair(cr, w / 2, h * cy, side, a, b, red, tint);
       cairo_restore(cr);
     });
   };
   for (int face : {2, 3, 4, 5})
-    dice("print_hard_" + std::to_string(2 * face), face, face, true);
-  dice("print_oneroll_2", 1, 1, true);
-  dice("print_oneroll_3", 1, 2, true);
-  dice("print_oneroll_11", 5, 6, true);
-  dice("print_oneroll_12", 6, 6, true);
+    dice("print_hard_" + std::to_string(2 * face), face, face, true, 0.38, 0.42);
+  dice("print_oneroll_2", 1, 1, true, 0.24, 0.3);
+  dice("print_oneroll_3", 1, 2, true, 0.24, 0.3);
+  dice("print_oneroll_11", 5, 6, true, 0.24, 0.3);
+  dice("print_oneroll_12", 6, 6, true, 0.24, 0.3);
   for (int a = 1; a <= 6; ++a)
     for (int b = a; b <= 6; ++b)
-      dice("print_hop_" + std::to_string(a) + "_" + std::to_string(b), a, b, false);
+      dice("print_hop_" + std::to_string(a) + "_" + std::to_string(b), a, b, false, 0.38, 0.42);
   for (const auto &[name, label] : {std::pair{"print_town_up", "UP TOWN"}, std::pair{"print_town_down", "DOWN TOWN"},
                                     std::pair{"print_town_all", "TOWN ALL"}})
     registry.Register(name, [label](cairo_t *cr, double x, double y, double w, double h, Color tint) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
-      Lettering(cr, label, w / 2, h * 0.3, h * 0.24, w * 0.86, kPrint, tint, true);
+      Lettering(cr, label, w / 2, h * 0.2, h * 0.2, w * 0.86, kPrint, tint, true);
       cairo_restore(cr);
     });
   registry.Register("ats_logo", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {

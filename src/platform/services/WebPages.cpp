@@ -71,9 +71,21 @@ bool WebPages::IsWebLink(std::string_view url) {
   std::string_view authority = rest.substr(0, end);
   if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
     authority = authority.substr(at + 1);
-  const std::string_view host = authority.substr(0, authority.find(':'));
+  const std::size_t colon = authority.find(':');
+  const std::string_view host = authority.substr(0, colon);
   if (host.empty())
     return false;
+  for (char c : host)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
+      return false;
+  if (colon != std::string_view::npos) {
+    const std::string_view port = authority.substr(colon + 1);
+    if (port.empty() || port.size() > 5)
+      return false;
+    for (char c : port)
+      if (!std::isdigit(static_cast<unsigned char>(c)))
+        return false;
+  }
   for (char c : url)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
       return false; // no blanks or control characters in a link

@@ -16,7 +16,7 @@ public:
 
   // The link with "https://" in front when it names no scheme; empty for an empty link.
   static std::string WithScheme(std::string_view url);
-  // An http or https link (scheme in any case) with a host.
+  // An http or https link (scheme in any case) with a host name and, when it names one, a port of digits.
   static bool IsWebLink(std::string_view url);
   // Opens the link when it is a web link; answers whether it was handed to the browser.
   static bool Open(std::string_view url);
