@@ -25,7 +25,7 @@ namespace velmora::app::table_screen {
 // The printed lines' and letters' colour.
 inline const platform::ui::Color kPrint{0.96f, 0.96f, 0.92f, 1};
 // The bands' colour around the board.
-inline const platform::ui::Color kBand{0.035f, 0.07f, 0.055f, 0.97f};
+inline const platform::ui::Color kBand{0.035f, 0.07f, 0.055f, 1};
 
 // A rect of `parent` at (x, y) from its top-left corner, w x h.
 platform::GameObject *Place(platform::GameObject *parent, const std::string &name, float x, float y, float w,

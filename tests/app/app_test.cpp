@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/App.h"
-#include "platform/render/PlaceholderScene.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ TEST(Options, AreParsedOrRefusedWithAMessage) {
   EXPECT_EQ(o->height, 360);
 }
 
-TEST(Snapshot, WritesOneFrameWithoutADisplay) {
+TEST(Snapshot, WritesOneFrameOfTheTableWithoutADisplay) {
   ScratchHome home;
   const fs::path png = home.dir() / "table.png";
   ASSERT_EQ(velmora::app::Run({"--snapshot", png.string(), "--size", "320x180"}), 0);
@@ -76,9 +75,16 @@ TEST(Snapshot, WritesOneFrameWithoutADisplay) {
   ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(s), 320);
   EXPECT_EQ(cairo_image_surface_get_height(s), 180);
-  const auto *px = reinterpret_cast<const uint32_t *>(cairo_image_surface_get_data(s) +
-                                                      90 * cairo_image_surface_get_stride(s));
-  EXPECT_EQ(px[160], platform::render::kFeltColor);
+  const auto pixel = [s](int x, int y) {
+    return reinterpret_cast<const uint32_t *>(cairo_image_surface_get_data(s) +
+                                              y * cairo_image_surface_get_stride(s))[x];
+  };
+  const auto channel = [](uint32_t px, int shift) { return static_cast<int>((px >> shift) & 0xFF); };
+  // The practice table's felt below the layout, and the dark header band above it.
+  const uint32_t felt = pixel(1000 * 320 / 1920, 905 * 180 / 1080);
+  EXPECT_GT(channel(felt, 8), channel(felt, 16) + 30);
+  const uint32_t header = pixel(160, 5);
+  EXPECT_LT(channel(header, 8), 40);
   cairo_surface_destroy(s);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/render/TextLayout.h"
 
@@ -258,13 +259,23 @@ std::uint32_t TintKey(Color c) {
   return q(c.r) << 24 | q(c.g) << 16 | q(c.b) << 8 | q(c.a);
 }
 
+// The picture drawn at (0, 0, w, h) in canvas units.
 using Paint = std::function<void(cairo_t *cr, double w, double h, Color tint)>;
-// The picture drawn at (0, 0, w, h) in canvas units; `pixels` also gets the surface for pixel work.
+// Pixel work on the kept picture, after it is drawn.
 using PixelPaint = std::function<void(cairo_surface_t *surface, int pw, int ph)>;
+// The parts of the box where the picture has anything to show (canvas units); all of it when empty.
+using Parts = std::function<std::vector<std::array<double, 4>>(double w, double h)>;
+
+struct KeptLook {
+  PixelPaint pixels;
+  // An opaque picture is kept without alpha, which copies faster than it blends.
+  bool opaque = false;
+  Parts parts;
+};
 
 // A drawer that keeps large pictures; small ones the registry keeps itself.
-SpriteRegistry::Drawer Kept(std::string name, Paint paint, PixelPaint pixels = {}) {
-  return [name = std::move(name), paint = std::move(paint), pixels = std::move(pixels)](
+SpriteRegistry::Drawer Kept(std::string name, Paint paint, KeptLook look = {}) {
+  return [name = std::move(name), paint = std::move(paint), look = std::move(look)](
              cairo_t *cr, double x, double y, double w, double h, Color tint) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -278,15 +289,17 @@ SpriteRegistry::Drawer Kept(std::string name, Paint paint, PixelPaint pixels = {
       cairo_restore(cr);
       return;
     }
+    const bool opaque = look.opaque && tint.a >= 1;
     cairo_surface_t *picture = Pictures().Get(name, pw, ph, TintKey(tint), [&] {
-      cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+      cairo_surface_t *surface =
+          cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, pw, ph);
       cairo_t *pc = cairo_create(surface);
       cairo_scale(pc, pw / w, ph / h);
       paint(pc, w, h, tint);
       cairo_destroy(pc);
       cairo_surface_flush(surface);
-      if (pixels) {
-        pixels(surface, pw, ph);
+      if (look.pixels) {
+        look.pixels(surface, pw, ph);
         cairo_surface_mark_dirty(surface);
       }
       return surface;
@@ -296,7 +309,14 @@ SpriteRegistry::Drawer Kept(std::string name, Paint paint, PixelPaint pixels = {
     cairo_scale(cr, w / pw, h / ph);
     cairo_set_source_surface(cr, picture, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, 0, 0, pw, ph);
+    if (look.parts) {
+      // Whole device pixels, so the parts meet without seams.
+      for (const auto &[px, py, pw2, ph2] : look.parts(w, h))
+        cairo_rectangle(cr, std::floor(px * pw / w), std::floor(py * ph / h), std::ceil(pw2 * pw / w) + 1,
+                        std::ceil(ph2 * ph / h) + 1);
+    } else {
+      cairo_rectangle(cr, 0, 0, pw, ph);
+    }
     cairo_fill(cr);
     cairo_restore(cr);
   };
@@ -451,7 +471,7 @@ void FeltFibres(cairo_surface_t *surface, int pw, int ph) {
 }
 
 void RegisterTablePrintSprites(SpriteRegistry &registry) {
-  registry.Register("felt", Kept("felt", Felt, FeltFibres));
+  registry.Register("felt", Kept("felt", Felt, {FeltFibres, true, {}}));
   registry.Register("print_frame", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
     Outline(cr, x, y, w, h, kRadius, tint);
   });
@@ -507,9 +527,12 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
                       Outline(cr, 0, 0, w, h, kRadius, tint);
                       Lettering(cr, "DON'T PASS BAR", w * 0.42, h / 2, h * 0.56, w * 0.62, kPrint, tint, true);
                     }));
-  registry.Register("print_pass_line", Kept("print_pass_line", [](cairo_t *cr, double w, double h, Color tint) {
-                      PassLine(cr, w, h, tint, 80, 110);
-                    }));
+  // Only the two strips of the pass line are copied, not the felt they go round.
+  registry.Register("print_pass_line",
+                    Kept("print_pass_line", [](cairo_t *cr, double w, double h, Color tint) { PassLine(cr, w, h, tint, 80, 110); },
+                         {{}, false, [](double w, double h) {
+                            return std::vector<std::array<double, 4>>{{0, 0, 84, h}, {0, h - 114, w, 114}};
+                          }}));
   for (int n : {2, 12})
     registry.Register("bar_" + std::to_string(n), [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
       const double side = std::min(w * 0.42, h * 0.9);
