@@ -241,7 +241,9 @@ void BuildFooterBand(TableScreen &screen, platform::GameObject *root) {
     selector->Manager = rack;
     selector->OwnChip = type;
     selector->ChipAnimation = object->AddComponent<SlideEffect>();
-    selector->GlowingOutline = Picture(object, "Outline", "chip_glow", -10, -10, chip + 20, chip + 20)->gameObject();
+    selector->GlowingOutline =
+        Picture(object, "Outline", "chip_glow", -14, -14, chip + 28, chip + 28, ui::Color(1, 0.85f, 0.35f, 1))
+            ->gameObject();
     selector->GlowingOutline->SetAsFirstSibling();
     selector->GlowingOutline->SetActive(false);
     rack->Chips.push_back(selector);

@@ -59,4 +59,6 @@ void InGame_Footer_Manager::ChangeChipPanel() {
     return;
   ChipsPanel = ChipsPanel_Normal;
   ChipsPanel->gameObject()->SetActive(true);
+  // In use: the chips the bankroll covers, and a chip chosen.
+  ChipsPanel->CheckDefaultChips();
 }

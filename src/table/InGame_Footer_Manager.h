@@ -22,7 +22,7 @@ public:
   // The table's roll-button mode from the set-up's roll option: 1 and 4 manual, 2 and 5 the random
   // roll, 3 and 6 the timer, 7 the group button; any other option keeps the mode.
   virtual void SetRollButton(int rollOption);
-  // Puts the normal rack in use and shows it.
+  // Puts the normal rack in use and shows it: it offers the chips the bankroll covers, one chosen.
   virtual void ChangeChipPanel();
 
   // The rack shown now (the guest or the normal one).

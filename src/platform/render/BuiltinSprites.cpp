@@ -648,6 +648,24 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     Source(cr, Color(0.2f, 0.2f, 0.2f), tint);
     cairo_stroke(cr);
   });
+  registry.Register("label_dark", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    RoundedRect(cr, x, y, w, h, h / 2);
+    Source(cr, Color(0.12f, 0.12f, 0.12f, 0.92f), tint);
+    cairo_fill(cr);
+  });
+  // A soft ring round a chip: the chosen chip of the rack, a spot's accepted (green) or refused (red)
+  // bet; white, so the colour is the image's.
+  registry.Register("chip_glow", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
+    cairo_pattern_t *ring = cairo_pattern_create_radial(cx, cy, r * 0.55, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(ring, 0, tint.r, tint.g, tint.b, 0);
+    cairo_pattern_add_color_stop_rgba(ring, 0.55, tint.r, tint.g, tint.b, 0.9 * tint.a);
+    cairo_pattern_add_color_stop_rgba(ring, 1, tint.r, tint.g, tint.b, 0);
+    Ellipse(cr, cx, cy, r, r);
+    cairo_set_source(cr, ring);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ring);
+  });
   for (bool on : {true, false})
     registry.Register(on ? "toggle_on" : "toggle_off", [on](cairo_t *cr, double x, double y, double w, double h, Color tint) {
       RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.2);
