@@ -151,6 +151,22 @@ BoxSpots PointBox(Board &board, platform::GameObject *layout, int number, int fi
   return spots;
 }
 
+DoubleObjectDetailHolder AcrossEntry(const BoxSpots &spots, int number);
+
+// A layout's row of point boxes from `left` to the main area's right edge, in number order; each box's
+// place and buy spots join the group bets' list.
+void PointBoxes(Board &board, platform::GameObject *layout, const std::vector<int> &numbers, float left,
+                bool crapless, std::vector<BoardData *> &boxes, std::vector<DoubleObjectDetailHolder> &across) {
+  const float gap = 6, count = static_cast<float>(numbers.size());
+  const float width = (kMainRight - left - gap * (count - 1)) / count;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const BoxSpots spots = PointBox(board, layout, numbers[i], numbers.front(),
+                                    left + static_cast<float>(i) * (width + gap), width, crapless);
+    boxes.push_back(spots.box);
+    across.push_back(AcrossEntry(spots, numbers[i]));
+  }
+}
+
 DoubleObjectDetailHolder AcrossEntry(const BoxSpots &spots, int number) {
   DoubleObjectDetailHolder entry;
   entry.PlaceBet = spots.place;
@@ -165,7 +181,18 @@ DoubleObjectDetailHolder AcrossEntry(const BoxSpots &spots, int number) {
 struct LineSpots {
   ObjectDetails *come = nullptr, *field = nullptr, *passLine = nullptr, *passOdds = nullptr;
   ui::Image *fieldLeft = nullptr, *fieldRight = nullptr;
-  ui::RectTransform *puck = nullptr;
+
+  void Into(ObjectDetails *&comeBar, ObjectDetails *&fieldBar, ObjectDetails *&passLineBar,
+            ObjectDetails *&passLineOdds) const {
+    comeBar = come;
+    fieldBar = field;
+    passLineBar = passLine;
+    passLineOdds = passOdds;
+  }
+  void FieldEnds(ui::Image *&left, ui::Image *&right) const {
+    left = fieldLeft;
+    right = fieldRight;
+  }
 };
 
 LineSpots LineBets(Board &board, platform::GameObject *layout, float comeTop, float comeHeight, float fieldTop,
@@ -237,24 +264,12 @@ void BuildTraditionalLayout(Board &board) {
   dcLook.chipSize = 52;
   hub->DontComeBar = Spot(layout, Setup("DC", Board_ID::HardWays, b.dcBar), kMainLeft, kBoxesTop, 150, 220, dcLook);
 
-  const std::vector<int> numbers{4, 5, 6, 8, 9, 10};
-  const float gap = 6, left = 180, width = (kMainRight - left - gap * 5) / 6;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const BoxSpots spots = PointBox(board, layout, numbers[i], 4, left + static_cast<float>(i) * (width + gap), width,
-                                    false);
-    hub->TradPointObjs.push_back(spots.box);
-    board.rules->betAcrossListForPlace.push_back(AcrossEntry(spots, numbers[i]));
-  }
+  PointBoxes(board, layout, {4, 5, 6, 8, 9, 10}, 180, false, hub->TradPointObjs, board.rules->betAcrossListForPlace);
 
   const LineSpots lines = LineBets(board, layout, 310, 110, 430, 130, 766);
-  hub->ComeBar = lines.come;
-  hub->FieldBar = lines.field;
-  hub->PassLineBar = lines.passLine;
-  hub->PassLineOdds = lines.passOdds;
-  if (hub->TableOutline != nullptr) {
-    hub->TableOutline->_traditional_leftField = lines.fieldLeft;
-    hub->TableOutline->_traditional_rightField = lines.fieldRight;
-  }
+  lines.Into(hub->ComeBar, hub->FieldBar, hub->PassLineBar, hub->PassLineOdds);
+  if (hub->TableOutline != nullptr)
+    lines.FieldEnds(hub->TableOutline->_traditional_leftField, hub->TableOutline->_traditional_rightField);
 
   Picture(layout, "DontPassPrint", "print_dont_pass", 106, 570, 894, 76, kPrint);
   hub->Bar_ComeTraditional = Picture(layout, "DontPassBarDice", "bar_12", 106 + 894 * 0.78f, 580, 120, 56);
@@ -277,23 +292,12 @@ void BuildCraplessLayout(Board &board) {
   hub->CraplessBoard = layout;
   CraplessRules *rules = layout->AddComponent<CraplessRules>();
 
-  const std::vector<int> numbers{2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
-  const float gap = 6, width = (kMainRight - kMainLeft - gap * 9) / 10;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const BoxSpots spots = PointBox(board, layout, numbers[i], 2, kMainLeft + static_cast<float>(i) * (width + gap),
-                                    width, true);
-    hub->CrapsObjs.push_back(spots.box);
-    rules->betAcrossListForPlace.push_back(AcrossEntry(spots, numbers[i]));
-  }
+  PointBoxes(board, layout, {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}, kMainLeft, true, hub->CrapsObjs,
+             rules->betAcrossListForPlace);
   const LineSpots lines = LineBets(board, layout, 310, 120, 440, 150, 730);
-  rules->ComeBar = lines.come;
-  rules->FieldBar = lines.field;
-  rules->PassLineBar = lines.passLine;
-  rules->PassLineOdds = lines.passOdds;
-  if (hub->TableOutline != nullptr) {
-    hub->TableOutline->_crapless_leftField = lines.fieldLeft;
-    hub->TableOutline->_crapless_rightField = lines.fieldRight;
-  }
+  lines.Into(rules->ComeBar, rules->FieldBar, rules->PassLineBar, rules->PassLineOdds);
+  if (hub->TableOutline != nullptr)
+    lines.FieldEnds(hub->TableOutline->_crapless_leftField, hub->TableOutline->_crapless_rightField);
   // The crapless layout keeps its own puck switch, which the set-up puts in the betting rules.
   auto *holder = layout->AddComponent<CraplessPuck>();
   holder->toggle.rect = PuckHome(layout, 116, 340);

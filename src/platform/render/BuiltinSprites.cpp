@@ -44,29 +44,37 @@ void Ellipse(cairo_t *cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-// A short bold label centred on (cx, cy), at most `max_w` wide.
-void Label(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
-           Color tint) {
-  if (size < 1)
+// Bold lettering centred on (cx, cy), `size` high and shrunk to `max_w`: centred on its ink, or on its
+// line (so words of one row share a baseline).
+void Letters(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
+             Color tint, const char *font, bool byInk) {
+  if (size < 1 || max_w < 1)
     return;
   PangoLayout *layout = pango_layout_new(TextLayout::SharedContext());
-  PangoFontDescription *font = pango_font_description_from_string("DejaVu Sans Bold");
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  PangoFontDescription *description = pango_font_description_from_string(font);
+  pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
   pango_layout_set_text(layout, text.c_str(), -1);
-  PangoRectangle ink;
-  pango_layout_get_extents(layout, &ink, nullptr);
-  double w = double(ink.width) / PANGO_SCALE, h = double(ink.height) / PANGO_SCALE;
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  const PangoRectangle &box = byInk ? ink : logical;
+  const double w = double(ink.width) / PANGO_SCALE, h = double(box.height) / PANGO_SCALE;
   const double shrink = w > max_w && w > 0 ? max_w / w : 1.0;
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, shrink, shrink);
-  cairo_move_to(cr, -double(ink.x) / PANGO_SCALE - w / 2, -double(ink.y) / PANGO_SCALE - h / 2);
+  cairo_move_to(cr, -double(ink.x) / PANGO_SCALE - w / 2, -double(box.y) / PANGO_SCALE - h / 2);
   Source(cr, c, tint);
   pango_cairo_show_layout(cr, layout);
   cairo_restore(cr);
   g_object_unref(layout);
+}
+
+// A short bold label centred on (cx, cy), at most `max_w` wide.
+void Label(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
+           Color tint) {
+  Letters(cr, text, cx, cy, size, max_w, c, tint, "DejaVu Sans Bold", true);
 }
 
 void Chip(cairo_t *cr, double x, double y, double w, double h, Color tint, Color body, Color stripe,
@@ -322,29 +330,10 @@ SpriteRegistry::Drawer Kept(std::string name, Paint paint, KeptLook look = {}) {
   };
 }
 
-// Bold lettering centred on (cx, cy), `size` high at most and shrunk to `max_w`.
+// The layout's lettering: serif for the big words, sans for the small ones.
 void Lettering(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
                Color tint, bool serif) {
-  if (size < 1 || max_w < 1)
-    return;
-  PangoLayout *layout = pango_layout_new(TextLayout::SharedContext());
-  PangoFontDescription *font = pango_font_description_from_string(serif ? "DejaVu Serif Bold" : "DejaVu Sans Bold");
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_text(layout, text.c_str(), -1);
-  PangoRectangle ink, logical;
-  pango_layout_get_extents(layout, &ink, &logical);
-  const double w = double(ink.width) / PANGO_SCALE, h = double(logical.height) / PANGO_SCALE;
-  const double shrink = w > max_w && w > 0 ? max_w / w : 1.0;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, shrink, shrink);
-  cairo_move_to(cr, -double(ink.x) / PANGO_SCALE - w / 2, -double(logical.y) / PANGO_SCALE - h / 2);
-  Source(cr, c, tint);
-  pango_cairo_show_layout(cr, layout);
-  cairo_restore(cr);
-  g_object_unref(layout);
+  Letters(cr, text, cx, cy, size, max_w, c, tint, serif ? "DejaVu Serif Bold" : "DejaVu Sans Bold", false);
 }
 
 void Outline(cairo_t *cr, double x, double y, double w, double h, double r, Color tint) {
