@@ -311,3 +311,35 @@ TEST(TraditionalLayout, BarsTheTwoOrTheTwelve) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TableRequest, TheAdminIsTheEntryThatStartsWithTheMarker) {
+  EXPECT_EQ(UIMFTable::Get_Admin_TableStatus({"carl admin#eve", "admin#bob", "admin#dan"}, "ann"), "bob");
+  EXPECT_EQ(UIMFTable::Get_Admin_TableStatus({"carl", "admin"}, "ann"), "");
+  EXPECT_EQ(UIMFTable::Get_Admin_TableStatus({}, "ann"), "");
+}
+
+TEST(TableRequest, ARetryShowsTheLoadingScreenAndRemembersTheRequestAgain) {
+  TableWorld w;
+  UIMFTable::TableJoin.reset();
+  UIMFTable::ins->ReTryingTable();
+  EXPECT_TRUE(w.hub()->LoadingScreen->activeSelf()) << "shown even with nothing to retry";
+  EXPECT_FALSE(UIMFTable::TableJoin.has_value());
+
+  w.hub()->LoadingScreen->SetActive(false);
+  Tables record = TableWorld::TableRecord();
+  UIMFTable::SetTableValueFromDB(record, "T7", true, false, true);
+  EXPECT_TRUE(w.hub()->LoadingScreen->activeSelf());
+  EXPECT_FALSE(w.hub()->CurrentTableDetail.has_value()) << "only a practice table sits down here";
+  EXPECT_EQ(UIMFTable::SavedTableID, "T7");
+  EXPECT_TRUE(UIMFTable::Published);
+  w.hub()->LoadingScreen->SetActive(false);
+  UIMFTable::ins->ReTryingTable();
+  EXPECT_TRUE(w.hub()->LoadingScreen->activeSelf());
+  EXPECT_TRUE(UIMFTable::TableJoin->SetItFromstart);
+  EXPECT_EQ(UIMFTable::TableJoin->CurrentTable.name, "Lucky Seven");
+  EXPECT_TRUE(w.calls.empty());
+}
+
+} // namespace
