@@ -432,7 +432,7 @@ TEST(PreferencesTest, ReadOnlyFolderSaveFailsAndKeepsPreviousFile) {
     ASSERT_TRUE(p->Save());
   }
   if (!ReadOnlyFoldersBlockUs(folder)) {
-    GTEST_SKIP() << "running with privileges that ignore folder permissions";
+    GTEST_SKIP() << "cannot run as root: folder permissions do not stop root from writing";
   }
   const std::string before = ReadFile(file);
   auto p = Preferences::OpenFile(file);
@@ -641,7 +641,7 @@ TEST(PreferencesTest, FileWithoutReadPermissionIsDamagedAndNeverOverwritten) {
   ::chmod(file.c_str(), 0);
   if (FILE *f = std::fopen(file.c_str(), "r")) {
     std::fclose(f);
-    GTEST_SKIP() << "running with privileges that ignore file permissions";
+    GTEST_SKIP() << "cannot run as root: file permissions do not stop root from reading";
   }
   auto p = Preferences::OpenFile(file);
   EXPECT_EQ(p->load_status(), LoadStatus::Damaged);

@@ -257,7 +257,7 @@ TEST_F(SettingsFilesTest, UnreadableLayerIsReportedAndSkipped) {
   ::chmod(User().c_str(), 0);
   if (FILE *f = std::fopen(User().c_str(), "r")) {
     std::fclose(f);
-    GTEST_SKIP() << "running with privileges that ignore file permissions";
+    GTEST_SKIP() << "cannot run as root: file permissions do not stop root from reading";
   }
   Settings s = Settings::Load(Defaults());
   EXPECT_EQ(s.GetString("who"), "defaults");
