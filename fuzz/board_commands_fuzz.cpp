@@ -387,5 +387,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       }
     }
   }
+  // As frames would between the player's presses: delayed clears, tweens and deferred starts run,
+  // so that nothing piles up from one input to the next.
+  board.clock->AdvanceSeconds(1);
+  board.engine.Frame();
   return 0;
 }
