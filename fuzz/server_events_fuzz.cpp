@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (size == 0)
     return 0;
   // As the socket client reads them: refused past the nesting bound.
-  const auto args = platform::ParseJsonBounded(
-      std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1));
+  const auto args =
+      platform::ParseJsonBounded(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1));
   if (args.is_discarded())
     return 0;
 
