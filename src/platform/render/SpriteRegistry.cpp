@@ -46,6 +46,7 @@ void SpriteRegistry::DropCache(const std::string &name) {
 void SpriteRegistry::Register(std::string name, Drawer drawer) {
   DropCache(name);
   sprites_[std::move(name)] = std::move(drawer);
+  ++version_;
 }
 
 std::vector<std::string> SpriteRegistry::Names() const {

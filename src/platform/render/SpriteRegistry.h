@@ -31,6 +31,8 @@ public:
   static SpriteRegistry &Default();
 
   void Register(std::string name, Drawer drawer);
+  // Goes up with every registration, so a picture kept from an earlier frame can tell it is stale.
+  std::uint64_t version() const { return version_; }
   bool Has(const std::string &name) const { return sprites_.count(name) != 0; }
   std::vector<std::string> Names() const;
   // Draws the sprite, or a plain rectangle of the tint for an unknown (or empty) name.
@@ -57,6 +59,7 @@ private:
   std::map<std::string, Drawer> sprites_;
   std::set<std::string> reported_;
   std::map<CacheKey, cairo_surface_t *> cache_;
+  std::uint64_t version_ = 0;
 };
 
 } // namespace platform::render

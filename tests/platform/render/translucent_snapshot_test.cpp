@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,12 +61,13 @@ GameObject *Group(GameObject *parent, float x, float y, float w, float h, float 
 // and labels, nested faded groups with outlines, translucent texts (by colour, by run and by group), a
 // dimmed strip with a label over it, a turned label, and a clipped list of faded rows.
 struct TranslucentScene {
+  Image *felt = nullptr;
   Image *chip = nullptr;
   Text *bankroll = nullptr;
   GameObject *panel = nullptr;
 
   explicit TranslucentScene(GameObject *canvas) {
-    auto *felt = AddImage(canvas, 0, 0, 1920, 1080, Color::FromRgba32(platform::render::kFeltColor << 8 | 0xFF));
+    felt = AddImage(canvas, 0, 0, 1920, 1080, Color::FromRgba32(platform::render::kFeltColor << 8 | 0xFF));
     felt->raycastTarget = false;
 
     panel = Group(canvas, 60, 560, 700, 460, 0.8f);
@@ -132,7 +134,7 @@ class TranslucentSnapshot : public ::testing::Test {
 protected:
   TranslucentSnapshot() : frame(kWidth, kHeight) {
     Screen::SetSize(kWidth, kHeight);
-    auto *canvas = CreateUIObject("Canvas");
+    canvas = CreateUIObject("Canvas");
     canvas->AddComponent<Canvas>();
     scene = std::make_unique<TranslucentScene>(canvas);
   }
@@ -142,28 +144,37 @@ protected:
   int LargestDifferenceFromGolden(const std::string &written) {
     EXPECT_TRUE(frame.WritePng(written));
     cairo_surface_t *golden = cairo_image_surface_create_from_png(kGolden.c_str());
-    if (cairo_surface_status(golden) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(golden) != kWidth ||
-        cairo_image_surface_get_height(golden) != kHeight) {
-      cairo_surface_destroy(golden);
-      return -1;
+    int largest = -1;
+    if (cairo_surface_status(golden) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(golden) == kWidth &&
+        cairo_image_surface_get_height(golden) == kHeight) {
+      cairo_surface_flush(golden);
+      largest = LargestDifference(frame, cairo_image_surface_get_data(golden), cairo_image_surface_get_stride(golden));
     }
-    cairo_surface_flush(golden);
-    const unsigned char *data = cairo_image_surface_get_data(golden);
-    const int stride = cairo_image_surface_get_stride(golden);
+    cairo_surface_destroy(golden);
+    return largest;
+  }
+  static int LargestDifference(const FrameBuffer &a, const unsigned char *data, int stride) {
     int largest = 0;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const uint32_t want = reinterpret_cast<const uint32_t *>(data + y * stride)[x];
-        const uint32_t got = frame.PixelAt(x, y);
+        const uint32_t got = a.PixelAt(x, y);
         for (int shift : {0, 8, 16, 24})
           largest = std::max(largest, std::abs(int((want >> shift) & 0xFF) - int((got >> shift) & 0xFF)));
       }
-    cairo_surface_destroy(golden);
     return largest;
+  }
+  // How far the frame kept up to date is from the scene drawn afresh.
+  int LargestDifferenceFromFullDraw() {
+    FrameBuffer full(kWidth, kHeight);
+    full.Clear(0xFF000000);
+    platform::render::UIRenderer().Draw(world.scene(), full);
+    return LargestDifference(frame, full.data(), full.stride());
   }
 
   TestWorld world;
   FrameBuffer frame;
+  GameObject *canvas = nullptr;
   std::unique_ptr<TranslucentScene> scene;
   platform::render::UIRenderer renderer;
 };
@@ -176,4 +187,65 @@ TEST_F(TranslucentSnapshot, DrawnInFullMatchesThePicture) {
   const int difference = LargestDifferenceFromGolden("translucent_panels.png");
   EXPECT_GE(difference, 0) << "cannot read " << kGolden;
   EXPECT_LE(difference, 1);
+}
+
+TEST_F(TranslucentSnapshot, RepaintingWhatChangedMatchesDrawingInFull) {
+  GameObject *extra = nullptr;
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"a chip moves", [&] {
+         auto *rt = scene->chip->rectTransform();
+         rt->set_anchoredPosition(rt->anchoredPosition() + Vector2(37, -21));
+       }},
+      {"a text changes", [&] { scene->bankroll->text = "Bankroll\n<size=30><b>975</b></size>"; }},
+      {"a panel fades", [&] { scene->panel->GetComponent<CanvasGroup>()->alpha = 0.4f; }},
+      {"a chip hides", [&] { scene->chip->gameObject()->SetActive(false); }},
+      {"it shows again recoloured", [&] {
+         scene->chip->gameObject()->SetActive(true);
+         scene->chip->color = Color(1, 0.5f, 0.5f);
+       }},
+      {"the panel goes on top", [&] { scene->panel->SetAsLastSibling(); }},
+      {"a new label", [&] { extra = AddText(scene->panel, 20, 170, 300, 50, "<b>New</b> label", 36)->gameObject(); }},
+      {"it is destroyed", [&] { world.scene().DestroyImmediate(extra); }},
+      {"the panel turns", [&] { RectOf(scene->panel)->set_localEulerAngles({0, 0, 4}); }},
+      {"the felt changes colour", [&] { scene->felt->color = Color(0.1f, 0.3f, 0.5f); }},
+      {"the panel goes back under", [&] {
+         scene->panel->SetSiblingIndex(1);
+         RectOf(scene->panel)->set_localEulerAngles({0, 0, 0});
+       }},
+  };
+  for (int settle : {0, platform::render::UIRenderer::kSettleFrames + 1}) {
+    world.scene().DestroyImmediate(canvas);
+    canvas = CreateUIObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    scene = std::make_unique<TranslucentScene>(canvas);
+    frame.Clear(0xFF000000);
+    platform::render::UIRenderer retained;
+    retained.Render(world.scene(), frame, 0xFF000000);
+    for (const auto &step : steps) {
+      // Unchanged frames in between let the leading graphics settle into the background layer.
+      for (int i = 0; i < settle; ++i)
+        EXPECT_TRUE(retained.Render(world.scene(), frame, 0xFF000000).empty()) << step.what;
+      step.change();
+      const auto &repainted = retained.Render(world.scene(), frame, 0xFF000000);
+      EXPECT_EQ(repainted.empty(), std::string(step.what) == "nothing") << step.what;
+      EXPECT_LE(LargestDifferenceFromFullDraw(), 1) << step.what << " after " << settle << " settling frames";
+    }
+  }
+}
+
+TEST_F(TranslucentSnapshot, AnUnchangedFrameDrawsNothing) {
+  frame.Clear(0xFF000000);
+  platform::render::UIRenderer retained;
+  EXPECT_EQ(retained.Render(world.scene(), frame, 0xFF000000), platform::render::PixelRects({{0, 0, kWidth, kHeight}}));
+  frame.Clear(0xFF123456);
+  EXPECT_TRUE(retained.Render(world.scene(), frame, 0xFF000000).empty());
+  EXPECT_EQ(frame.PixelAt(480, 270), 0xFF123456u) << "nothing was painted";
+  retained.Invalidate();
+  EXPECT_EQ(retained.Render(world.scene(), frame, 0xFF000000).size(), 1u);
+  EXPECT_LE(LargestDifferenceFromGolden("translucent_panels_retained.png"), 1);
 }
