@@ -1,6 +1,10 @@
-// One frame of a busy scene: many objects updating and many routines waiting on the clock.
+// One frame of a busy scene: many objects updating and many routines waiting on the clock; whether a
+// frame costs more with more routines waiting far ahead; and destroying many root objects.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "SameRun.h"
 #include "platform/core/Routine.h"
 #include "support/TestWorld.h"
 
@@ -38,6 +42,40 @@ void BM_Frame(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// A hundred objects and routines waiting far ahead: a frame should not care how many wait.
+void BM_Waiting(benchmark::State &state) {
+  TestWorld world;
+  std::vector<Counter *> counters;
+  for (int i = 0; i < 100; ++i)
+    counters.push_back(world.scene().CreateObject("o")->AddComponent<Counter>());
+  for (int i = 0; i < state.range(0); ++i)
+    counters[static_cast<std::size_t>(i) % counters.size()]->StartRoutine(WaitLong());
+  world.Frames(2);
+  for (auto _ : state)
+    world.Frame();
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Destroying that many root objects, each with a component, in one frame.
+void BM_DestroyRoots(benchmark::State &state) {
+  TestWorld world;
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<platform::GameObject *> objects(count);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto &object : objects) {
+      object = world.scene().CreateObject("o");
+      object->AddComponent<Counter>();
+    }
+    world.Frame();
+    state.ResumeTiming();
+    for (auto *object : objects)
+      platform::Destroy(object);
+    world.Frame();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 // objects, routines, routines resumed every frame (1) or waiting far ahead (0)
@@ -46,3 +84,12 @@ BENCHMARK(BM_Frame)
     ->Args({10'000, 10'000, 1})
     ->Args({100, 100, 0})
     ->Unit(benchmark::kMicrosecond);
+// routines waiting far ahead beside a hundred objects
+BENCHMARK(BM_Waiting)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DestroyRoots)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv) {
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_Waiting/10000", "BM_Waiting/100", "1 is flat: waiting routines cost nothing"},
+                               {"BM_DestroyRoots/10000", "BM_DestroyRoots/1000", "10 is linear"}});
+}

@@ -7,8 +7,6 @@
 #include <cmath>
 
 #include "platform/render/TextLayout.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Outline.h"
@@ -91,129 +89,127 @@ void DisplayList::Clear() {
   clips_.clear();
 }
 
-void DisplayList::Start(int frame_width, int frame_height) {
+void DisplayList::Build(const DrawOrder &order, int frame_width, int frame_height) {
   Clear();
   width_ = frame_width;
   height_ = frame_height;
+  walked_.resize(order.nodes().size());
+  sorted_.clear();
+  for (const auto &canvas : order.canvases())
+    sorted_.push_back(&canvas);
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto *a, const auto *b) {
+    return a->canvas->sortingOrder < b->canvas->sortingOrder;
+  });
+  for (const auto *canvas : sorted_)
+    AddCanvas(order, *canvas);
 }
 
-void DisplayList::Build(const Scene &scene, int frame_width, int frame_height) {
-  Start(frame_width, frame_height);
-  for (const ui::Canvas *canvas : ui::Canvas::RootCanvases(scene))
-    AddCanvas(*canvas);
+DisplayList::Walked DisplayList::Outside(const DrawOrder::Node &root) {
+  // A canvas starts at full alpha and no clip, placed by whatever rect transform is above it.
+  Walked outside;
+  if (const ui::RectTransform *above = root.rect ? root.rect->parentRect() : nullptr) {
+    outside.placed = true;
+    outside.world = above->LocalToWorld();
+    outside.rect = above->rect();
+  }
+  return outside;
 }
 
-void DisplayList::BuildCanvas(const ui::Canvas &canvas, int frame_width, int frame_height) {
-  Start(frame_width, frame_height);
-  AddCanvas(canvas);
-}
-
-void DisplayList::AddCanvas(const ui::Canvas &canvas) {
-  if (!canvas.gameObject() || !canvas.gameObject()->activeInHierarchy())
-    return;
-  const float s = canvas.scaleFactor();
+void DisplayList::AddCanvas(const DrawOrder &order, const DrawOrder::CanvasNodes &canvas) {
+  const float s = canvas.canvas->scaleFactor();
   const float fx = float(width_) / float(ui::Screen::width());
   const float fy = float(height_) / float(ui::Screen::height());
   const Affine2D device{s * fx, 0, 0, -s * fy, 0, float(height_)};
-  Collect(canvas.gameObject(), 1.0f, device, -1);
-}
-
-void DisplayList::Collect(const GameObject *object, float alpha, const Affine2D &device, int clip) {
-  if (!object->activeInHierarchy())
-    return;
-  // One pass over the components finds what drawing needs; the first of each kind counts, as
-  // GetComponent would find it.
-  const ui::RectTransform *rt = nullptr;
-  const ui::Outline *outline = nullptr;
-  const ui::RectMask2D *mask = nullptr;
-  bool has_graphic = false;
-  for (const auto &c : object->components()) {
-    const Component *component = c.get();
-    if (component->destroyed())
-      continue;
-    if (auto *group = dynamic_cast<const ui::CanvasGroup *>(component)) {
+  const auto &nodes = order.nodes();
+  for (std::size_t i = canvas.begin; i < canvas.end; ++i) {
+    const DrawOrder::Node &node = nodes[i];
+    const Walked above = node.parent >= 0 ? walked_[static_cast<std::size_t>(node.parent)] : Outside(node);
+    Walked &here = walked_[i];
+    here = above;
+    float alpha = above.alpha;
+    for (std::size_t g = node.groups; g < node.groupsEnd; ++g) {
+      const ui::CanvasGroup *group = order.groups()[g];
       if (group->enabled())
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
-    } else if (auto *graphic = dynamic_cast<const ui::Graphic *>(component)) {
-      has_graphic = has_graphic || graphic->IsDrawn();
-    } else if (auto *r = dynamic_cast<const ui::RectTransform *>(component)) {
-      rt = rt ? rt : r;
-    } else if (auto *o = dynamic_cast<const ui::Outline *>(component)) {
-      outline = outline ? outline : o;
-    } else if (auto *m = dynamic_cast<const ui::RectMask2D *>(component)) {
-      mask = mask ? mask : m;
     }
-  }
-  alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+    here.alpha = alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
 
-  const Affine2D local = rt ? device * rt->LocalToWorld() * kFlipY : Affine2D();
-  // A rect collapsed by a zero scale draws nothing, nor does anything under it.
-  if (rt && !Invertible(local))
-    return;
-  const ui::Rect r = rt ? rt->rect() : ui::Rect();
-  // A distance that is not finite would put the context in Cairo's lasting error state.
-  if (outline && (!outline->enabled() || !std::isfinite(outline->effectDistance.x) ||
-                  !std::isfinite(outline->effectDistance.y)))
-    outline = nullptr;
+    const ui::RectTransform *rt = node.rect;
+    if (!rt)
+      continue; // nothing of it draws, and its children are placed by the rect above it
+    // As rt->rect() and rt->LocalToWorld() would work them out, from the rect above.
+    const ui::Rect parent_rect = above.placed ? above.rect : ui::Rect();
+    const ui::Rect r = rt->RectIn(parent_rect);
+    const Affine2D own = rt->LocalTransformIn(parent_rect);
+    here.world = above.placed ? above.world * own : own;
+    here.rect = r;
+    here.placed = true;
+    const Affine2D local = device * here.world * kFlipY;
+    // A rect collapsed by a zero scale draws nothing, nor does anything under it.
+    if (!Invertible(local)) {
+      i = node.end - 1;
+      continue;
+    }
+    const ui::Outline *outline = node.outline;
+    // A distance that is not finite would put the context in Cairo's lasting error state.
+    if (outline && (!outline->enabled() || !std::isfinite(outline->effectDistance.x) ||
+                    !std::isfinite(outline->effectDistance.y)))
+      outline = nullptr;
 
-  if (rt && has_graphic) {
-    for (const auto &c : object->components()) {
-      auto *g = dynamic_cast<const ui::Graphic *>(c.get());
-      if (!g || g->destroyed() || !g->IsDrawn())
+    for (std::size_t g = node.graphics; g < node.graphicsEnd; ++g) {
+      const auto &planned = order.graphics()[g];
+      const ui::Graphic *graphic = planned.graphic;
+      if (!graphic->IsDrawn())
         continue;
-      auto *image = dynamic_cast<const ui::Image *>(g);
-      auto *text = image ? nullptr : dynamic_cast<const ui::Text *>(g);
-      if (!image && !text)
-        continue;
-      Color color = g->color * g->tintColor;
+      Color color = graphic->color * graphic->tintColor;
       color.a *= alpha;
       if (color.a <= 0.0f)
         continue;
       DrawItem &item = items_.emplace_back();
-      item.graphic = g;
-      item.life = g->life().get();
+      item.graphic = graphic;
+      item.life = graphic->life().get();
       item.matrix = local;
       item.rect = r;
       item.color = color;
-      item.clip = clip;
+      item.clip = above.clip;
       if (outline) {
         item.outlined = true;
         item.effect = outline->effectColor;
         item.effect.a *= outline->useGraphicAlpha ? color.a : alpha;
         item.offset = {outline->effectDistance.x, -outline->effectDistance.y};
       }
-      if (image) {
+      if (!planned.text) {
+        const auto &image = static_cast<const ui::Image &>(*graphic);
         item.kind = DrawItem::Kind::Image;
-        item.type = image->type;
-        item.fillMethod = image->fillMethod;
-        item.fillOrigin = image->fillOrigin;
-        item.fill = image->ClampedFill();
-        item.preserveAspect = image->preserveAspect;
+        item.type = image.type;
+        item.fillMethod = image.fillMethod;
+        item.fillOrigin = image.fillOrigin;
+        item.fill = image.ClampedFill();
+        item.preserveAspect = image.preserveAspect;
         Bound(item);
       } else {
+        const auto &text = static_cast<const ui::Text &>(*graphic);
         item.kind = DrawItem::Kind::Text;
-        item.fontSize = text->fontSize;
-        item.fontStyle = text->fontStyle;
-        item.alignment = text->alignment;
-        item.wrap = text->wrap;
-        item.richText = text->richText;
-        item.lineSpacing = text->lineSpacing;
+        item.fontSize = text.fontSize;
+        item.fontStyle = text.fontStyle;
+        item.alignment = text.alignment;
+        item.wrap = text.wrap;
+        item.richText = text.richText;
+        item.lineSpacing = text.lineSpacing;
       }
     }
-  }
 
-  if (rt && mask && mask->enabled()) {
-    ClipStep step;
-    step.parent = clip;
-    step.matrix = local;
-    step.rect = r;
-    step.box = DeviceBox(local, r.x, -r.yMax(), r.xMax(), -r.y, 0)
-                   .Intersection(clip >= 0 ? clips_[static_cast<std::size_t>(clip)].box : frame());
-    clip = static_cast<int>(clips_.size());
-    clips_.push_back(step);
+    if (node.mask && node.mask->enabled()) {
+      ClipStep step;
+      step.parent = above.clip;
+      step.matrix = local;
+      step.rect = r;
+      step.box = DeviceBox(local, r.x, -r.yMax(), r.xMax(), -r.y, 0)
+                     .Intersection(above.clip >= 0 ? clips_[static_cast<std::size_t>(above.clip)].box : frame());
+      here.clip = static_cast<int>(clips_.size());
+      clips_.push_back(step);
+    }
   }
-  for (const GameObject *child : object->children())
-    Collect(child, alpha, device, clip);
 }
 
 void DisplayList::Bound(DrawItem &item) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/DrawOrder.h"
 #include "platform/render/PixelRect.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
@@ -75,10 +76,8 @@ struct DrawItem {
 
 class DisplayList {
 public:
-  // Every active root canvas of the scene, in draw order, into a frame of this size.
-  void Build(const Scene &scene, int frame_width, int frame_height);
-  // One canvas alone.
-  void BuildCanvas(const ui::Canvas &canvas, int frame_width, int frame_height);
+  // What the order's canvases draw now, canvases by sorting order, into a frame of this size.
+  void Build(const DrawOrder &order, int frame_width, int frame_height);
   // Works out the bounds of the item (texts lay out for it); done by Build for images.
   void Bound(DrawItem &item) const;
   void BoundAll();
@@ -92,12 +91,22 @@ public:
   void Clear();
 
 private:
-  void Start(int frame_width, int frame_height);
-  void AddCanvas(const ui::Canvas &canvas);
-  void Collect(const GameObject *object, float alpha, const ui::Affine2D &device, int clip);
+  void AddCanvas(const DrawOrder &order, const DrawOrder::CanvasNodes &canvas);
+
+  // What each node of the order passes down to its children while a list is made.
+  struct Walked {
+    float alpha = 1;
+    bool placed = false;    // a rect transform at or above it
+    ui::Affine2D world;     // of that rect transform
+    ui::Rect rect;
+    int clip = -1;
+  };
+  static Walked Outside(const DrawOrder::Node &root);
 
   std::vector<DrawItem> items_;
   std::vector<ClipStep> clips_;
+  std::vector<Walked> walked_;
+  std::vector<const DrawOrder::CanvasNodes *> sorted_;
   int width_ = 0;
   int height_ = 0;
 };

@@ -43,6 +43,26 @@ void ClipTo(cairo_t *cr, const PixelRect &r) {
   cairo_clip(cr);
 }
 
+// Whether every mask over an item cuts along whole device pixels (so it has no soft edge): cairo
+// places edges to 1/256 of a pixel.
+bool MasksOnWholePixels(const DisplayList &list, int clip) {
+  auto whole = [](double v) { return std::abs(v - std::round(v)) < 1.0 / 1024; };
+  for (; clip >= 0; clip = list.clips()[static_cast<std::size_t>(clip)].parent) {
+    const ClipStep &step = list.clips()[static_cast<std::size_t>(clip)];
+    const Affine2D &m = step.matrix;
+    if (m.b != 0 || m.c != 0)
+      return false;
+    const double xs[] = {step.rect.x, step.rect.xMax()}, ys[] = {-step.rect.yMax(), -step.rect.y};
+    for (double x : xs)
+      if (!whole(double(m.a) * x + double(m.tx)))
+        return false;
+    for (double y : ys)
+      if (!whole(double(m.d) * y + double(m.ty)))
+        return false;
+  }
+  return true;
+}
+
 void ApplyMasks(cairo_t *cr, const DisplayList &list, int clip) {
   if (clip < 0)
     return;
@@ -142,7 +162,8 @@ void UIRenderer::Invalidate() { invalid_ = true; }
 
 void UIRenderer::Draw(const Scene &scene, FrameBuffer &frame) {
   ui::UpdateCanvases(scene);
-  list_.Build(scene, frame.width(), frame.height());
+  order_.Update(scene);
+  list_.Build(order_, frame.width(), frame.height());
   list_.BoundAll();
   cairo_t *cr = frame.context();
   cairo_save(cr);
@@ -155,7 +176,9 @@ void UIRenderer::Draw(const Scene &scene, FrameBuffer &frame) {
 }
 
 void UIRenderer::DrawCanvas(const ui::Canvas &canvas, FrameBuffer &frame) {
-  list_.BuildCanvas(canvas, frame.width(), frame.height());
+  DrawOrder alone;
+  alone.UpdateCanvas(canvas);
+  list_.Build(alone, frame.width(), frame.height());
   list_.BoundAll();
   cairo_t *cr = frame.context();
   cairo_save(cr);
@@ -169,7 +192,8 @@ void UIRenderer::DrawCanvas(const ui::Canvas &canvas, FrameBuffer &frame) {
 
 const PixelRects &UIRenderer::Render(const Scene &scene, FrameBuffer &frame, std::uint32_t background) {
   ui::UpdateCanvases(scene);
-  list_.Build(scene, frame.width(), frame.height());
+  order_.Update(scene);
+  list_.Build(order_, frame.width(), frame.height());
   const bool afresh = invalid_ || target_ != &frame || target_width_ != frame.width() ||
                       target_height_ != frame.height() || background_ != background ||
                       sprites_version_ != sprites_.version();
@@ -278,6 +302,7 @@ void UIRenderer::Paint(cairo_t *cr, const DisplayList &list, const DrawItem &ite
   ClipTo(cr, item.bounds);
   ApplyMasks(cr, list, item.clip);
   SetMatrix(cr, item.matrix);
+  const bool whole = MasksOnWholePixels(list, item.clip);
   if (item.outlined) {
     const float dx = item.offset.x, dy = item.offset.y;
     for (auto [ox, oy] : {std::pair{dx, dy}, {dx, -dy}, {-dx, dy}, {-dx, -dy}}) {
@@ -285,7 +310,7 @@ void UIRenderer::Paint(cairo_t *cr, const DisplayList &list, const DrawItem &ite
       cairo_translate(cr, ox, oy);
       // The graphic's silhouette in the effect colour.
       cairo_push_group(cr);
-      DrawGraphic(cr, item, Color(1, 1, 1, 1));
+      DrawGraphic(cr, item, Color(1, 1, 1, 1), whole);
       cairo_pattern_t *shape = cairo_pop_group(cr);
       cairo_set_source_rgba(cr, item.effect.r, item.effect.g, item.effect.b, item.effect.a);
       cairo_mask(cr, shape);
@@ -293,19 +318,19 @@ void UIRenderer::Paint(cairo_t *cr, const DisplayList &list, const DrawItem &ite
       cairo_restore(cr);
     }
   }
-  DrawGraphic(cr, item, item.color);
+  DrawGraphic(cr, item, item.color, whole);
   cairo_restore(cr);
 }
 
-void UIRenderer::DrawGraphic(cairo_t *cr, const DrawItem &item, Color color) {
+void UIRenderer::DrawGraphic(cairo_t *cr, const DrawItem &item, Color color, bool wholePixelClip) {
   if (item.kind == DrawItem::Kind::Image)
-    DrawImage(cr, item.image(), color);
+    DrawImage(cr, item.image(), item.rect, color, wholePixelClip);
   else
-    DrawText(cr, item.text(), color);
+    DrawText(cr, item.text(), item.rect, color);
 }
 
-void UIRenderer::DrawImage(cairo_t *cr, const ui::Image &image, Color color) {
-  const ui::Rect r = image.rectTransform()->rect();
+void UIRenderer::DrawImage(cairo_t *cr, const ui::Image &image, const ui::Rect &r, Color color,
+                           bool wholePixelClip) {
   double x = r.x, y = -r.yMax(), w = r.width, h = r.height;
   if (!(w > 0 && h > 0) || !std::isfinite(x + y + w + h))
     return;
@@ -323,15 +348,15 @@ void UIRenderer::DrawImage(cairo_t *cr, const ui::Image &image, Color color) {
       return;
     }
     ClipToFill(cr, image, x, y, w, h);
+    wholePixelClip = false; // a fill's edge is a soft one
   }
-  sprites_.Draw(image.sprite, cr, x, y, w, h, color);
+  sprites_.Draw(image.sprite, cr, x, y, w, h, color, wholePixelClip);
   cairo_restore(cr);
 }
 
-void UIRenderer::DrawText(cairo_t *cr, const ui::Text &text, Color color) {
+void UIRenderer::DrawText(cairo_t *cr, const ui::Text &text, const ui::Rect &r, Color color) {
   if (text.text.empty())
     return;
-  const ui::Rect r = text.rectTransform()->rect();
   if (!std::isfinite(r.x + r.y + r.width + r.height))
     return;
   const TextLayout &layout = text.Layout(text.WrapWidth());

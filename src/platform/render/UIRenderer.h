@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "platform/render/DisplayList.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/FrameHistory.h"
 #include "platform/render/PixelRect.h"
@@ -64,12 +65,13 @@ private:
   void PaintLayer(const DisplayList &list, std::size_t first, std::size_t end, const PixelRect *only);
   void Paint(cairo_t *cr, const DisplayList &list, const DrawItem &item);
   // Draws the graphic's shape in its local space (y-down from the pivot) in the colour.
-  void DrawGraphic(cairo_t *cr, const DrawItem &item, ui::Color color);
-  void DrawImage(cairo_t *cr, const ui::Image &image, ui::Color color);
-  void DrawText(cairo_t *cr, const ui::Text &text, ui::Color color);
+  void DrawGraphic(cairo_t *cr, const DrawItem &item, ui::Color color, bool wholePixelClip);
+  void DrawImage(cairo_t *cr, const ui::Image &image, const ui::Rect &r, ui::Color color, bool wholePixelClip);
+  void DrawText(cairo_t *cr, const ui::Text &text, const ui::Rect &r, ui::Color color);
   void DropLayer();
 
   SpriteRegistry &sprites_;
+  DrawOrder order_;
   DisplayList list_;
   FrameHistory history_;
   FrameHistory::Comparison compared_;
