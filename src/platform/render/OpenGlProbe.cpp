@@ -71,7 +71,8 @@ bool IsSoftwareOpenGl(std::string_view renderer) {
   std::string lower(renderer);
   for (char &c : lower)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char *name : {"llvmpipe", "softpipe", "swrast"})
+  // Mesa's classic software driver calls itself "Software Rasterizer".
+  for (const char *name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
     if (lower.find(name) != std::string::npos)
       return true;
   return false;

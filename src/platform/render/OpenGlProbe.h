@@ -9,7 +9,8 @@
 
 namespace platform::render {
 
-// Whether an OpenGL renderer string names a software rasteriser (llvmpipe, softpipe, swrast).
+// Whether an OpenGL renderer string names a software rasteriser (llvmpipe, softpipe, swrast, Mesa's
+// "Software Rasterizer").
 bool IsSoftwareOpenGl(std::string_view renderer);
 
 // Whether the machine has no device an OpenGL could render on in hardware (no DRM, NVIDIA or WSL
