@@ -103,20 +103,26 @@ void ClipToFill(cairo_t *cr, const ui::Image &image, double x, double y, double 
 }
 
 // Joins rectangles that overlap, then the ones whose join adds least, until few enough are left; a
-// damage that covers much of the frame becomes the whole frame.
+// damage that covers much of the frame becomes the whole frame, and so does one of very many pieces
+// (a whole screen fading), which would cost more to sort out than to repaint.
 void Simplify(PixelRects &rects, const PixelRect &frame) {
   for (auto &r : rects)
     r = r.Intersection(frame);
   std::erase_if(rects, [](const PixelRect &r) { return r.empty(); });
+  if (rects.size() > 4 * kMostRects) {
+    rects.assign(1, frame);
+    return;
+  }
   for (bool joined = true; joined;) {
     joined = false;
-    for (std::size_t i = 0; i < rects.size() && !joined; ++i)
-      for (std::size_t j = i + 1; j < rects.size(); ++j)
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size();)
         if (rects[i].Intersects(rects[j])) {
           rects[i] = rects[i].Union(rects[j]);
           rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
           joined = true;
-          break;
+        } else {
+          ++j;
         }
   }
   while (rects.size() > kMostRects) {
