@@ -26,35 +26,32 @@ platform::Routine WaitEachFrame() {
     co_await platform::NextFrame();
 }
 
-void BM_Frame(benchmark::State &state) {
-  const int objects = static_cast<int>(state.range(0));
-  const int routines = static_cast<int>(state.range(1));
-  const bool per_frame = state.range(2) != 0;
+// Objects counting their updates and routines spread over them.
+struct Busy {
   TestWorld world;
   std::vector<Counter *> counters;
-  for (int i = 0; i < objects; ++i)
-    counters.push_back(world.scene().CreateObject("o")->AddComponent<Counter>());
-  for (int i = 0; i < routines; ++i)
-    counters[i % counters.size()]->StartRoutine(per_frame ? WaitEachFrame() : WaitLong());
-  world.Frames(2);
-  for (auto _ : state)
-    world.Frame();
-  state.SetItemsProcessed(state.iterations());
+  Busy(int objects, int routines, platform::Routine (*body)()) {
+    for (int i = 0; i < objects; ++i)
+      counters.push_back(world.scene().CreateObject("o")->AddComponent<Counter>());
+    for (int i = 0; i < routines; ++i)
+      counters[static_cast<std::size_t>(i) % counters.size()]->StartRoutine(body());
+    world.Frames(2);
+  }
+  void Run(benchmark::State &state) {
+    for (auto _ : state)
+      world.Frame();
+    state.SetItemsProcessed(state.iterations());
+  }
+};
+
+void BM_Frame(benchmark::State &state) {
+  Busy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+       state.range(2) != 0 ? WaitEachFrame : WaitLong)
+      .Run(state);
 }
 
 // A hundred objects and routines waiting far ahead: a frame should not care how many wait.
-void BM_Waiting(benchmark::State &state) {
-  TestWorld world;
-  std::vector<Counter *> counters;
-  for (int i = 0; i < 100; ++i)
-    counters.push_back(world.scene().CreateObject("o")->AddComponent<Counter>());
-  for (int i = 0; i < state.range(0); ++i)
-    counters[static_cast<std::size_t>(i) % counters.size()]->StartRoutine(WaitLong());
-  world.Frames(2);
-  for (auto _ : state)
-    world.Frame();
-  state.SetItemsProcessed(state.iterations());
-}
+void BM_Waiting(benchmark::State &state) { Busy(100, static_cast<int>(state.range(0)), WaitLong).Run(state); }
 
 // Destroying that many root objects, each with a component, in one frame.
 void BM_DestroyRoots(benchmark::State &state) {

@@ -169,22 +169,17 @@ void UIRenderer::Invalidate() { invalid_ = true; }
 void UIRenderer::Draw(const Scene &scene, FrameBuffer &frame) {
   ui::UpdateCanvases(scene);
   order_.Update(scene);
-  list_.Build(order_, frame.width(), frame.height());
-  list_.BoundAll();
-  cairo_t *cr = frame.context();
-  cairo_save(cr);
-  cairo_reset_clip(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  for (const DrawItem &item : list_.items())
-    Paint(cr, list_, item);
-  cairo_restore(cr);
-  list_.Clear();
+  DrawAll(order_, frame);
 }
 
 void UIRenderer::DrawCanvas(const ui::Canvas &canvas, FrameBuffer &frame) {
   DrawOrder alone;
   alone.UpdateCanvas(canvas);
-  list_.Build(alone, frame.width(), frame.height());
+  DrawAll(alone, frame);
+}
+
+void UIRenderer::DrawAll(const DrawOrder &order, FrameBuffer &frame) {
+  list_.Build(order, frame.width(), frame.height());
   list_.BoundAll();
   cairo_t *cr = frame.context();
   cairo_save(cr);

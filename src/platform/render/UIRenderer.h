@@ -57,6 +57,8 @@ public:
   static constexpr int kSettleFrames = 20;
 
 private:
+  // Paints everything the order draws over what the frame holds.
+  void DrawAll(const DrawOrder &order, FrameBuffer &frame);
   // Repaints the frame where the damage is and settles the background layer.
   void Repaint(FrameBuffer &frame, const PixelRects &damage);
   void UpdateBackgroundLayer();
