@@ -86,7 +86,8 @@ BENCHMARK(BM_Waiting)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DestroyRoots)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
-  return bench::RunWithRatios(argc, argv,
-                              {{"BM_Waiting/10000", "BM_Waiting/100", "1 is flat: waiting routines cost nothing"},
-                               {"BM_DestroyRoots/10000", "BM_DestroyRoots/1000", "10 is linear"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"BM_Waiting/10000", "BM_Waiting/100", "1 is flat: waiting routines cost nothing"},
+       {"BM_DestroyRoots/10000", "BM_DestroyRoots/1000", "10 is linear"}});
 }

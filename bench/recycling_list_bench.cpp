@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SameRun.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
 #include "support/TestWorld.h"
-#include "SameRun.h"
 #include "support/UiBox.h"
 #include "ui/CellPrototype.h"
 #include "ui/ICell.h"
@@ -92,5 +92,6 @@ BENCHMARK(BM_ScrollingListFrame)->Arg(100)->Arg(100'000)->MinTime(0.6)->Unit(ben
 
 int main(int argc, char **argv) {
   return bench::RunWithRatios(
-      argc, argv, {{"BM_ScrollingListFrame/100000", "BM_ScrollingListFrame/100", "at most 1.1: rows cost nothing"}});
+      argc, argv,
+      {{"BM_ScrollingListFrame/100000", "BM_ScrollingListFrame/100", "at most 1.1: rows cost nothing"}});
 }

@@ -151,8 +151,9 @@ BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawTexts)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-  return bench::RunWithRatios(argc, argv,
-                              {{"BM_DrawTree", "BM_FeltOnly", "the tree drawn in full"},
-                               {"BM_MovingWidget", "BM_FeltOnly", "one widget moving over the unchanged tree"},
-                               {"BM_UnchangedFrame", "BM_FeltOnly", "nothing changed"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"BM_DrawTree", "BM_FeltOnly", "the tree drawn in full"},
+       {"BM_MovingWidget", "BM_FeltOnly", "one widget moving over the unchanged tree"},
+       {"BM_UnchangedFrame", "BM_FeltOnly", "nothing changed"}});
 }

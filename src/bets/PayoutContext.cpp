@@ -48,5 +48,4 @@ BoardData *BoxOf(int number) {
   return position < 0 ? nullptr : UIManager::ins->TradPointObjs[static_cast<std::size_t>(position)];
 }
 
-
 } // namespace payout

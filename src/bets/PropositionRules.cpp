@@ -79,8 +79,7 @@ void Field_Calculations::Field_Calculation() {
   if (!roll || spot == nullptr)
     return;
   // The field is booked every roll, 0 for an empty spot.
-  betsCalculation::UpdateResult(Result(static_cast<float>(spot->ChipTotal()), roll->die1, roll->die2),
-                                spot);
+  betsCalculation::UpdateResult(Result(static_cast<float>(spot->ChipTotal()), roll->die1, roll->die2), spot);
 }
 
 float AnySeven_Calculations::Result(float b, int d1, int d2) {

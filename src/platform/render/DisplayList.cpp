@@ -73,12 +73,13 @@ bool DrawItem::LooksLike(const DrawItem &before) const {
   if (kind != before.kind || !Same(matrix, before.matrix) || !Same(rect, before.rect) ||
       !Same(color, before.color) || outlined != before.outlined)
     return false;
-  if (outlined && (!Same(effect, before.effect) || !Same(offset.x, before.offset.x) ||
-                   !Same(offset.y, before.offset.y)))
+  if (outlined &&
+      (!Same(effect, before.effect) || !Same(offset.x, before.offset.x) || !Same(offset.y, before.offset.y)))
     return false;
   if (kind == Kind::Image)
     return type == before.type && fillMethod == before.fillMethod && fillOrigin == before.fillOrigin &&
-           Same(fill, before.fill) && preserveAspect == before.preserveAspect && LiveContent() == before.content;
+           Same(fill, before.fill) && preserveAspect == before.preserveAspect &&
+           LiveContent() == before.content;
   return Same(fontSize, before.fontSize) && fontStyle == before.fontStyle && alignment == before.alignment &&
          wrap == before.wrap && richText == before.richText && Same(lineSpacing, before.lineSpacing) &&
          LiveContent() == before.content;
@@ -204,8 +205,9 @@ void DisplayList::AddCanvas(const DrawOrder &order, const DrawOrder::CanvasNodes
       step.parent = above.clip;
       step.matrix = local;
       step.rect = r;
-      step.box = DeviceBox(local, r.x, -r.yMax(), r.xMax(), -r.y, 0)
-                     .Intersection(above.clip >= 0 ? clips_[static_cast<std::size_t>(above.clip)].box : frame());
+      step.box =
+          DeviceBox(local, r.x, -r.yMax(), r.xMax(), -r.y, 0)
+              .Intersection(above.clip >= 0 ? clips_[static_cast<std::size_t>(above.clip)].box : frame());
       here.clip = static_cast<int>(clips_.size());
       clips_.push_back(step);
     }

@@ -96,8 +96,8 @@ private:
   // What each node of the order passes down to its children while a list is made.
   struct Walked {
     float alpha = 1;
-    bool placed = false;    // a rect transform at or above it
-    ui::Affine2D world;     // of that rect transform
+    bool placed = false; // a rect transform at or above it
+    ui::Affine2D world;  // of that rect transform
     ui::Rect rect;
     int clip = -1;
   };

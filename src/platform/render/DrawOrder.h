@@ -28,8 +28,8 @@ class DrawOrder {
 public:
   struct Node {
     const GameObject *object = nullptr;
-    int parent = -1;       // the node of its parent object, -1 for a canvas's own object
-    std::size_t end = 0;   // one past the last node of its subtree
+    int parent = -1;                         // the node of its parent object, -1 for a canvas's own object
+    std::size_t end = 0;                     // one past the last node of its subtree
     const ui::RectTransform *rect = nullptr; // the first of each kind, as GetComponent finds them
     const ui::Outline *outline = nullptr;
     const ui::RectMask2D *mask = nullptr;

@@ -26,7 +26,7 @@ std::vector<bool> FrameHistory::MovedInOrder(const std::vector<int> &previous) c
   if (std::is_sorted(items.begin(), items.end(),
                      [&](std::size_t a, std::size_t b) { return previous[a] < previous[b]; }))
     return moved;
-  std::vector<std::size_t> tails;                    // positions in `items` ending the best runs
+  std::vector<std::size_t> tails;                       // positions in `items` ending the best runs
   std::vector<std::ptrdiff_t> before(items.size(), -1); // the run's previous element
   for (std::size_t k = 0; k < items.size(); ++k) {
     const int value = previous[items[k]];

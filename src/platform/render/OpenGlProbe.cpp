@@ -113,7 +113,8 @@ std::optional<std::string> ProbeOpenGlRenderer() {
   const auto deadline = std::chrono::steady_clock::now() + kProbeTime;
   bool finished = false;
   while (!finished) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0)
       break;
     pollfd p{fds[0], POLLIN, 0};

@@ -41,8 +41,9 @@ struct PixelRect {
       return {};
     // Held far inside int so that growing and clipping cannot overflow.
     auto whole = [](double v) { return std::clamp(v, -1.0e9, 1.0e9); };
-    return {static_cast<int>(std::floor(whole(x0))) - margin, static_cast<int>(std::floor(whole(y0))) - margin,
-            static_cast<int>(std::ceil(whole(x1))) + margin, static_cast<int>(std::ceil(whole(y1))) + margin};
+    return {static_cast<int>(std::floor(whole(x0))) - margin,
+            static_cast<int>(std::floor(whole(y0))) - margin, static_cast<int>(std::ceil(whole(x1))) + margin,
+            static_cast<int>(std::ceil(whole(y1))) + margin};
   }
 };
 

@@ -86,13 +86,15 @@ cairo_surface_t *SpriteRegistry::Cached(const std::string &name, const Drawer &d
   return surface;
 }
 
-cairo_surface_t *SpriteRegistry::Placed(const CacheKey &key, cairo_surface_t *picture, const cairo_matrix_t &m) {
+cairo_surface_t *SpriteRegistry::Placed(const CacheKey &key, cairo_surface_t *picture,
+                                        const cairo_matrix_t &m) {
   const double fx = m.x0 - std::floor(m.x0), fy = m.y0 - std::floor(m.y0);
   PlacedKey placed{key, m.xx, m.yy, fx, fy};
   if (auto it = placed_.find(placed); it != placed_.end())
     return it->second;
   const int pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
-  const int w = static_cast<int>(std::ceil(fx + m.xx * pw)) + 1, h = static_cast<int>(std::ceil(fy + m.yy * ph)) + 1;
+  const int w = static_cast<int>(std::ceil(fx + m.xx * pw)) + 1,
+            h = static_cast<int>(std::ceil(fy + m.yy * ph)) + 1;
   cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * h;
   if (placed_bytes_ + bytes > kMaxPlacedBytes) {

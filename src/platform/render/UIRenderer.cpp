@@ -32,8 +32,8 @@ void SetMatrix(cairo_t *cr, const Affine2D &m) {
 }
 
 void SetSource(cairo_t *cr, std::uint32_t argb) {
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                        (argb >> 24) / 255.0);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                        (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
 }
 
 // Whole pixels, so the clip has no soft edge and pixels inside come out as drawn without it.

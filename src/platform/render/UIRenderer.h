@@ -68,7 +68,8 @@ private:
   void Paint(cairo_t *cr, const DisplayList &list, const DrawItem &item);
   // Draws the graphic's shape in its local space (y-down from the pivot) in the colour.
   void DrawGraphic(cairo_t *cr, const DrawItem &item, ui::Color color, bool wholePixelClip);
-  void DrawImage(cairo_t *cr, const ui::Image &image, const ui::Rect &r, ui::Color color, bool wholePixelClip);
+  void DrawImage(cairo_t *cr, const ui::Image &image, const ui::Rect &r, ui::Color color,
+                 bool wholePixelClip);
   void DrawText(cairo_t *cr, const ui::Text &text, const ui::Rect &r, ui::Color color);
   void DropLayer();
 

@@ -145,8 +145,8 @@ void Window::PresentToSurface(const FrameBuffer &frame, const PixelRects *change
   frame_h_ = h;
   const Uint32 format = surface->format->format;
   const Uint32 layout = SameLayoutAsFrame(format) ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface *source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char *>(frame.data()), w, h, 32,
-                                                            frame.stride(), layout);
+  SDL_Surface *source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char *>(frame.data()), w, h,
+                                                           32, frame.stride(), layout);
   if (!source)
     return;
   // The frame covers its whole rectangle, so its alpha must not blend with what the window shows.
@@ -262,7 +262,8 @@ void Window::PollEvents(std::vector<InputEvent> &out) {
     // What the window showed may be gone.
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-         event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+         event.window.event == SDL_WINDOWEVENT_RESTORED ||
+         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
       needs_full_ = true;
     Translate(event, out);
   }

@@ -35,7 +35,8 @@ constexpr int kWidth = 960;
 constexpr int kHeight = 540;
 const std::string kGolden = VELMORA_SOURCE_DIR "/tests/platform/render/golden/translucent_panels.png";
 
-Image *AddImage(GameObject *parent, float x, float y, float w, float h, Color color, std::string sprite = "") {
+Image *AddImage(GameObject *parent, float x, float y, float w, float h, Color color,
+                std::string sprite = "") {
   auto *image = UiBox(parent, x, y, w, h, "Image")->AddComponent<Image>();
   image->color = color;
   image->sprite = std::move(sprite);
@@ -101,7 +102,8 @@ struct TranslucentScene {
             Color(0.2f, 0.1f, 0.4f));
 
     AddText(canvas, 60, 440, 900, 90, "Half-clear text by its colour", 56, Color(1, 1, 1, 0.5f));
-    AddText(canvas, 60, 350, 900, 80, "Runs: <color=#FF000080>half red</color> <color=#00FFFFC0>cyan</color>", 50);
+    AddText(canvas, 60, 350, 900, 80, "Runs: <color=#FF000080>half red</color> <color=#00FFFFC0>cyan</color>",
+            50);
     auto *overflow = AddText(canvas, 60, 280, 300, 60, "This text is far wider than its rect", 44,
                              Color(1, 0.95f, 0.6f, 0.7f));
     overflow->wrap = false;
@@ -124,8 +126,8 @@ struct TranslucentScene {
     for (int i = 0; i < 3; ++i) {
       auto *row = Group(viewport, 0, -40 + float(i) * 60, 700, 56, 0.5f + 0.2f * float(i));
       AddImage(row, 0, 0, 700, 56, Color(0.3f, 0.3f, 0.35f), "panel");
-      AddText(row, 10, 0, 680, 56, "Row " + std::to_string(i + 1) + "  <b>$" + std::to_string(25 * (i + 1)) + "</b>",
-              38);
+      AddText(row, 10, 0, 680, 56,
+              "Row " + std::to_string(i + 1) + "  <b>$" + std::to_string(25 * (i + 1)) + "</b>", 38);
     }
   }
 };
@@ -145,10 +147,12 @@ protected:
     EXPECT_TRUE(frame.WritePng(written));
     cairo_surface_t *golden = cairo_image_surface_create_from_png(kGolden.c_str());
     int largest = -1;
-    if (cairo_surface_status(golden) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(golden) == kWidth &&
+    if (cairo_surface_status(golden) == CAIRO_STATUS_SUCCESS &&
+        cairo_image_surface_get_width(golden) == kWidth &&
         cairo_image_surface_get_height(golden) == kHeight) {
       cairo_surface_flush(golden);
-      largest = LargestDifference(frame, cairo_image_surface_get_data(golden), cairo_image_surface_get_stride(golden));
+      largest = LargestDifference(frame, cairo_image_surface_get_data(golden),
+                                  cairo_image_surface_get_stride(golden));
     }
     cairo_surface_destroy(golden);
     return largest;
@@ -197,23 +201,30 @@ TEST_F(TranslucentSnapshot, RepaintingWhatChangedMatchesDrawingInFull) {
   };
   const Step steps[] = {
       {"nothing", [] {}},
-      {"a chip moves", [&] {
+      {"a chip moves",
+       [&] {
          auto *rt = scene->chip->rectTransform();
          rt->set_anchoredPosition(rt->anchoredPosition() + Vector2(37, -21));
        }},
       {"a text changes", [&] { scene->bankroll->text = "Bankroll\n<size=30><b>975</b></size>"; }},
       {"a panel fades", [&] { scene->panel->GetComponent<CanvasGroup>()->alpha = 0.4f; }},
       {"a chip hides", [&] { scene->chip->gameObject()->SetActive(false); }},
-      {"it shows again recoloured", [&] {
+      {"it shows again recoloured",
+       [&] {
          scene->chip->gameObject()->SetActive(true);
          scene->chip->color = Color(1, 0.5f, 0.5f);
        }},
       {"the panel goes on top", [&] { scene->panel->SetAsLastSibling(); }},
-      {"a new label", [&] { extra = AddText(scene->panel, 20, 170, 300, 50, "<b>New</b> label", 36)->gameObject(); }},
+      {"a new label",
+       [&] { extra = AddText(scene->panel, 20, 170, 300, 50, "<b>New</b> label", 36)->gameObject(); }},
       {"it is destroyed", [&] { world.scene().DestroyImmediate(extra); }},
-      {"the panel turns", [&] { RectOf(scene->panel)->set_localEulerAngles({0, 0, 4}); }},
+      {"the panel turns",
+       [&] {
+         RectOf(scene->panel)->set_localEulerAngles({0, 0, 4});
+       }},
       {"the felt changes colour", [&] { scene->felt->color = Color(0.1f, 0.3f, 0.5f); }},
-      {"the panel goes back under", [&] {
+      {"the panel goes back under",
+       [&] {
          scene->panel->SetSiblingIndex(1);
          RectOf(scene->panel)->set_localEulerAngles({0, 0, 0});
        }},
@@ -241,7 +252,8 @@ TEST_F(TranslucentSnapshot, RepaintingWhatChangedMatchesDrawingInFull) {
 TEST_F(TranslucentSnapshot, AnUnchangedFrameDrawsNothing) {
   frame.Clear(0xFF000000);
   platform::render::UIRenderer retained;
-  EXPECT_EQ(retained.Render(world.scene(), frame, 0xFF000000), platform::render::PixelRects({{0, 0, kWidth, kHeight}}));
+  EXPECT_EQ(retained.Render(world.scene(), frame, 0xFF000000),
+            platform::render::PixelRects({{0, 0, kWidth, kHeight}}));
   frame.Clear(0xFF123456);
   EXPECT_TRUE(retained.Render(world.scene(), frame, 0xFF000000).empty());
   EXPECT_EQ(frame.PixelAt(480, 270), 0xFF123456u) << "nothing was painted";

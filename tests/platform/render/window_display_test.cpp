@@ -224,7 +224,8 @@ TEST_F(WindowDisplay, ShowsOnlyWhatChangedUntilTheWindowIsUncovered) {
   window.Present(frame, {{10, 10, 50, 40}});
   EXPECT_EQ(SurfacePixel(10, 10), 0x0000FFu);
   EXPECT_EQ(SurfacePixel(49, 39), 0x0000FFu);
-  EXPECT_EQ(SurfacePixel(50, 40), 0xFF0000u) << "outside the changed rectangle the window keeps what it showed";
+  EXPECT_EQ(SurfacePixel(50, 40), 0xFF0000u)
+      << "outside the changed rectangle the window keeps what it showed";
   EXPECT_EQ(SurfacePixel(5, 5), 0xFF0000u);
   window.Present(frame, {});
   EXPECT_EQ(SurfacePixel(5, 5), 0xFF0000u) << "no change, nothing shown";
