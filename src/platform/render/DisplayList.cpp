@@ -26,6 +26,8 @@ const Affine2D kFlipY{1, 0, 0, -1, 0, 0};
 
 // Antialiasing may reach a pixel past a shape's edge; glyphs, drawn from their outlines, a little more.
 constexpr int kImageMargin = 1;
+// The largest sprite picture the sprite registry keeps (SpriteRegistry.cpp).
+constexpr int kLargestPicture = 512;
 constexpr int kTextMargin = 2;
 
 bool Invertible(const Affine2D &m) {
@@ -246,7 +248,14 @@ void DisplayList::Bound(DrawItem &item) const {
     y1 += std::abs(item.offset.y);
   }
   const PixelRect limit = item.clip >= 0 ? clips_[static_cast<std::size_t>(item.clip)].box : frame();
-  item.bounds = DeviceBox(item.matrix, x0, y0, x1, y1, margin).Intersection(limit);
+  PixelRect box = DeviceBox(item.matrix, x0, y0, x1, y1, margin);
+  // A sprite too large for a cached picture is drawn straight onto the frame, where a die's edge line
+  // reaches past its box by half its width (1.5% of the die).
+  if (item.kind == DrawItem::Kind::Image && std::max(box.width(), box.height()) > kLargestPicture) {
+    const int grow = std::max(box.width(), box.height()) / 32;
+    box = {box.x0 - grow, box.y0 - grow, box.x1 + grow, box.y1 + grow};
+  }
+  item.bounds = box.Intersection(limit);
   if (item.bounds.empty())
     item.bounds = {};
 }

@@ -13,6 +13,7 @@
 
 #include "platform/render/FrameBuffer.h"
 #include "platform/render/PlaceholderScene.h"
+#include "platform/render/SpriteRegistry.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -260,4 +261,41 @@ TEST_F(TranslucentSnapshot, AnUnchangedFrameDrawsNothing) {
   retained.Invalidate();
   EXPECT_EQ(retained.Render(world.scene(), frame, 0xFF000000).size(), 1u);
   EXPECT_LE(LargestDifferenceFromGolden("translucent_panels_retained.png"), 1);
+}
+
+// A sprite too large to keep as a picture is drawn straight onto the frame, and a die's edge line
+// reaches past its box: it is all drawn, and all repainted when the die moves.
+TEST(RetainedDrawing, DrawsAndRepaintsAllOfALargeSprite) {
+  TestWorld world; // a 1920 x 1080 screen and canvas: one unit is one pixel
+  auto *canvas = CreateUIObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  const Color felt(0.1f, 0.4f, 0.2f);
+  AddImage(canvas, 0, 0, 1920, 1080, felt);
+  auto *die = AddImage(canvas, 300, 200, 600, 600, Color::white(), "dice_white_6");
+  // The picture as the sprites draw it, nothing cut off: the die's box at (x, y) from the top left.
+  auto expected = [&](double x, double y) {
+    auto frame = std::make_unique<FrameBuffer>(1920, 1080);
+    frame->Clear(0xFF000000);
+    auto &sprites = platform::render::SpriteRegistry::Default();
+    sprites.Draw("", frame->context(), 0, 0, 1920, 1080, felt);
+    sprites.Draw("dice_white_6", frame->context(), x, y, 600, 600, Color::white());
+    return frame;
+  };
+  auto largestDifference = [](const FrameBuffer &a, const FrameBuffer &b) {
+    const unsigned char *pa = a.data(), *pb = b.data();
+    int largest = 0;
+    for (int y = 0; y < 1080; ++y)
+      for (int x = 0; x < 1920 * 4; ++x)
+        largest = std::max(largest, std::abs(int(pa[y * a.stride() + x]) - int(pb[y * b.stride() + x])));
+    return largest;
+  };
+
+  FrameBuffer kept(1920, 1080);
+  platform::render::UIRenderer retained;
+  retained.Render(world.scene(), kept, 0xFF000000);
+  EXPECT_LE(largestDifference(kept, *expected(300, 280)), 1);
+  die->rectTransform()->set_anchoredPosition({360, 230});
+  EXPECT_LT(retained.Render(world.scene(), kept, 0xFF000000)[0].area(), 1920 * 1080 / 2)
+      << "a part repainted";
+  EXPECT_LE(largestDifference(kept, *expected(360, 250)), 1);
 }
