@@ -1,7 +1,8 @@
 // One frame of the table screen with chips on every spot of the layout, the puck on a point: the game's
-// work of a frame (headless, no drawing) and the offscreen draw at 1280 x 720, each beside a scene of
-// the felt alone measured in the same run (`ratio`). Goals: 800 us of game work a frame (5% of a 60 fps
-// frame) and 4 ms for the draw (a quarter of the frame).
+// work of a frame (headless, no drawing), and the offscreen draw at 1280 x 720 both whole (the first
+// frame, or after a resize) and kept up to date while the player puts a chip on a spot each frame. Each
+// stands beside a scene of the felt alone measured in the same run (`ratio`). Goals: 800 us of game
+// work a frame (5% of a 60 fps frame) and 4 ms for the draw (a quarter of the frame).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -126,7 +127,42 @@ void BM_TableDraw1280x720(benchmark::State &state) {
   state.counters["goal_ms"] = 4;
 }
 
+// The retained renderer at work: a stake changes on one spot each frame, as the player's clicks change
+// it, and only its pixels are painted again.
+void BM_TableKeptUpToDate1280x720(benchmark::State &state) {
+  platform::ui::Screen::SetSize(1280, 720);
+  platform::render::FrameBuffer frame(1280, 720);
+  const double felt = [&] {
+    auto world = FeltOnly();
+    platform::ui::Screen::SetSize(1280, 720);
+    MeanDraw(*world, frame, 3);
+    return MeanDraw(*world, frame, 50);
+  }();
+  auto world = TableInFullSwing();
+  platform::ui::Screen::SetSize(1280, 720);
+  platform::render::UIRenderer renderer;
+  for (int i = 0; i <= platform::render::UIRenderer::kSettleFrames; ++i)
+    renderer.Render(world->scene(), frame, 0xFF000000);
+  ObjectDetails *field = DiceManager::ins->mainBets->FindBets("FIELD");
+  Clock::duration spent{};
+  int stake = 25;
+  for (auto _ : state) {
+    stake = stake == 25 ? 50 : 25;
+    MinMax::DirectlySetChipToIt(field, stake, Bet_Modifier_From::Server);
+    world->Frame();
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(renderer.Render(world->scene(), frame, 0xFF000000));
+    spent += Clock::now() - t0;
+  }
+  const double draw = Micros(spent) / static_cast<double>(state.iterations());
+  state.counters["draw_ms"] = draw / 1000;
+  state.counters["felt_ms"] = felt / 1000;
+  state.counters["ratio"] = felt > 0 ? draw / felt : 0;
+  state.counters["goal_ms"] = 4;
+}
+
 } // namespace
 
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableDraw1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableKeptUpToDate1280x720)->Unit(benchmark::kMillisecond);
