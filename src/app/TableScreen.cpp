@@ -242,7 +242,7 @@ void BuildFooterBand(TableScreen &screen, platform::GameObject *root) {
     selector->OwnChip = type;
     selector->ChipAnimation = object->AddComponent<SlideEffect>();
     selector->GlowingOutline =
-        Picture(object, "Outline", "chip_glow", -14, -14, chip + 28, chip + 28, ui::Color(1, 0.85f, 0.35f, 1))
+        Picture(object, "Outline", "chip_glow", -16, -16, chip + 32, chip + 32, ui::Color(1, 0.85f, 0.35f, 1))
             ->gameObject();
     selector->GlowingOutline->SetAsFirstSibling();
     selector->GlowingOutline->SetActive(false);

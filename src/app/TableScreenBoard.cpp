@@ -74,14 +74,14 @@ struct BoxSpots {
 };
 
 // One point box with its spots at their places, its payout text and the puck's place on it.
-BoxSpots PointBox(Board &board, platform::GameObject *layout, int number, int firstNumber, float x, float w,
-                  bool crapless) {
+BoxSpots PointBox(Board &board, platform::GameObject *layout, platform::GameObject *print, int number,
+                  int firstNumber, float x, float w, bool crapless) {
   const std::string n = std::to_string(number);
   const auto id = static_cast<Board_ID>(number);
   const Behaviours &b = board.behaviours;
   platform::GameObject *object = Place(layout, n, x, kBoxesTop, w, kBoxHeight);
-  Picture(object, "Print", std::string(crapless ? "print_box_crapless_" : "print_box_traditional_") + n, 0, 0, w,
-          kBoxHeight, kPrint);
+  Picture(print, "Box" + n, std::string(crapless ? "print_box_crapless_" : "print_box_traditional_") + n, x,
+          kBoxesTop, w, kBoxHeight, kPrint);
   auto *box = object->AddComponent<BoardData>();
   box->BoardIndex = firstNumber;
 
@@ -141,7 +141,8 @@ BoxSpots PointBox(Board &board, platform::GameObject *layout, int number, int fi
   at(BoardData::Place, place);
   // Real layouts quote the place payouts on the box; the crapless set-up writes 2, 3, 11 and 12.
   const char *payout = number == 4 || number == 10 ? "9:5" : number == 5 || number == 9 ? "7:5" : "7:6";
-  box->PayoutTxt = Lettering(object, "Payout", payout, w * 0.46f, kStrip + middle * 0.66f, w * 0.5f, 24, 17, true,
+  box->PayoutTxt = Lettering(print, "Payout" + n, payout, x + w * 0.46f, kBoxesTop + kStrip + middle * 0.66f,
+                             w * 0.5f, 24, 17, true,
                              kPrint, ui::TextAnchor::MiddleRight);
   box->Puckimg = Picture(object, "Puck", "puck_on", 4, kStrip + 4, 46, 46);
   box->Puckimg->gameObject()->SetActive(false);
@@ -155,12 +156,13 @@ DoubleObjectDetailHolder AcrossEntry(const BoxSpots &spots, int number);
 
 // A layout's row of point boxes from `left` to the main area's right edge, in number order; each box's
 // place and buy spots join the group bets' list.
-void PointBoxes(Board &board, platform::GameObject *layout, const std::vector<int> &numbers, float left,
-                bool crapless, std::vector<BoardData *> &boxes, std::vector<DoubleObjectDetailHolder> &across) {
+void PointBoxes(Board &board, platform::GameObject *layout, platform::GameObject *print,
+                const std::vector<int> &numbers, float left, bool crapless, std::vector<BoardData *> &boxes,
+                std::vector<DoubleObjectDetailHolder> &across) {
   const float gap = 6, count = static_cast<float>(numbers.size());
   const float width = (kMainRight - left - gap * (count - 1)) / count;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const BoxSpots spots = PointBox(board, layout, numbers[i], numbers.front(),
+    const BoxSpots spots = PointBox(board, layout, print, numbers[i], numbers.front(),
                                     left + static_cast<float>(i) * (width + gap), width, crapless);
     boxes.push_back(spots.box);
     across.push_back(AcrossEntry(spots, numbers[i]));
@@ -195,14 +197,14 @@ struct LineSpots {
   }
 };
 
-LineSpots LineBets(Board &board, platform::GameObject *layout, float comeTop, float comeHeight, float fieldTop,
-                   float fieldHeight, float passBottom) {
+LineSpots LineBets(Board &board, platform::GameObject *layout, platform::GameObject *print, float comeTop,
+                   float comeHeight, float fieldTop, float fieldHeight, float passBottom) {
   const Behaviours &b = board.behaviours;
   LineSpots spots;
   const float bandLeft = 106, bandWidth = kMainRight - bandLeft;
   const float passStrip = 110, passTop = passBottom - passStrip;
 
-  Picture(layout, "PassLinePrint", "print_pass_line", kMainLeft, comeTop, kMainRight - kMainLeft,
+  Picture(print, "PassLinePrint", "print_pass_line", kMainLeft, comeTop, kMainRight - kMainLeft,
           passBottom - comeTop, kPrint);
   SpotLook passLook;
   passLook.chip = {0.22f, 0.5f};
@@ -210,7 +212,7 @@ LineSpots LineBets(Board &board, platform::GameObject *layout, float comeTop, fl
   spots.passLine = Spot(layout, Setup("PASSLINE", Board_ID::Passline, b.passLine), kMainLeft, passTop,
                         1000 - kMainLeft, passStrip, passLook);
   ExtraTapArea(spots.passLine, 0, -(passTop - comeTop), 80, passTop - comeTop);
-  Picture(layout, "PassOddsPrint", "print_frame", 1010, passTop + 6, 180, passStrip - 12, kPrint);
+  Picture(print, "PassOddsPrint", "print_frame", 1010, passTop + 6, 180, passStrip - 12, kPrint);
   SpotLook passOddsLook = OddsLook();
   passOddsLook.chipSize = 52;
   spots.passOdds =
@@ -218,18 +220,18 @@ LineSpots LineBets(Board &board, platform::GameObject *layout, float comeTop, fl
            passOddsLook);
   LinkOdds(spots.passLine, spots.passOdds);
 
-  Picture(layout, "ComePrint", "print_come", bandLeft, comeTop, bandWidth, comeHeight, kPrint);
+  Picture(print, "ComePrint", "print_come", bandLeft, comeTop, bandWidth, comeHeight, kPrint);
   SpotLook comeLook;
   comeLook.chip = {0.84f, 0.5f};
   comeLook.chipSize = 54;
   spots.come = Spot(layout, Setup("COME", Board_ID::HardWays, b.comeBar), bandLeft, comeTop, bandWidth, comeHeight,
                     comeLook);
 
-  Picture(layout, "FieldPrint", "print_field", bandLeft, fieldTop, bandWidth, fieldHeight, kPrint);
+  Picture(print, "FieldPrint", "print_field", bandLeft, fieldTop, bandWidth, fieldHeight, kPrint);
   const float endWidth = 140, endHeight = fieldHeight - 12;
-  spots.fieldLeft = Picture(layout, "FieldTwo", "field_2_double", bandLeft + 6, fieldTop + 6, endWidth, endHeight,
+  spots.fieldLeft = Picture(print, "FieldTwo", "field_2_double", bandLeft + 6, fieldTop + 6, endWidth, endHeight,
                             kPrint);
-  spots.fieldRight = Picture(layout, "FieldTwelve", "field_12_triple", kMainRight - 6 - endWidth, fieldTop + 6,
+  spots.fieldRight = Picture(print, "FieldTwelve", "field_12_triple", kMainRight - 6 - endWidth, fieldTop + 6,
                              endWidth, endHeight, kPrint);
   SpotLook fieldLook;
   fieldLook.chip = {0.8f, 0.7f};
@@ -256,28 +258,31 @@ void BuildTraditionalLayout(Board &board) {
   const Behaviours &b = board.behaviours;
   platform::GameObject *layout = Fill(board.panel, "TraditionalBoard");
   hub->TraditionalBoard = layout;
+  // The printed layout comes first, so it leads the draw order and settles into the background layer.
+  platform::GameObject *print = Fill(layout, "Print");
 
-  Picture(layout, "DontComePrint", "print_dont_come", kMainLeft, kBoxesTop, 150, 220, kPrint);
-  hub->Bar_DCTraditional = Picture(layout, "DontComeBarDice", "bar_12", kMainLeft + 20, kBoxesTop + 118, 110, 40);
+  Picture(print, "DontComePrint", "print_dont_come", kMainLeft, kBoxesTop, 150, 220, kPrint);
+  hub->Bar_DCTraditional = Picture(print, "DontComeBarDice", "bar_12", kMainLeft + 20, kBoxesTop + 118, 110, 40);
   SpotLook dcLook;
   dcLook.chip = {0.5f, 0.86f};
   dcLook.chipSize = 52;
   hub->DontComeBar = Spot(layout, Setup("DC", Board_ID::HardWays, b.dcBar), kMainLeft, kBoxesTop, 150, 220, dcLook);
 
-  PointBoxes(board, layout, {4, 5, 6, 8, 9, 10}, 180, false, hub->TradPointObjs, board.rules->betAcrossListForPlace);
+  PointBoxes(board, layout, print, {4, 5, 6, 8, 9, 10}, 180, false, hub->TradPointObjs,
+             board.rules->betAcrossListForPlace);
 
-  const LineSpots lines = LineBets(board, layout, 310, 110, 430, 130, 766);
+  const LineSpots lines = LineBets(board, layout, print, 310, 110, 430, 130, 766);
   lines.Into(hub->ComeBar, hub->FieldBar, hub->PassLineBar, hub->PassLineOdds);
   if (hub->TableOutline != nullptr)
     lines.FieldEnds(hub->TableOutline->_traditional_leftField, hub->TableOutline->_traditional_rightField);
 
-  Picture(layout, "DontPassPrint", "print_dont_pass", 106, 570, 894, 76, kPrint);
-  hub->Bar_ComeTraditional = Picture(layout, "DontPassBarDice", "bar_12", 106 + 894 * 0.78f, 580, 120, 56);
+  Picture(print, "DontPassPrint", "print_dont_pass", 106, 570, 894, 76, kPrint);
+  hub->Bar_ComeTraditional = Picture(print, "DontPassBarDice", "bar_12", 106 + 894 * 0.78f, 580, 120, 56);
   SpotLook dpLook;
   dpLook.chip = {0.08f, 0.5f};
   dpLook.chipSize = 52;
   hub->DontPassLineBar = Spot(layout, Setup("DON'T PASS", Board_ID::DP, b.dontPass), 106, 570, 894, 76, dpLook);
-  Picture(layout, "DontPassOddsPrint", "print_frame", 1010, 570, 186, 76, kPrint);
+  Picture(print, "DontPassOddsPrint", "print_frame", 1010, 570, 186, 76, kPrint);
   SpotLook dpOddsLook = OddsLook();
   hub->DontPasslineOdds =
       Spot(layout, Setup("DP ODDS", Board_ID::HardWays, b.dpOdds), 1010, 570, 186, 76, dpOddsLook);
@@ -290,11 +295,12 @@ void BuildCraplessLayout(Board &board) {
   UIManager *hub = board.hub;
   platform::GameObject *layout = Fill(board.panel, "CraplessBoard");
   hub->CraplessBoard = layout;
+  platform::GameObject *print = Fill(layout, "Print");
   CraplessRules *rules = layout->AddComponent<CraplessRules>();
 
-  PointBoxes(board, layout, {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}, kMainLeft, true, hub->CrapsObjs,
+  PointBoxes(board, layout, print, {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}, kMainLeft, true, hub->CrapsObjs,
              rules->betAcrossListForPlace);
-  const LineSpots lines = LineBets(board, layout, 310, 120, 440, 150, 730);
+  const LineSpots lines = LineBets(board, layout, print, 310, 120, 440, 150, 730);
   lines.Into(rules->ComeBar, rules->FieldBar, rules->PassLineBar, rules->PassLineOdds);
   if (hub->TableOutline != nullptr)
     lines.FieldEnds(hub->TableOutline->_crapless_leftField, hub->TableOutline->_crapless_rightField);
@@ -309,7 +315,10 @@ void BuildPropositions(Board &board) {
   UIManager *hub = board.hub;
   const Behaviours &b = board.behaviours;
   platform::GameObject *panel = Place(board.panel, "PropsPanel", kColumnLeft, 134, kColumnWidth, 628);
-  Picture(panel, "Frame", "print_panel", 0, 0, kColumnWidth, 628, kPrint);
+  // The centre's print goes right after the felt, ahead of every spot of the board.
+  platform::GameObject *print = Place(board.panel, "PropsPrint", kColumnLeft, 134, kColumnWidth, 628);
+  print->SetSiblingIndex(1);
+  Picture(print, "Frame", "print_panel", 0, 0, kColumnWidth, 628, kPrint);
 
   const auto sideLabels = [](ObjectDetails *spot, float w, float h, ui::Text **left, ui::Text **right) {
     *left = Lettering(spot->gameObject(), "Left", "", 8, 0, 76, h, 15, true, kPrint, ui::TextAnchor::MiddleLeft);
@@ -319,7 +328,7 @@ void BuildPropositions(Board &board) {
       label->gameObject()->SetAsFirstSibling();
   };
   const float inner = kColumnWidth - 20;
-  Picture(panel, "AnySevenPrint", "print_any_seven", 10, 10, inner, 56, kPrint);
+  Picture(print, "AnySevenPrint", "print_any_seven", 10, 10, inner, 56, kPrint);
   SpotLook bandLook;
   bandLook.chip = {0.76f, 0.5f};
   bandLook.chipSize = 46;
@@ -333,7 +342,7 @@ void BuildPropositions(Board &board) {
   const float hw = (inner - 6) / 2;
   for (const Hard &h : {Hard{6, 10, 74}, Hard{10, 16 + hw, 74}, Hard{8, 10, 176}, Hard{4, 16 + hw, 176}}) {
     const std::string faces = std::to_string(h.number / 2) + "-" + std::to_string(h.number / 2);
-    Picture(panel, "Hard" + std::to_string(h.number) + "Print", "print_hard_" + std::to_string(h.number), h.x, h.y,
+    Picture(print, "Hard" + std::to_string(h.number) + "Print", "print_hard_" + std::to_string(h.number), h.x, h.y,
             hw, 94, kPrint);
     SpotLook look;
     look.chip = {0.86f, 0.38f};
@@ -360,7 +369,7 @@ void BuildPropositions(Board &board) {
     const OneRoll &r = rolls[i];
     const float x = 10 + static_cast<float>(i) * (ow + 4);
     const std::string faces = std::to_string(r.a) + "-" + std::to_string(r.b);
-    Picture(panel, "OneRoll" + std::to_string(r.total) + "Print", "print_oneroll_" + std::to_string(r.total), x, 278,
+    Picture(print, "OneRoll" + std::to_string(r.total) + "Print", "print_oneroll_" + std::to_string(r.total), x, 278,
             ow, 100, kPrint);
     SpotLook look;
     look.chip = {0.5f, 0.56f};
@@ -377,7 +386,7 @@ void BuildPropositions(Board &board) {
   SpotLook smallLook;
   smallLook.chip = {0.5f, 0.74f};
   smallLook.chipSize = 42;
-  Picture(panel, "HornPrint", "print_horn", 10, 386, 96, 80, kPrint);
+  Picture(print, "HornPrint", "print_horn", 10, 386, 96, 80, kPrint);
   hub->HornBets = Spot(panel, Setup("HORN BET", Board_ID::HardWays, b.horn), 10, 386, 96, 80, smallLook);
   ObjectDetails *UIManager::*highs[] = {&UIManager::HornHigh2, &UIManager::HornHigh3, &UIManager::HornHigh11,
                                         &UIManager::HornHigh12};
@@ -385,18 +394,18 @@ void BuildPropositions(Board &board) {
   for (std::size_t i = 0; i < 4; ++i) {
     const float x = 110 + static_cast<float>(i) * 82;
     const std::string n = std::to_string(highNumbers[i]);
-    Picture(panel, "HornHigh" + n + "Print", "print_horn_high_" + n, x, 386, 78, 80, kPrint);
+    Picture(print, "HornHigh" + n + "Print", "print_horn_high_" + n, x, 386, 78, 80, kPrint);
     hub->*highs[i] = Spot(panel, Setup("HORN HIGH " + n, Board_ID::HardWays, b.specialHorn), x, 386, 78, 80, smallLook);
   }
   const float tw = (inner - 8) / 3;
-  Picture(panel, "WorldPrint", "print_world", 10, 474, tw, 80, kPrint);
+  Picture(print, "WorldPrint", "print_world", 10, 474, tw, 80, kPrint);
   hub->WorldBets = Spot(panel, Setup("WORLD BET", Board_ID::HardWays, b.twoM), 10, 474, tw, 80, smallLook);
-  Picture(panel, "ThreeWayPrint", "print_three_way", 14 + tw, 474, tw, 80, kPrint);
+  Picture(print, "ThreeWayPrint", "print_three_way", 14 + tw, 474, tw, 80, kPrint);
   hub->ThreewayCraps = Spot(panel, Setup("3 WAY CRAPS", Board_ID::HardWays, b.basic), 14 + tw, 474, tw, 80, smallLook);
-  Picture(panel, "CEPrint", "print_ce", 18 + 2 * tw, 474, tw, 80, kPrint);
+  Picture(print, "CEPrint", "print_ce", 18 + 2 * tw, 474, tw, 80, kPrint);
   hub->C_EBet = Spot(panel, Setup("C&E", Board_ID::HardWays, b.twoM), 18 + 2 * tw, 474, tw, 80, smallLook);
 
-  Picture(panel, "AnyCrapsPrint", "print_any_craps", 10, 562, inner, 56, kPrint);
+  Picture(print, "AnyCrapsPrint", "print_any_craps", 10, 562, inner, 56, kPrint);
   hub->AnyCrapsBar = Spot(panel, Setup("ANY CRAPS", Board_ID::HardWays, b.basic), 10, 562, inner, 56, bandLook);
   sideLabels(hub->AnyCrapsBar, inner, 56, &hub->label_AnyCrapsLeft, &hub->label_AnyCrapsRight);
 }

@@ -295,8 +295,8 @@ public:
     GameTable_SetUI::Table_Group_SetUI(admin, crapless, answer, 0);
     Settle();
   }
-  // The puck finishes its move on the next physics step.
-  void Settle() { world.Frames(3); }
+  // The puck finishes its move on the next physics steps.
+  void Settle() { world.RunFor(0.1); }
 
   ObjectDetails *Spot(const std::string &name) const { return dice()->mainBets->FindBets(name); }
   // The middle of a spot's printed area, in canvas units (the screen's pixels at 1920 x 1080).

@@ -112,7 +112,9 @@ TEST_F(JoinAnswer, AGroupTableSitsDownAsTheServerReportsIt) {
   EXPECT_EQ(w->hub()->HopBetSoftTxt1->text, "Pays 15 FOR 1");
   EXPECT_EQ(w->hub()->InviteGroupTxtCopyTxt->text, "RED-1");
   EXPECT_FLOAT_EQ(w->hub()->GameStatistic->bankroll, 1720);
-  EXPECT_EQ(w->calls.back(), "chat.Join(3)");
+  const auto app = std::find(w->calls.begin(), w->calls.end(), "app.SetAppInGame(001,lbw 1)");
+  ASSERT_NE(app, w->calls.end());
+  EXPECT_EQ(*std::next(app), "chat.Join(3)");
 }
 
 TEST_F(JoinAnswer, AnOwnersTableWithRebuysAndAnUnreadableHistory) {

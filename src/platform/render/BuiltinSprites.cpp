@@ -646,9 +646,10 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
   // bet; white, so the colour is the image's.
   registry.Register("chip_glow", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
     const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
-    cairo_pattern_t *ring = cairo_pattern_create_radial(cx, cy, r * 0.55, cx, cy, r);
+    // The ring lies outside the chip it goes round, which covers the middle three quarters.
+    cairo_pattern_t *ring = cairo_pattern_create_radial(cx, cy, r * 0.74, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(ring, 0, tint.r, tint.g, tint.b, 0);
-    cairo_pattern_add_color_stop_rgba(ring, 0.55, tint.r, tint.g, tint.b, 0.9 * tint.a);
+    cairo_pattern_add_color_stop_rgba(ring, 0.4, tint.r, tint.g, tint.b, 0.9 * tint.a);
     cairo_pattern_add_color_stop_rgba(ring, 1, tint.r, tint.g, tint.b, 0);
     Ellipse(cr, cx, cy, r, r);
     cairo_set_source(cr, ring);
