@@ -596,9 +596,10 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
   for (int a = 1; a <= 6; ++a)
     for (int b = a; b <= 6; ++b)
       dice("print_hop_" + std::to_string(a) + "_" + std::to_string(b), a, b, false, 0.38, 0.42);
-  for (const auto &[name, label] : {std::pair{"print_town_up", "UP TOWN"}, std::pair{"print_town_down", "DOWN TOWN"},
-                                    std::pair{"print_town_all", "TOWN ALL"}})
-    registry.Register(name, [label](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  for (const auto &town : {std::pair{"print_town_up", "UP TOWN"}, std::pair{"print_town_down", "DOWN TOWN"},
+                           std::pair{"print_town_all", "TOWN ALL"}})
+    registry.Register(town.first, [label = std::string(town.second)](cairo_t *cr, double x, double y, double w,
+                                                                      double h, Color tint) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
