@@ -326,10 +326,11 @@ public:
     return frame;
   }
 
-  TestWorld world{velmora::app::BuildScene};
-  std::unique_ptr<platform::ui::EventSystem> events;
+  // Declared before the world, whose objects still report while it goes.
   Calls calls;
   std::vector<std::string> sounds;
+  TestWorld world{velmora::app::BuildScene};
+  std::unique_ptr<platform::ui::EventSystem> events;
 
 private:
   template <class T> T *Recorder(platform::GameObject *object) {
