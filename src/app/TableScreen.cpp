@@ -76,8 +76,8 @@ constexpr float kWidth = 1920, kHeight = 1080, kHeader = 84, kFooter = 120, kSid
 
 // A rect of the canvas given by its edges (top-left origin), anchored as fractions of the screen so
 // that the board panel's anchors are the board's bounds for drops.
-platform::GameObject *Band(platform::GameObject *parent, const std::string &name, float left, float top, float right,
-                           float bottom) {
+platform::GameObject *Band(platform::GameObject *parent, const std::string &name, float left, float top,
+                           float right, float bottom) {
   auto *object = ui::CreateUIObject(name, parent);
   auto *rect = ui::RectOf(object);
   rect->set_anchorMin({left / kWidth, 1 - bottom / kHeight});
@@ -100,10 +100,10 @@ InGame_DisplayHistory_TableRules *HistoryRules(platform::GameObject *parent, con
   int i = 0;
   const auto text = [&] { return Lettering(object, "Rule" + std::to_string(i++), "", 0, 0, 10, 10, 10); };
   for (ui::Text **field :
-       {&rules->txtDownTown, &rules->txtAllTown, &rules->txtUpTown, &rules->txtFieldTwo, &rules->txtFieldTwelve,
-        &rules->txtHardWays4, &rules->txtHardWays10, &rules->txtHardWays8, &rules->txtHardWays6, &rules->txtSeven1,
-        &rules->txtSeven2, &rules->txtCraps2, &rules->txtCraps12, &rules->txtCraps3, &rules->txtCraps11,
-        &rules->txtAnyCraps1, &rules->txtAnyCraps2})
+       {&rules->txtDownTown, &rules->txtAllTown, &rules->txtUpTown, &rules->txtFieldTwo,
+        &rules->txtFieldTwelve, &rules->txtHardWays4, &rules->txtHardWays10, &rules->txtHardWays8,
+        &rules->txtHardWays6, &rules->txtSeven1, &rules->txtSeven2, &rules->txtCraps2, &rules->txtCraps12,
+        &rules->txtCraps3, &rules->txtCraps11, &rules->txtAnyCraps1, &rules->txtAnyCraps2})
     *field = text();
   rules->ComeBarDice = Picture(object, "ComeBarDice", "bar_12", 0, 0, 10, 10);
   rules->DcBarDice = Picture(object, "DcBarDice", "bar_12", 0, 0, 10, 10);
@@ -206,7 +206,8 @@ void BuildHeaderBand(TableScreen &screen, platform::GameObject *root) {
   hub->InviteGroupTxtCopyTxt = Lettering(screen.header, "InviteCode", "", 0, 0, 10, 10, 10);
   hub->InviteGroupTxtCopyTxt->gameObject()->SetActive(false);
   platform::GameObject *copied = Place(screen.header, "CopiedNotice", kWidth / 2 - 150, 20, 300, 44);
-  hub->NotifyGroupTableIDCopied = Lettering(copied, "Copied", "Table code copied", 0, 0, 300, 44, 20)->gameObject();
+  hub->NotifyGroupTableIDCopied =
+      Lettering(copied, "Copied", "Table code copied", 0, 0, 300, 44, 20)->gameObject();
   copied->SetActive(false);
 }
 
@@ -232,8 +233,10 @@ void BuildFooterBand(TableScreen &screen, platform::GameObject *root) {
   platform::GameObject *rackObject = Place(screen.footer, "ChipRack", left, 8, step * 6, kFooter - 8);
   auto *rack = rackObject->AddComponent<InGame_Footer_ChipsPanel>();
   int i = 0;
-  for (ChipType type : {ChipType::c1, ChipType::c5, ChipType::c25, ChipType::c100, ChipType::c500, ChipType::c1000}) {
-    platform::GameObject *slot = Place(rackObject, "Slot" + std::to_string(i), step * i + (step - chip) / 2, 14, chip, chip);
+  for (ChipType type :
+       {ChipType::c1, ChipType::c5, ChipType::c25, ChipType::c100, ChipType::c500, ChipType::c1000}) {
+    platform::GameObject *slot =
+        Place(rackObject, "Slot" + std::to_string(i), step * i + (step - chip) / 2, 14, chip, chip);
     platform::GameObject *object = Fill(slot, "Chip" + std::to_string(static_cast<int>(type)));
     auto *image = object->AddComponent<ui::Image>();
     image->sprite = "chip_" + std::to_string(static_cast<int>(type));
@@ -303,9 +306,9 @@ void BuildBoardPanel(TableScreen &screen, platform::GameObject *root) {
   screen.hopBoard = hub->HopBetScreen;
 
   screen.diceArea = Place(screen.boardPanel, "DiceArea", 300, 300, 700, 350);
-  hub->DecreaseWithoutChipsGlow =
-      Picture(screen.boardPanel, "NothingToTakeOff", "print_frame", 4, 4, 1672, 868, ui::Color(0.95f, 0.2f, 0.2f, 0.9f))
-          ->gameObject();
+  hub->DecreaseWithoutChipsGlow = Picture(screen.boardPanel, "NothingToTakeOff", "print_frame", 4, 4, 1672,
+                                          868, ui::Color(0.95f, 0.2f, 0.2f, 0.9f))
+                                      ->gameObject();
   hub->DecreaseWithoutChipsGlow->SetActive(false);
   BuildDealerBanner(screen);
   screen.effectLayer = Fill(screen.boardPanel, "EffectLayer");

@@ -28,7 +28,8 @@ constexpr float kMainLeft = 16, kMainRight = 1196, kColumnLeft = 1216, kColumnWi
 constexpr float kBoxesTop = 10, kBoxHeight = 290, kStrip = kBoxHeight * 0.23f;
 const ui::Color kTransparent{1, 1, 1, 0};
 
-BetSpotSetup Setup(const std::string &betName, Board_ID id, std::shared_ptr<BetsStatus_ScriptableObject> behaviour,
+BetSpotSetup Setup(const std::string &betName, Board_ID id,
+                   std::shared_ptr<BetsStatus_ScriptableObject> behaviour,
                    const std::string &objectName = "") {
   BetSpotSetup setup;
   setup.objectName = objectName;
@@ -93,7 +94,9 @@ BoxSpots PointBox(Board &board, platform::GameObject *layout, platform::GameObje
   const int cells = crapless ? 2 : 3;
   const float cell = w / static_cast<float>(cells);
   const auto top = [&](int i) { return std::pair{cell * static_cast<float>(i) + 2, 2.0f}; };
-  const auto bottom = [&](int i) { return std::pair{cell * static_cast<float>(i) + 2, kBoxHeight - kStrip + 2}; };
+  const auto bottom = [&](int i) {
+    return std::pair{cell * static_cast<float>(i) + 2, kBoxHeight - kStrip + 2};
+  };
   const float cw = cell - 4, ch = kStrip - 4;
 
   BoxSpots spots;
@@ -142,8 +145,7 @@ BoxSpots PointBox(Board &board, platform::GameObject *layout, platform::GameObje
   // Real layouts quote the place payouts on the box; the crapless set-up writes 2, 3, 11 and 12.
   const char *payout = number == 4 || number == 10 ? "9:5" : number == 5 || number == 9 ? "7:5" : "7:6";
   box->PayoutTxt = Lettering(print, "Payout" + n, payout, x + w * 0.46f, kBoxesTop + kStrip + middle * 0.66f,
-                             w * 0.5f, 24, 17, true,
-                             kPrint, ui::TextAnchor::MiddleRight);
+                             w * 0.5f, 24, 17, true, kPrint, ui::TextAnchor::MiddleRight);
   box->Puckimg = Picture(object, "Puck", "puck_on", 4, kStrip + 4, 46, 46);
   box->Puckimg->gameObject()->SetActive(false);
 
@@ -215,22 +217,21 @@ LineSpots LineBets(Board &board, platform::GameObject *layout, platform::GameObj
   Picture(print, "PassOddsPrint", "print_frame", 1010, passTop + 6, 180, passStrip - 12, kPrint);
   SpotLook passOddsLook = OddsLook();
   passOddsLook.chipSize = 52;
-  spots.passOdds =
-      Spot(layout, Setup("PASS ODDS", Board_ID::HardWays, b.passOdds), 1010, passTop + 6, 180, passStrip - 12,
-           passOddsLook);
+  spots.passOdds = Spot(layout, Setup("PASS ODDS", Board_ID::HardWays, b.passOdds), 1010, passTop + 6, 180,
+                        passStrip - 12, passOddsLook);
   LinkOdds(spots.passLine, spots.passOdds);
 
   Picture(print, "ComePrint", "print_come", bandLeft, comeTop, bandWidth, comeHeight, kPrint);
   SpotLook comeLook;
   comeLook.chip = {0.84f, 0.5f};
   comeLook.chipSize = 54;
-  spots.come = Spot(layout, Setup("COME", Board_ID::HardWays, b.comeBar), bandLeft, comeTop, bandWidth, comeHeight,
-                    comeLook);
+  spots.come = Spot(layout, Setup("COME", Board_ID::HardWays, b.comeBar), bandLeft, comeTop, bandWidth,
+                    comeHeight, comeLook);
 
   Picture(print, "FieldPrint", "print_field", bandLeft, fieldTop, bandWidth, fieldHeight, kPrint);
   const float endWidth = 140, endHeight = fieldHeight - 12;
-  spots.fieldLeft = Picture(print, "FieldTwo", "field_2_double", bandLeft + 6, fieldTop + 6, endWidth, endHeight,
-                            kPrint);
+  spots.fieldLeft =
+      Picture(print, "FieldTwo", "field_2_double", bandLeft + 6, fieldTop + 6, endWidth, endHeight, kPrint);
   spots.fieldRight = Picture(print, "FieldTwelve", "field_12_triple", kMainRight - 6 - endWidth, fieldTop + 6,
                              endWidth, endHeight, kPrint);
   SpotLook fieldLook;
@@ -262,11 +263,13 @@ void BuildTraditionalLayout(Board &board) {
   platform::GameObject *print = Fill(layout, "Print");
 
   Picture(print, "DontComePrint", "print_dont_come", kMainLeft, kBoxesTop, 150, 220, kPrint);
-  hub->Bar_DCTraditional = Picture(print, "DontComeBarDice", "bar_12", kMainLeft + 20, kBoxesTop + 118, 110, 40);
+  hub->Bar_DCTraditional =
+      Picture(print, "DontComeBarDice", "bar_12", kMainLeft + 20, kBoxesTop + 118, 110, 40);
   SpotLook dcLook;
   dcLook.chip = {0.5f, 0.86f};
   dcLook.chipSize = 52;
-  hub->DontComeBar = Spot(layout, Setup("DC", Board_ID::HardWays, b.dcBar), kMainLeft, kBoxesTop, 150, 220, dcLook);
+  hub->DontComeBar =
+      Spot(layout, Setup("DC", Board_ID::HardWays, b.dcBar), kMainLeft, kBoxesTop, 150, 220, dcLook);
 
   PointBoxes(board, layout, print, {4, 5, 6, 8, 9, 10}, 180, false, hub->TradPointObjs,
              board.rules->betAcrossListForPlace);
@@ -281,7 +284,8 @@ void BuildTraditionalLayout(Board &board) {
   SpotLook dpLook;
   dpLook.chip = {0.08f, 0.5f};
   dpLook.chipSize = 52;
-  hub->DontPassLineBar = Spot(layout, Setup("DON'T PASS", Board_ID::DP, b.dontPass), 106, 570, 894, 76, dpLook);
+  hub->DontPassLineBar =
+      Spot(layout, Setup("DON'T PASS", Board_ID::DP, b.dontPass), 106, 570, 894, 76, dpLook);
   Picture(print, "DontPassOddsPrint", "print_frame", 1010, 570, 186, 76, kPrint);
   SpotLook dpOddsLook = OddsLook();
   hub->DontPasslineOdds =
@@ -321,7 +325,8 @@ void BuildPropositions(Board &board) {
   Picture(print, "Frame", "print_panel", 0, 0, kColumnWidth, 628, kPrint);
 
   const auto sideLabels = [](ObjectDetails *spot, float w, float h, ui::Text **left, ui::Text **right) {
-    *left = Lettering(spot->gameObject(), "Left", "", 8, 0, 76, h, 15, true, kPrint, ui::TextAnchor::MiddleLeft);
+    *left =
+        Lettering(spot->gameObject(), "Left", "", 8, 0, 76, h, 15, true, kPrint, ui::TextAnchor::MiddleLeft);
     *right = Lettering(spot->gameObject(), "Right", "", w - 84, 0, 76, h, 15, true, kPrint,
                        ui::TextAnchor::MiddleRight);
     for (ui::Text *label : {*left, *right})
@@ -332,7 +337,8 @@ void BuildPropositions(Board &board) {
   SpotLook bandLook;
   bandLook.chip = {0.76f, 0.5f};
   bandLook.chipSize = 46;
-  hub->AnySevenBar = Spot(panel, Setup("ANY SEVEN", Board_ID::HardWays, b.basic), 10, 10, inner, 56, bandLook);
+  hub->AnySevenBar =
+      Spot(panel, Setup("ANY SEVEN", Board_ID::HardWays, b.basic), 10, 10, inner, 56, bandLook);
   sideLabels(hub->AnySevenBar, inner, 56, &hub->label_AnySevenLeft, &hub->label_AnySevenRight);
 
   struct Hard {
@@ -342,15 +348,16 @@ void BuildPropositions(Board &board) {
   const float hw = (inner - 6) / 2;
   for (const Hard &h : {Hard{6, 10, 74}, Hard{10, 16 + hw, 74}, Hard{8, 10, 176}, Hard{4, 16 + hw, 176}}) {
     const std::string faces = std::to_string(h.number / 2) + "-" + std::to_string(h.number / 2);
-    Picture(print, "Hard" + std::to_string(h.number) + "Print", "print_hard_" + std::to_string(h.number), h.x, h.y,
-            hw, 94, kPrint);
+    Picture(print, "Hard" + std::to_string(h.number) + "Print", "print_hard_" + std::to_string(h.number), h.x,
+            h.y, hw, 94, kPrint);
     SpotLook look;
     look.chip = {0.86f, 0.38f};
     look.chipSize = 46;
     look.caption = true;
     look.captionRect = {0, 0.7f, 1, 0.28f};
     look.captionSize = 16;
-    auto *spot = Spot(panel, Setup("HARD " + faces, Board_ID::HardWays, b.hardway, faces), h.x, h.y, hw, 94, look);
+    auto *spot =
+        Spot(panel, Setup("HARD " + faces, Board_ID::HardWays, b.hardway, faces), h.x, h.y, hw, 94, look);
     spot->myHopeValue = h.number;
     hub->TableHardWays2.push_back(spot);
   }
@@ -369,8 +376,8 @@ void BuildPropositions(Board &board) {
     const OneRoll &r = rolls[i];
     const float x = 10 + static_cast<float>(i) * (ow + 4);
     const std::string faces = std::to_string(r.a) + "-" + std::to_string(r.b);
-    Picture(print, "OneRoll" + std::to_string(r.total) + "Print", "print_oneroll_" + std::to_string(r.total), x, 278,
-            ow, 100, kPrint);
+    Picture(print, "OneRoll" + std::to_string(r.total) + "Print", "print_oneroll_" + std::to_string(r.total),
+            x, 278, ow, 100, kPrint);
     SpotLook look;
     look.chip = {0.5f, 0.56f};
     look.chipSize = 40;
@@ -395,18 +402,21 @@ void BuildPropositions(Board &board) {
     const float x = 110 + static_cast<float>(i) * 82;
     const std::string n = std::to_string(highNumbers[i]);
     Picture(print, "HornHigh" + n + "Print", "print_horn_high_" + n, x, 386, 78, 80, kPrint);
-    hub->*highs[i] = Spot(panel, Setup("HORN HIGH " + n, Board_ID::HardWays, b.specialHorn), x, 386, 78, 80, smallLook);
+    hub->*highs[i] =
+        Spot(panel, Setup("HORN HIGH " + n, Board_ID::HardWays, b.specialHorn), x, 386, 78, 80, smallLook);
   }
   const float tw = (inner - 8) / 3;
   Picture(print, "WorldPrint", "print_world", 10, 474, tw, 80, kPrint);
   hub->WorldBets = Spot(panel, Setup("WORLD BET", Board_ID::HardWays, b.twoM), 10, 474, tw, 80, smallLook);
   Picture(print, "ThreeWayPrint", "print_three_way", 14 + tw, 474, tw, 80, kPrint);
-  hub->ThreewayCraps = Spot(panel, Setup("3 WAY CRAPS", Board_ID::HardWays, b.basic), 14 + tw, 474, tw, 80, smallLook);
+  hub->ThreewayCraps =
+      Spot(panel, Setup("3 WAY CRAPS", Board_ID::HardWays, b.basic), 14 + tw, 474, tw, 80, smallLook);
   Picture(print, "CEPrint", "print_ce", 18 + 2 * tw, 474, tw, 80, kPrint);
   hub->C_EBet = Spot(panel, Setup("C&E", Board_ID::HardWays, b.twoM), 18 + 2 * tw, 474, tw, 80, smallLook);
 
   Picture(print, "AnyCrapsPrint", "print_any_craps", 10, 562, inner, 56, kPrint);
-  hub->AnyCrapsBar = Spot(panel, Setup("ANY CRAPS", Board_ID::HardWays, b.basic), 10, 562, inner, 56, bandLook);
+  hub->AnyCrapsBar =
+      Spot(panel, Setup("ANY CRAPS", Board_ID::HardWays, b.basic), 10, 562, inner, 56, bandLook);
   sideLabels(hub->AnyCrapsBar, inner, 56, &hub->label_AnyCrapsLeft, &hub->label_AnyCrapsRight);
 }
 
@@ -433,19 +443,22 @@ void BuildTownArea(Board &board) {
     look.caption = true;
     look.captionRect = {0, 0.78f, 1, 0.2f};
     look.captionSize = 14;
-    hub->*towns[i].field = Spot(area, Setup(towns[i].bet, Board_ID::HardWays, board.behaviours.town), x, 7, w, 100, look);
+    hub->*towns[i].field =
+        Spot(area, Setup(towns[i].bet, Board_ID::HardWays, board.behaviours.town), x, 7, w, 100, look);
   }
   // What shows in the area's place at tables without town bets.
   hub->ATSlogo = Picture(board.panel, "TownLogo", "ats_logo", kColumnLeft + 40, 17, 100, 100)->gameObject();
-  hub->NoAtsTxt = Lettering(board.panel, "NoTownBets", "NO TOWN BETS", kColumnLeft + 150, 17, 280, 100, 26)->gameObject();
+  hub->NoAtsTxt =
+      Lettering(board.panel, "NoTownBets", "NO TOWN BETS", kColumnLeft + 150, 17, 280, 100, 26)->gameObject();
   hub->ATSlogo->SetActive(false);
   hub->NoAtsTxt->SetActive(false);
 }
 
 namespace {
 
-Shiny_ButtonWithEvent *BoardButton(platform::GameObject *parent, const std::string &name, const std::string &caption,
-                                   float x, float y, float w, float h, ui::Text **label = nullptr) {
+Shiny_ButtonWithEvent *BoardButton(platform::GameObject *parent, const std::string &name,
+                                   const std::string &caption, float x, float y, float w, float h,
+                                   ui::Text **label = nullptr) {
   platform::GameObject *object = Place(parent, name, x, y, w, h);
   auto *image = object->AddComponent<ui::Image>();
   image->sprite = "button_rounded";
@@ -465,11 +478,12 @@ Shiny_ButtonWithEvent *BoardButton(platform::GameObject *parent, const std::stri
 
 void BuildBoardButtons(Board &board) {
   UIManager *hub = board.hub;
-  hub->Btn_RepeatLastBet = BoardButton(board.panel, "RepeatLastBet", "Repeat", kMainLeft, 790, 190, 56, &hub->RepeatBtnTxt);
+  hub->Btn_RepeatLastBet =
+      BoardButton(board.panel, "RepeatLastBet", "Repeat", kMainLeft, 790, 190, 56, &hub->RepeatBtnTxt);
   hub->UndoLastBet = BoardButton(board.panel, "UndoLastBet", "Undo", kMainLeft + 200, 790, 190, 56);
   hub->AllBetsDown = BoardButton(board.panel, "AllBetsDown", "Take Down", kMainLeft + 400, 790, 190, 56);
-  Shiny_ButtonWithEvent *open = BoardButton(board.panel, "OpenHopBetsHalf", "HOPS & PROPS  0", kColumnLeft, 776,
-                                            kColumnWidth, 56, &hub->txt_OpenHopBetsHalf);
+  Shiny_ButtonWithEvent *open = BoardButton(board.panel, "OpenHopBetsHalf", "HOPS & PROPS  0", kColumnLeft,
+                                            776, kColumnWidth, 56, &hub->txt_OpenHopBetsHalf);
   hub->OpenHopBetsHalf = open->gameObject();
 }
 
@@ -487,19 +501,20 @@ void BuildHopBoard(Board &board) {
   hub->CloseHopBets = BoardButton(screen, "CloseHopBets", "Close", w - 190, 14, 170, 50);
 
   const std::vector<std::vector<std::pair<int, int>>> columns = {
-      {{1, 3}, {2, 2}}, {{1, 4}, {2, 3}}, {{1, 5}, {2, 4}, {3, 3}}, {{1, 6}, {2, 5}, {3, 4}},
+      {{1, 3}, {2, 2}},         {{1, 4}, {2, 3}}, {{1, 5}, {2, 4}, {3, 3}}, {{1, 6}, {2, 5}, {3, 4}},
       {{2, 6}, {3, 5}, {4, 4}}, {{3, 6}, {4, 5}}, {{4, 6}, {5, 5}}};
   const float colWidth = (w - 48) / 7;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const float x = 24 + static_cast<float>(c) * colWidth;
     const int total = static_cast<int>(c) + 4;
-    Lettering(screen, "Total" + std::to_string(total), std::to_string(total), x, 76, colWidth - 12, 50, 40, true);
+    Lettering(screen, "Total" + std::to_string(total), std::to_string(total), x, 76, colWidth - 12, 50, 40,
+              true);
     for (std::size_t r = 0; r < columns[c].size(); ++r) {
       const auto [a, b] = columns[c][r];
       const std::string faces = std::to_string(a) + "-" + std::to_string(b);
       const float y = 134 + static_cast<float>(r) * 152;
-      Picture(screen, "Hop" + faces + "Print", "print_hop_" + std::to_string(a) + "_" + std::to_string(b), x, y,
-              colWidth - 12, 140, kPrint);
+      Picture(screen, "Hop" + faces + "Print", "print_hop_" + std::to_string(a) + "_" + std::to_string(b), x,
+              y, colWidth - 12, 140, kPrint);
       SpotLook look;
       look.chip = {0.5f, 0.76f};
       look.chipSize = 50;
@@ -510,19 +525,20 @@ void BuildHopBoard(Board &board) {
     }
   }
   const float legend = 604;
-  Lettering(screen, "EasyHops", "EASY HOPS", 40, legend, 220, 40, 22, true, kPrint, ui::TextAnchor::MiddleLeft);
-  hub->HopBetSoftTxt1 = Lettering(screen, "EasyPays", "", 230, legend, 260, 40, 22, true, kPrint,
-                                  ui::TextAnchor::MiddleLeft);
+  Lettering(screen, "EasyHops", "EASY HOPS", 40, legend, 220, 40, 22, true, kPrint,
+            ui::TextAnchor::MiddleLeft);
+  hub->HopBetSoftTxt1 =
+      Lettering(screen, "EasyPays", "", 230, legend, 260, 40, 22, true, kPrint, ui::TextAnchor::MiddleLeft);
   Lettering(screen, "HardHops", "HARD HOPS (PAIRS)", 560, legend, 300, 40, 22, true, kPrint,
             ui::TextAnchor::MiddleLeft);
-  hub->HopBetHardTxt3 = Lettering(screen, "HardPays", "", 850, legend, 260, 40, 22, true, kPrint,
-                                  ui::TextAnchor::MiddleLeft);
+  hub->HopBetHardTxt3 =
+      Lettering(screen, "HardPays", "", 850, legend, 260, 40, 22, true, kPrint, ui::TextAnchor::MiddleLeft);
   hub->HopBetSoftTxt2 = Lettering(screen, "EasyPaysShort", "", 0, 0, 10, 10, 10);
   hub->HopBetHardTxt4 = Lettering(screen, "HardPaysShort", "", 0, 0, 10, 10, 10);
   hub->HopBetSoftTxt2->gameObject()->SetActive(false);
   hub->HopBetHardTxt4->gameObject()->SetActive(false);
-  Lettering(screen, "OneRolls", "2, 3, 11 and 12 are the one-roll bets in the middle of the layout", 40, legend + 60,
-            w - 80, 36, 18, false, kPrint, ui::TextAnchor::MiddleLeft);
+  Lettering(screen, "OneRolls", "2, 3, 11 and 12 are the one-roll bets in the middle of the layout", 40,
+            legend + 60, w - 80, 36, 18, false, kPrint, ui::TextAnchor::MiddleLeft);
   ui::RectOf(screen)->set_localScale({0, 0, 0});
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "bets/DragAndDropCell.h"
-#include "bets/ObjectDetails.h"
 #include "bets/OBJ_ContractField.h"
+#include "bets/ObjectDetails.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
 
@@ -39,8 +39,8 @@ platform::GameObject *Fill(platform::GameObject *parent, const std::string &name
   return object;
 }
 
-ui::Image *Picture(platform::GameObject *parent, const std::string &name, const std::string &sprite, float x, float y,
-                   float w, float h, ui::Color color) {
+ui::Image *Picture(platform::GameObject *parent, const std::string &name, const std::string &sprite, float x,
+                   float y, float w, float h, ui::Color color) {
   auto *image = Place(parent, name, x, y, w, h)->AddComponent<ui::Image>();
   image->sprite = sprite;
   image->color = color;
@@ -48,8 +48,8 @@ ui::Image *Picture(platform::GameObject *parent, const std::string &name, const 
   return image;
 }
 
-ui::Text *Lettering(platform::GameObject *parent, const std::string &name, const std::string &text, float x, float y,
-                    float w, float h, float size, bool bold, ui::Color color, ui::TextAnchor align) {
+ui::Text *Lettering(platform::GameObject *parent, const std::string &name, const std::string &text, float x,
+                    float y, float w, float h, float size, bool bold, ui::Color color, ui::TextAnchor align) {
   auto *label = Place(parent, name, x, y, w, h)->AddComponent<ui::Text>();
   label->text = text;
   label->fontSize = size;
@@ -67,9 +67,11 @@ Behaviours::Behaviours()
       dontPass(std::make_shared<BetsStatus_Scriptable_Dark_DontPassline>()),
       dpOdds(std::make_shared<BetsStatus_Scriptable_Odds_PuckToggle>()),
       comeBar(std::make_shared<BetsStatus_Basic_Come>()), dcBar(std::make_shared<BetsStatus_Basic_DC>()),
-      field(std::make_shared<BetsStatus_Basic_Field>()), basic(std::make_shared<BetsStatus_Scriptable_Basic>()),
-      twoM(std::make_shared<BetsStatus_Basic_TwoM>()), horn(std::make_shared<BetsStatus_Basic_Horn>()),
-      specialHorn(std::make_shared<BetsStatus_Basic_SpecialHorn>()), hop(std::make_shared<BetsStatus_Basic_Hop>()),
+      field(std::make_shared<BetsStatus_Basic_Field>()),
+      basic(std::make_shared<BetsStatus_Scriptable_Basic>()), twoM(std::make_shared<BetsStatus_Basic_TwoM>()),
+      horn(std::make_shared<BetsStatus_Basic_Horn>()),
+      specialHorn(std::make_shared<BetsStatus_Basic_SpecialHorn>()),
+      hop(std::make_shared<BetsStatus_Basic_Hop>()),
       hardway(std::make_shared<BetsStatus_Scriptable_Basic_Hardways_Puck>()),
       town(std::make_shared<BetsStatus_Scriptable_Town>()),
       dontCome(std::make_shared<BetsStatus_Scriptable_Dark_DC>()),

@@ -44,8 +44,9 @@ platform::ui::Text *Lettering(platform::GameObject *parent, const std::string &n
 // The behaviour of each kind of bet, one shared instance per kind.
 struct Behaviours {
   Behaviours();
-  std::shared_ptr<BetsStatus_ScriptableObject> passLine, passOdds, dontPass, dpOdds, comeBar, dcBar, field, basic,
-      twoM, horn, specialHorn, hop, hardway, town, dontCome, dontComeOdds, lay, come, comeOdds, place, buy;
+  std::shared_ptr<BetsStatus_ScriptableObject> passLine, passOdds, dontPass, dpOdds, comeBar, dcBar, field,
+      basic, twoM, horn, specialHorn, hop, hardway, town, dontCome, dontComeOdds, lay, come, comeOdds, place,
+      buy;
 };
 
 // Where a spot's parts go, as fractions of its rect from the top-left corner.

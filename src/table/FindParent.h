@@ -11,7 +11,8 @@ public:
 
   // None when no ancestor has that name.
   static platform::GameObject *ByTag(const platform::GameObject *child, const std::string &name) {
-    for (platform::GameObject *p = child != nullptr ? child->parent() : nullptr; p != nullptr; p = p->parent())
+    for (platform::GameObject *p = child != nullptr ? child->parent() : nullptr; p != nullptr;
+         p = p->parent())
       if (p->name() == name)
         return p;
     return nullptr;

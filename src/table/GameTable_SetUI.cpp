@@ -172,7 +172,8 @@ float GameTable_SetUI::NetAtSitDown(float bankroll, const Tables &table, int reb
   return bankroll - (table.starting_bankroll + rebought);
 }
 
-void GameTable_SetUI::Table_Private_SetUI(bool guest, bool crapless, const Velmora::Type::TableJoinAck *answer,
+void GameTable_SetUI::Table_Private_SetUI(bool guest, bool crapless,
+                                          const Velmora::Type::TableJoinAck *answer,
                                           int /*connectedPlayers*/) {
   const Tables *record = Record();
   if (record == nullptr)
@@ -221,8 +222,8 @@ void GameTable_SetUI::Table_Private_SetUI(bool guest, bool crapless, const Velmo
   AppManager::EnterTable(guest, true, false, nullptr, true);
 }
 
-void GameTable_SetUI::Table_Group_SetUI(bool isAdmin, bool crapless, const Velmora::Type::TableJoinAck &answer,
-                                        int /*connectedPlayers*/) {
+void GameTable_SetUI::Table_Group_SetUI(bool isAdmin, bool crapless,
+                                        const Velmora::Type::TableJoinAck &answer, int /*connectedPlayers*/) {
   if (Record() == nullptr)
     return;
   const Tables R = *Record();
@@ -381,9 +382,9 @@ void GameTable_SetUI::SetTableTraditional(bool isPrivate, bool barTwelve) {
   if (const spriteEdit *palette = spriteEdit::ins) {
     const std::string &bar = barTwelve ? palette->bar_12 : palette->bar_2;
     InGame_DisplayHistory_TableRules *rules = HistoryRules();
-    for (platform::ui::Image *image : {hub->Bar_ComeTraditional, hub->Bar_DCTraditional,
-                                       rules != nullptr ? rules->ComeBarDice : nullptr,
-                                       rules != nullptr ? rules->DcBarDice : nullptr})
+    for (platform::ui::Image *image :
+         {hub->Bar_ComeTraditional, hub->Bar_DCTraditional, rules != nullptr ? rules->ComeBarDice : nullptr,
+          rules != nullptr ? rules->DcBarDice : nullptr})
       if (image != nullptr)
         image->sprite = bar;
   }
@@ -407,9 +408,11 @@ void GameTable_SetUI::SetConferenceApp(bool isPrivate, bool admin, bool live) {
                            TSocketManager::ins->PlayerDetailObj->is_publisher.value_or(false);
     conference->Init_ConferenceObj(false, admin, live, publisher);
     if (conference->audioToggle != nullptr)
-      conference->audioToggle->onValueChanged.AddListener([conference](bool) { conference->JoinAudioButtonPressed(); });
+      conference->audioToggle->onValueChanged.AddListener(
+          [conference](bool) { conference->JoinAudioButtonPressed(); });
     if (conference->videoToggle != nullptr)
-      conference->videoToggle->onValueChanged.AddListener([conference](bool) { conference->JoinVideoButtonPressed(); });
+      conference->videoToggle->onValueChanged.AddListener(
+          [conference](bool) { conference->JoinVideoButtonPressed(); });
     conference->RoomName = R != nullptr ? R->id : "";
   }
   if (BroadcastingPanel::Instance != nullptr)
@@ -511,7 +514,8 @@ void GameTable_SetUI::SetTablePayoutMatrix() {
   const bool to = R->payout_matrix_TO;
   const char *suffix = to ? " TO 1" : " FOR 1";
   InGame_DisplayHistory_TableRules *rules = HistoryRules();
-  const auto rule = [rules](platform::ui::Text *InGame_DisplayHistory_TableRules::*field, const std::string &v) {
+  const auto rule = [rules](platform::ui::Text *InGame_DisplayHistory_TableRules::*field,
+                            const std::string &v) {
     if (rules != nullptr)
       Write(rules->*field, v);
   };

@@ -42,7 +42,9 @@ template <class Record> Record ReadPayload(const char *parent, const velmora::wi
 }
 
 RollsTab_Core *RollsTab() { return UIManager::ins != nullptr ? UIManager::ins->RollsTab_Core_ : nullptr; }
-ShooterTab_Core *ShootersTab() { return UIManager::ins != nullptr ? UIManager::ins->ShootersTab_Core : nullptr; }
+ShooterTab_Core *ShootersTab() {
+  return UIManager::ins != nullptr ? UIManager::ins->ShootersTab_Core : nullptr;
+}
 
 void SetPuckOff() {
   if (DiceManager::ins != nullptr)
@@ -70,7 +72,9 @@ ObjectDetails *TownSpot(const std::string &type) {
   return nullptr;
 }
 
-bool IsTownType(const std::string &type) { return type == "TOWNALL" || type == "DOWNTOWN" || type == "UPTOWN"; }
+bool IsTownType(const std::string &type) {
+  return type == "TOWNALL" || type == "DOWNTOWN" || type == "UPTOWN";
+}
 
 } // namespace
 

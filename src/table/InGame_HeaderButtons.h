@@ -10,6 +10,6 @@ class InGame_HeaderButtons : public platform::Component {
 public:
   virtual void BeforeSet() {}
   // Crapless tables play Crapless, tables that do not pay whole units Bubble, others Traditional.
-  virtual void Set(bool group, bool guest, const std::string &name, bool crapless, bool payoutWhole, bool live,
-                   bool admin);
+  virtual void Set(bool group, bool guest, const std::string &name, bool crapless, bool payoutWhole,
+                   bool live, bool admin);
 };

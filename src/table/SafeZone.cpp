@@ -41,7 +41,8 @@ void SafeZone::ApplySafeArea() {
 }
 
 void SafeZone::FixedUpdate() {
-  if (OrientationNow() == currentScreenOrientation && SameRect(platform::ui::Screen::safeArea(), currentSafeArea))
+  if (OrientationNow() == currentScreenOrientation &&
+      SameRect(platform::ui::Screen::safeArea(), currentSafeArea))
     return;
   ApplySafeArea();
   RefreshLists();

@@ -13,8 +13,8 @@ void ShowLoadingScreen() {
 
 } // namespace
 
-void UIMFTable::SetTableValueFromDB(const Tables &record, const std::string &tableID, bool fromStart, bool guest,
-                                    bool published) {
+void UIMFTable::SetTableValueFromDB(const Tables &record, const std::string &tableID, bool fromStart,
+                                    bool guest, bool published) {
   ShowLoadingScreen();
   SavedTableID = tableID;
   Published = published;
@@ -36,7 +36,8 @@ void UIMFTable::ReTryingTable() {
   if (!TableJoin)
     return;
   const NeededToJoinTableDB request = *TableJoin;
-  SetTableValueFromDB(request.CurrentTable, request.CurrentTable.id, request.SetItFromstart, false, Published);
+  SetTableValueFromDB(request.CurrentTable, request.CurrentTable.id, request.SetItFromstart, false,
+                      Published);
 }
 
 std::string UIMFTable::Get_Admin_TableStatus(const std::vector<std::string> &connectedPlayers,

@@ -24,8 +24,8 @@ public:
 
   // With guest, sits down at the practice table `record`; otherwise only shows the loading screen and
   // remembers the request.
-  static void SetTableValueFromDB(const Tables &record, const std::string &tableID, bool fromStart, bool guest,
-                                  bool published);
+  static void SetTableValueFromDB(const Tables &record, const std::string &tableID, bool fromStart,
+                                  bool guest, bool published);
   // Shows the loading screen and repeats the last table request.
   virtual void ReTryingTable();
   // The admin's name: the first entry that starts with "admin#", without the marker; empty when none.

@@ -98,7 +98,8 @@ void UIManager::Start() {
   if (CloseNotifyPanelBtn != nullptr)
     CloseNotifyPanelBtn->onClick.AddListener([this] { CloseNotifyPanelBtnPressed(); });
   if (DontShowNotifyPanelToggle != nullptr)
-    DontShowNotifyPanelToggle->onValueChanged.AddListener([this](bool on) { ChangeNotifyPanelToggleIcon(on); });
+    DontShowNotifyPanelToggle->onValueChanged.AddListener(
+        [this](bool on) { ChangeNotifyPanelToggleIcon(on); });
   isrollsTabend = false;
   if (NotifyGroupTableIDCopied != nullptr && NotifyGroupTableIDCopied->parent() != nullptr)
     NotifyGroupTableIDCopied->parent()->SetActive(false);
@@ -188,7 +189,9 @@ void UIManager::ShareGroupDetail() {
 
 std::string UIManager::NumberFormat(float number) { return UIMFString::NumberFormat(number); }
 
-std::string UIManager::ToUpperFirstLetter(const std::string &text) { return UIMFString::ToUpperFirstLetter(text); }
+std::string UIManager::ToUpperFirstLetter(const std::string &text) {
+  return UIMFString::ToUpperFirstLetter(text);
+}
 
 void UIManager::ChangeNotifyPanelToggleIcon(bool state) {
   BetSounds::Play(&SoundManager::ButtonClickClip);

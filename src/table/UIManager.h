@@ -56,7 +56,7 @@ class CanvasGroup;
 class Image;
 class Text;
 class Toggle;
-}
+} // namespace platform::ui
 
 class UIManager : public platform::Component {
 public:

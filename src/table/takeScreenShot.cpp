@@ -18,7 +18,8 @@ std::string takeScreenShot::ScreeShorts() {
   const std::string name = "ScreenShot-" + std::to_string(platform::ui::Screen::width()) + "X" +
                            std::to_string(platform::ui::Screen::height()) + "-" + std::to_string(n) + ".png";
   platform::PlayerPrefs::SetInt("number", n + 1);
-  resolution = std::to_string(platform::ui::Screen::width()) + "x" + std::to_string(platform::ui::Screen::height());
+  resolution =
+      std::to_string(platform::ui::Screen::width()) + "x" + std::to_string(platform::ui::Screen::height());
   platform::services::ScreenCapture::Request(name);
   return name;
 }

@@ -83,8 +83,8 @@ struct RecHeader : InGame_HeaderButtons, Recording {
   void BeforeSet() override { Add("header.BeforeSet"); }
   void Set(bool group, bool guest, const std::string &name, bool crapless, bool whole, bool live,
            bool admin) override {
-    Add("header.Set(" + Flag(group) + Flag(guest) + "," + name + "," + Flag(crapless) + Flag(whole) + Flag(live) +
-        Flag(admin) + ")");
+    Add("header.Set(" + Flag(group) + Flag(guest) + "," + name + "," + Flag(crapless) + Flag(whole) +
+        Flag(live) + Flag(admin) + ")");
     InGame_HeaderButtons::Set(group, guest, name, crapless, whole, live, admin);
   }
 };
@@ -98,7 +98,9 @@ struct RecStatistics : InGame_PlayerStatistics, Recording {
   }
 };
 struct RecBonus : InGame_TableBonusBet, Recording {
-  void SetIt(bool practice, bool allowed) override { Add("bonus.SetIt(" + Flag(practice) + Flag(allowed) + ")"); }
+  void SetIt(bool practice, bool allowed) override {
+    Add("bonus.SetIt(" + Flag(practice) + Flag(allowed) + ")");
+  }
 };
 struct RecDistribution : InGame_RollDistribution, Recording {
   void SetRollDistribution() override { Add("distribution.Set"); }
@@ -122,8 +124,8 @@ struct RecRolls : RollsTab_Core, Recording {
 };
 struct RecShooters : ShooterTab_Core, Recording {
   void Open() override { Add("shooters.Open"); }
-  void Started(const std::vector<ShooterStats_New> &shooters, const std::vector<Velmora::Type::TableRoll> &rolls)
-      override {
+  void Started(const std::vector<ShooterStats_New> &shooters,
+               const std::vector<Velmora::Type::TableRoll> &rolls) override {
     ShooterTab_Core::Started(shooters, rolls);
     Add("shooters.Started(" + std::to_string(shooters.size()) + ")");
   }
@@ -290,7 +292,8 @@ public:
     GameTable_SetUI::Table_Private_SetUI(false, crapless, answer, 0);
     Settle();
   }
-  void SitGroup(const Tables &record, const Velmora::Type::TableJoinAck &answer, bool admin, bool crapless = false) {
+  void SitGroup(const Tables &record, const Velmora::Type::TableJoinAck &answer, bool admin,
+                bool crapless = false) {
     hub()->CurrentTableDetail = record;
     GameTable_SetUI::Table_Group_SetUI(admin, crapless, answer, 0);
     Settle();
@@ -397,7 +400,8 @@ public:
 };
 
 // A compact columnar payload of records, as the server sends the join's histories.
-inline nlohmann::json Columnar(const std::vector<std::string> &names, const std::vector<std::vector<std::string>> &rows) {
+inline nlohmann::json Columnar(const std::vector<std::string> &names,
+                               const std::vector<std::vector<std::string>> &rows) {
   std::string v;
   for (const auto &row : rows) {
     if (!v.empty())

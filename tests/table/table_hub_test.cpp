@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "TableWorld.h"
-#include "bets/MinMax.h"
 #include "bets/BettingRules.h"
+#include "bets/MinMax.h"
 #include "bets/UndoLastMove.h"
 #include "history/PlayersHistoryAPI.h"
 #include "platform/services/WebPages.h"
@@ -62,7 +62,8 @@ TEST(HubLinks, OnlyWebLinksWithAHostOpenAndASchemeIsAddedWhenThereIsNone) {
     TableWorld w;
     OpenedPages pages;
     w.hub()->OpenURLDirectly(c.url);
-    EXPECT_EQ(pages.opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.url;
+    EXPECT_EQ(pages.opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{})
+        << c.url;
     w.world.ClearLog();
   }
   // A scheme of another kind never reaches the browser as itself: "https://" goes in front.

@@ -27,8 +27,8 @@ class JoinAnswer : public ::testing::Test {
 protected:
   void SetUp() override {
     saved_ = platform::Settings::Current();
-    platform::Settings::SetCurrent(platform::Settings::FromLayers(
-        {json{{"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
+    platform::Settings::SetCurrent(platform::Settings::FromLayers({json{
+        {"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
     platform::services::Reachability::SetBackend(
         [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
     w.emplace();
@@ -62,34 +62,35 @@ protected:
 };
 
 TEST_F(JoinAnswer, AGroupTableSitsDownAsTheServerReportsIt) {
-  server.JoinAnswer({{"table",
-                      {{"name", "Big Red"},
-                       {"type", "group"},
-                       {"join_code", "RED-1"},
-                       {"starting_bankroll", 1500},
-                       {"bet_min", 5},
-                       {"bet_max", 2000},
-                       {"max_hops", 100},
-                       {"payout_whole", true},
-                       {"payout_matrix_TO", false},
-                       {"easy_way", 15},
-                       {"hard_way", 30},
-                       {"town_bets_allowed", true},
-                       {"town_bets", {{"TOWNALL", {4, 5}}, {"UPTOWN", {8}}}},
-                       {"roll_type", "timer"}}},
-                     {"bankroll", 1720},
-                     {"connected_players", {"admin#boss", "ann", "carl"}},
-                     {"rolls",
-                      {{{"dice_one", 2}, {"dice_two", 3}, {"puck_number", 0}, {"shooter_number", 4}, {"roll_number", 31}},
-                       {{"dice_one", 6}, {"dice_two", 1}, {"puck_number", 8}, {"shooter_number", 3}, {"roll_number", 30}}}},
-                     {"shooters", {{{"shooter_number", 4}, {"all", 1}}, {{"shooter_number", 3}, {"all", 12}}}},
-                     {"distribution", {{{"count", 3}, {"puck_number", 0}, {"dice_one", 2}, {"dice_two", 3}}}},
-                     {"rebuys", 0},
-                     {"unresolved_bets",
-                      {{{"type", "PASSLINE 5"}, {"amount", 10}, {"is_contract", true}},
-                       {{"type", "DONT PASS"}, {"amount", 0}},
-                       {{"type", "TOWNALL"}, {"amount", 7}}}},
-                     {"lbw", false}});
+  server.JoinAnswer(
+      {{"table",
+        {{"name", "Big Red"},
+         {"type", "group"},
+         {"join_code", "RED-1"},
+         {"starting_bankroll", 1500},
+         {"bet_min", 5},
+         {"bet_max", 2000},
+         {"max_hops", 100},
+         {"payout_whole", true},
+         {"payout_matrix_TO", false},
+         {"easy_way", 15},
+         {"hard_way", 30},
+         {"town_bets_allowed", true},
+         {"town_bets", {{"TOWNALL", {4, 5}}, {"UPTOWN", {8}}}},
+         {"roll_type", "timer"}}},
+       {"bankroll", 1720},
+       {"connected_players", {"admin#boss", "ann", "carl"}},
+       {"rolls",
+        {{{"dice_one", 2}, {"dice_two", 3}, {"puck_number", 0}, {"shooter_number", 4}, {"roll_number", 31}},
+         {{"dice_one", 6}, {"dice_two", 1}, {"puck_number", 8}, {"shooter_number", 3}, {"roll_number", 30}}}},
+       {"shooters", {{{"shooter_number", 4}, {"all", 1}}, {{"shooter_number", 3}, {"all", 12}}}},
+       {"distribution", {{{"count", 3}, {"puck_number", 0}, {"dice_one", 2}, {"dice_two", 3}}}},
+       {"rebuys", 0},
+       {"unresolved_bets",
+        {{{"type", "PASSLINE 5"}, {"amount", 10}, {"is_contract", true}},
+         {{"type", "DONT PASS"}, {"amount", 0}},
+         {{"type", "TOWNALL"}, {"amount", 7}}}},
+       {"lbw", false}});
   const auto answer = Join("G42");
   ASSERT_TRUE(answer.has_value());
   ASSERT_TRUE(answer->table.has_value());
@@ -118,11 +119,13 @@ TEST_F(JoinAnswer, AGroupTableSitsDownAsTheServerReportsIt) {
 }
 
 TEST_F(JoinAnswer, AnOwnersTableWithRebuysAndAnUnreadableHistory) {
-  server.JoinAnswer({{"table", {{"starting_bankroll", 1000}, {"rebuys_amount", 500}, {"rebuys_max", 5}, {"crapless", true}}},
-                     {"bankroll", 2200},
-                     {"rebuys", 2},
-                     {"roll_history", {{"m", {"dice_one", "dice_two"}}, {"v", "two|three"}}},
-                     {"unresolved_bets", {{{"type", "PLACE 3"}, {"amount", 15}}}}});
+  server.JoinAnswer(
+      {{"table",
+        {{"starting_bankroll", 1000}, {"rebuys_amount", 500}, {"rebuys_max", 5}, {"crapless", true}}},
+       {"bankroll", 2200},
+       {"rebuys", 2},
+       {"roll_history", {{"m", {"dice_one", "dice_two"}}, {"v", "two|three"}}},
+       {"unresolved_bets", {{{"type", "PLACE 3"}, {"amount", 15}}}}});
   const auto answer = Join("P9");
   ASSERT_TRUE(answer.has_value());
   Tables record = *answer->table;

@@ -14,9 +14,9 @@
 #include "bets/BoardData.h"
 #include "bets/MinMax.h"
 #include "bets/UIMFBet.h"
+#include "bets/betsCalculation.h"
 #include "platform/ui/CanvasUpdate.h"
 #include "platform/ui/Raycaster.h"
-#include "bets/betsCalculation.h"
 
 namespace {
 
@@ -84,13 +84,14 @@ TEST(LayoutClicks, EveryPrintedSpotTakesItsOwnClicksOnBothLayouts) {
     // Every box spot, the line spots, 18 in the centre and the 3 town bets.
     EXPECT_EQ(shown.size(), crapless ? 50u + 4u + 21u : 42u + 7u + 21u);
     for (ObjectDetails *spot : shown)
-      EXPECT_EQ(SpotUnder(w, TableWorld::Middle(spot)), spot) << spot->BetName << (crapless ? " crapless" : "");
+      EXPECT_EQ(SpotUnder(w, TableWorld::Middle(spot)), spot)
+          << spot->BetName << (crapless ? " crapless" : "");
 
     BettingRules::ChipsValue = 5;
     const auto placed = ClickEverySpot(w, 1);
-    for (const char *name : {"PASSLINE", "COME", "FIELD", "ANY SEVEN", "ANY CRAPS", "C&E", "3 WAY CRAPS", "HORN BET",
-                             "HORN HIGH 2", "WORLD BET", "HARD 3-3", "HOP 1-1", "HOP 5-6", "UPTOWN", "TOWNALL",
-                             "PLACE 4", "PLACE 10", "BUY 4", "LAY 10"})
+    for (const char *name : {"PASSLINE", "COME", "FIELD", "ANY SEVEN", "ANY CRAPS", "C&E", "3 WAY CRAPS",
+                             "HORN BET", "HORN HIGH 2", "WORLD BET", "HARD 3-3", "HOP 1-1", "HOP 5-6",
+                             "UPTOWN", "TOWNALL", "PLACE 4", "PLACE 10", "BUY 4", "LAY 10"})
       EXPECT_TRUE(Has(placed, name)) << name << (crapless ? " crapless" : "");
     if (crapless) {
       EXPECT_TRUE(Has(placed, "PLACE 2"));

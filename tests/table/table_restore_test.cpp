@@ -59,10 +59,11 @@ TEST(RestorePuck, FollowsTheNewestRollOfTheHistory) {
   };
   for (const Case &c : cases) {
     TableWorld w;
-    const auto answer = Answer({{"success", true},
-                                {"roll_history", Rolls({{std::to_string(c.die1), std::to_string(c.die2),
-                                                          std::to_string(c.puck), "1", "9"},
-                                                         {"6", "6", "0", "1", "8"}})}});
+    const auto answer =
+        Answer({{"success", true},
+                {"roll_history",
+                 Rolls({{std::to_string(c.die1), std::to_string(c.die2), std::to_string(c.puck), "1", "9"},
+                        {"6", "6", "0", "1", "8"}})}});
     w.SitPrivate(TableWorld::TableRecord(), &answer, c.crapless);
     EXPECT_EQ(betsUtilities::betsCalculation::PuckValue, c.expected) << c.what;
     EXPECT_EQ(DiceManager::ins->PuckNumber, c.expected) << c.what;
@@ -76,10 +77,10 @@ TEST(RestorePuck, FollowsTheNewestRollOfTheHistory) {
 TEST(RestoreHistory, AnEmptyOrUnreadableHistoryOpensEmptyTabsWithThePuckOff) {
   const json unreadable[] = {
       Rolls({}),
-      json::object(),                                                      // no record string
-      {{"m", {"dice_one", "dice_two"}}, {"v", "x|y"}},                      // text where the record has numbers
-      {{"m", "dice_one"}, {"v", "3"}},                                      // a map that is no list
-      json(),                                                               // no payload
+      json::object(),                                  // no record string
+      {{"m", {"dice_one", "dice_two"}}, {"v", "x|y"}}, // text where the record has numbers
+      {{"m", "dice_one"}, {"v", "3"}},                 // a map that is no list
+      json(),                                          // no payload
   };
   for (const json &payload : unreadable) {
     TableWorld w;
@@ -88,7 +89,8 @@ TEST(RestoreHistory, AnEmptyOrUnreadableHistoryOpensEmptyTabsWithThePuckOff) {
                                 {"shooters", payload},
                                 {"roll_distribution", payload}});
     w.SitPrivate(TableWorld::TableRecord(), &answer);
-    EXPECT_EQ(Only(w), (std::vector<std::string>{"rolls.Open", "shooters.Open", "rollstats.Null"})) << payload;
+    EXPECT_EQ(Only(w), (std::vector<std::string>{"rolls.Open", "shooters.Open", "rollstats.Null"}))
+        << payload;
     EXPECT_TRUE(w.hub()->RollsTab_Core_->Rolls.empty());
     EXPECT_EQ(betsUtilities::betsCalculation::PuckValue, 0);
     EXPECT_FALSE(BettingRules::ins->puckToggle.isOn);
@@ -98,13 +100,16 @@ TEST(RestoreHistory, AnEmptyOrUnreadableHistoryOpensEmptyTabsWithThePuckOff) {
 
 TEST(RestoreHistory, TheTabsStartFromTheDecodedPayloads) {
   TableWorld w;
-  const auto answer = Answer(
-      {{"success", true},
-       {"roll_history", Rolls({{"5", "6", "8", "3", "40"}, {"2", "2", "0", "3", "39"}})},
-       {"shooters", Columnar({"all", "shooter_number", "win_loss"}, {{"12", "3", "-25"}, {"30", "2", "110"}})},
-       {"roll_distribution", Columnar({"count", "puck_number", "dice_one", "dice_two"}, {{"4", "0", "1", "1"}})}});
+  const auto answer =
+      Answer({{"success", true},
+              {"roll_history", Rolls({{"5", "6", "8", "3", "40"}, {"2", "2", "0", "3", "39"}})},
+              {"shooters",
+               Columnar({"all", "shooter_number", "win_loss"}, {{"12", "3", "-25"}, {"30", "2", "110"}})},
+              {"roll_distribution",
+               Columnar({"count", "puck_number", "dice_one", "dice_two"}, {{"4", "0", "1", "1"}})}});
   w.SitPrivate(TableWorld::TableRecord(), &answer);
-  EXPECT_EQ(Only(w), (std::vector<std::string>{"rollstats.Calculate(1,8)", "rolls.Started(2)", "shooters.Started(2)"}));
+  EXPECT_EQ(Only(w), (std::vector<std::string>{"rollstats.Calculate(1,8)", "rolls.Started(2)",
+                                               "shooters.Started(2)"}));
   EXPECT_EQ(w.hub()->RollsTab_Core_->Rolls.front().roll_number, 40);
   EXPECT_EQ(w.hub()->ShootersTab_Core->Shooters.front().shooter_number, 3);
   EXPECT_EQ(ShownPuck(w), 8);
@@ -140,11 +145,11 @@ TEST(RestoreBets, TheLineBetNamesComeToTheBoardsSpots) {
     const char *from, *to;
   };
   const Case cases[] = {
-      {"PASSLINE", "PASSLINE"},        {"PASSLINE 6", "PASSLINE"},     {"PASSLINE ODDS", "PASS ODDS"},
-      {"PASS ODDS", "PASS ODDS"},      {"PASS 6 ODDS", "PASS ODDS"},   {"DONT PASS", "DON'T PASS"},
-      {"DONT PASS 8", "DON'T PASS"},   {"DON'T PASS 4", "DON'T PASS"}, {"DP ODDS", "DP ODDS"},
-      {"DP 8 ODDS", "DP ODDS"},        {"DONT PASS ODDS", "DP ODDS"},  {"DONT PASS 10 ODDS", "DP ODDS"},
-      {"DON'T PASS ODDS", "DP ODDS"},  {"COME 6 ODDS", "COME 6 ODDS"}, {"DC 4 ODDS", "DC 4 ODDS"},
+      {"PASSLINE", "PASSLINE"},       {"PASSLINE 6", "PASSLINE"},     {"PASSLINE ODDS", "PASS ODDS"},
+      {"PASS ODDS", "PASS ODDS"},     {"PASS 6 ODDS", "PASS ODDS"},   {"DONT PASS", "DON'T PASS"},
+      {"DONT PASS 8", "DON'T PASS"},  {"DON'T PASS 4", "DON'T PASS"}, {"DP ODDS", "DP ODDS"},
+      {"DP 8 ODDS", "DP ODDS"},       {"DONT PASS ODDS", "DP ODDS"},  {"DONT PASS 10 ODDS", "DP ODDS"},
+      {"DON'T PASS ODDS", "DP ODDS"}, {"COME 6 ODDS", "COME 6 ODDS"}, {"DC 4 ODDS", "DC 4 ODDS"},
       {"PLACE 6", "PLACE 6"},
   };
   for (const Case &c : cases)

@@ -15,16 +15,17 @@
 
 namespace {
 
+using nlohmann::json;
 using table_world::Answer;
 using table_world::TableWorld;
-using nlohmann::json;
 
 std::string Caption(const ObjectDetails *spot) {
   return spot->for_to_text->GetComponent<platform::ui::Text>()->text;
 }
 
 // The lines of `calls` that start with one of the prefixes, in order.
-std::vector<std::string> Only(const std::vector<std::string> &calls, const std::vector<std::string> &prefixes) {
+std::vector<std::string> Only(const std::vector<std::string> &calls,
+                              const std::vector<std::string> &prefixes) {
   std::vector<std::string> out;
   for (const auto &line : calls)
     for (const auto &prefix : prefixes)
@@ -45,10 +46,11 @@ TEST(PrivateChain, APracticeTableRunsEveryStepInOrderAndSitsDownWithItsBankroll)
       "rank.SetLowerPanel(1)", "combo.Activate(0)", "history.Serializations", "history.GetAllBets",
       "conference.Init(1100)", "rebuy.SetUp(3,0)", "settings.LoadData(110)", "tip.Instantiate(0)",
       "header.BeforeSet", "header.Set(01,Lucky Seven,0101)", "net.Reset(1)", "statistics.Reset(1)",
-      "outline.Field(010)", "logo.Set(0,)", "practice.Spawn", "bar.DisableChat", "bar.DisableRank", "bar.Tab(2,0)",
-      "footer.SetRollButton(2)", "rollstats.Null", "rolls.Open", "shooters.Open", "rank.Started",
-      "footer.ChangeChipPanel", "toggles.Set_UI", "toggles.SetEvents", "toggles.Hardways(1)",
-      "toggles.PlaceBets(1)", "toggles.LockPlace(0)", "toggles.LockHardways(0)", "app.SetAppInGame(110,lbw 1)",
+      "outline.Field(010)", "logo.Set(0,)", "practice.Spawn", "bar.DisableChat", "bar.DisableRank",
+      "bar.Tab(2,0)", "footer.SetRollButton(2)", "rollstats.Null", "rolls.Open", "shooters.Open",
+      "rank.Started", "footer.ChangeChipPanel", "toggles.Set_UI", "toggles.SetEvents", "toggles.Hardways(1)",
+      "toggles.PlaceBets(1)", "toggles.LockPlace(0)", "toggles.LockHardways(0)",
+      "app.SetAppInGame(110,lbw 1)",
       // The practice start then opens the history tabs empty.
       "rolls.Open", "shooters.Open", "rollstats.Null"};
   EXPECT_EQ(w.calls, expected);
@@ -66,17 +68,19 @@ TEST(PrivateChain, AnOwnersTableRestoresFromTheAnswerAndStartsItsNetFromEveryReb
   TableWorld w;
   Tables record = TableWorld::TableRecord();
   record.rebuys_amount = 2000;
-  const auto answer = Answer({{"success", true},
-                              {"table", {{"id", "T7"}}},
-                              {"bankroll", 4000},
-                              {"rebuys", 1.9},
-                              {"roll_history", table_world::Columnar({"dice_one", "dice_two", "puck_number"}, {{"2", "4", "0"}})},
-                              {"unresolved_bets", json::array({{{"type", "PASSLINE 6"}, {"amount", 25}, {"is_contract", true}}})}});
+  const auto answer = Answer(
+      {{"success", true},
+       {"table", {{"id", "T7"}}},
+       {"bankroll", 4000},
+       {"rebuys", 1.9},
+       {"roll_history", table_world::Columnar({"dice_one", "dice_two", "puck_number"}, {{"2", "4", "0"}})},
+       {"unresolved_bets", json::array({{{"type", "PASSLINE 6"}, {"amount", 25}, {"is_contract", true}}})}});
   w.SitPrivate(record, &answer);
-  EXPECT_EQ(Only(w.calls, {"rebuy", "footer.SetRollButton", "rollstats", "rolls", "shooters", "rank.Started", "app"}),
-            (std::vector<std::string>{"rebuy.SetUp(3,1)", "footer.SetRollButton(2)", "rollstats.Calculate(0,6)",
-                                      "rolls.Started(1)", "shooters.Started(0)", "rank.Started",
-                                      "app.SetAppInGame(010,lbw 1)"}));
+  EXPECT_EQ(Only(w.calls,
+                 {"rebuy", "footer.SetRollButton", "rollstats", "rolls", "shooters", "rank.Started", "app"}),
+            (std::vector<std::string>{"rebuy.SetUp(3,1)", "footer.SetRollButton(2)",
+                                      "rollstats.Calculate(0,6)", "rolls.Started(1)", "shooters.Started(0)",
+                                      "rank.Started", "app.SetAppInGame(010,lbw 1)"}));
   // One rebuy of 2000 on a 1500 start: 4000 - (1500 + 2000).
   EXPECT_FLOAT_EQ(w.rank->net, 500);
   EXPECT_FLOAT_EQ(GameManager::ins->CurrentRoundResult->payload.d->bankroll_change, 500);
@@ -96,15 +100,41 @@ TEST(GroupChain, ThePlayersStepsRunInOrderWithTheAdminFoundAtTheStartOfAnEntry) 
                               {"connected_players", {"carl", "admin#bob", "dee admin#eve"}},
                               {"lbw", false}});
   w.SitGroup(record, answer, false);
-  const std::vector<std::string> expected = {
-      "analytics(User Joined Table,100)", "bonus.SetIt(01)", "distribution.Set", "rank.SetLowerPanel(0)",
-      "combo.Activate(0)", "history.Serializations", "history.GetAllBets", "conference.Init(0010)", "broadcast.Init",
-      "rebuy.SetUp(3,0)", "settings.LoadData(000)", "tip.Instantiate(1)", "header.BeforeSet",
-      "header.Set(10,Lucky Seven,0110)", "net.Reset(1)", "statistics.Reset(1)", "outline.Field(010)",
-      "logo.Set(1,bob)", "bar.EnableChat", "bar.ActivateRank", "bar.Tab(2,0)", "footer.SetRollButton(7)",
-      "rolls.Open", "shooters.Open", "rollstats.Null", "rank.Started", "footer.ChangeChipPanel", "toggles.Set_UI",
-      "toggles.SetEvents", "toggles.Hardways(1)", "toggles.PlaceBets(1)", "toggles.LockPlace(0)",
-      "toggles.LockHardways(0)", "app.SetAppInGame(001,lbw 1)", "chat.Join(4)"};
+  const std::vector<std::string> expected = {"analytics(User Joined Table,100)",
+                                             "bonus.SetIt(01)",
+                                             "distribution.Set",
+                                             "rank.SetLowerPanel(0)",
+                                             "combo.Activate(0)",
+                                             "history.Serializations",
+                                             "history.GetAllBets",
+                                             "conference.Init(0010)",
+                                             "broadcast.Init",
+                                             "rebuy.SetUp(3,0)",
+                                             "settings.LoadData(000)",
+                                             "tip.Instantiate(1)",
+                                             "header.BeforeSet",
+                                             "header.Set(10,Lucky Seven,0110)",
+                                             "net.Reset(1)",
+                                             "statistics.Reset(1)",
+                                             "outline.Field(010)",
+                                             "logo.Set(1,bob)",
+                                             "bar.EnableChat",
+                                             "bar.ActivateRank",
+                                             "bar.Tab(2,0)",
+                                             "footer.SetRollButton(7)",
+                                             "rolls.Open",
+                                             "shooters.Open",
+                                             "rollstats.Null",
+                                             "rank.Started",
+                                             "footer.ChangeChipPanel",
+                                             "toggles.Set_UI",
+                                             "toggles.SetEvents",
+                                             "toggles.Hardways(1)",
+                                             "toggles.PlaceBets(1)",
+                                             "toggles.LockPlace(0)",
+                                             "toggles.LockHardways(0)",
+                                             "app.SetAppInGame(001,lbw 1)",
+                                             "chat.Join(4)"};
   EXPECT_EQ(w.calls, expected);
   // "dee admin#eve" is a player whose name holds the marker, not the admin.
   EXPECT_EQ(w.rank->players, (std::vector<std::string>{"carl", "bob", "dee admin#eve", "Guest"}));
@@ -131,7 +161,8 @@ TEST(GroupChain, TheAdminsListDropsTheMarkerAndAPlayerWithoutAnAdminSetsTheButto
   }
   {
     TableWorld w;
-    w.SitGroup(TableWorld::TableRecord(), Answer({{"success", true}, {"connected_players", {"carl"}}}), false);
+    w.SitGroup(TableWorld::TableRecord(), Answer({{"success", true}, {"connected_players", {"carl"}}}),
+               false);
     EXPECT_EQ(Only(w.calls, {"footer.SetRollButton"}), (std::vector<std::string>{"footer.SetRollButton(7)"}));
     EXPECT_FALSE(GameManager::ins->IsAdminOnline);
     EXPECT_FALSE(w.hub()->CurrentTableDetail->adminJoined);
@@ -145,7 +176,7 @@ TEST(RollOption, FollowsTheTableThePlayerAndTheRollType) {
     int option;
   };
   const Case cases[] = {
-      {true, true, false, "manual", 1}, {true, true, false, "button", 2}, {true, true, false, "timer", 3},
+      {true, true, false, "manual", 1}, {true, true, false, "button", 2},  {true, true, false, "timer", 3},
       {true, true, false, "", 0},       {false, true, false, "manual", 4}, {false, true, false, "timer", 6},
       {false, true, false, "other", 3}, {false, false, false, "timer", 7}, {false, false, false, "", 7},
       {true, true, true, "manual", 2},  {false, false, true, "timer", 2},
@@ -181,15 +212,24 @@ TEST(RollOption, ACraplessPracticeRecordIsLaidOutTraditionalWithTheRandomRoll) {
 TEST(PayoutLabels, AreQuotedToOrForOne) {
   struct Case {
     bool to, low;
-    std::vector<std::string> labels; // easy hop, hard hop, hard 4, hard 6, any craps, any seven, town, town all
+    std::vector<std::string>
+        labels; // easy hop, hard hop, hard 4, hard 6, any craps, any seven, town, town all
   };
   const Case cases[] = {
-      {true, false, {"Pays 15 TO 1", "Pays 30 TO 1", "7 TO 1", "9 TO 1", "7 TO 1", "4 TO 1", "34 TO 1", "174 TO 1"}},
-      {true, true, {"Pays 15 TO 1", "Pays 30 TO 1", "7 TO 1", "9 TO 1", "7 TO 1", "4 TO 1", "30 TO 1", "150 TO 1"}},
-      {false, false,
-       {"Pays 15 FOR 1", "Pays 30 FOR 1", "8 FOR 1", "10 FOR 1", "8 FOR 1", "5 FOR 1", "35 FOR 1", "175 FOR 1"}},
-      {false, true,
-       {"Pays 15 FOR 1", "Pays 30 FOR 1", "8 FOR 1", "10 FOR 1", "8 FOR 1", "5 FOR 1", "31 FOR 1", "151 FOR 1"}},
+      {true,
+       false,
+       {"Pays 15 TO 1", "Pays 30 TO 1", "7 TO 1", "9 TO 1", "7 TO 1", "4 TO 1", "34 TO 1", "174 TO 1"}},
+      {true,
+       true,
+       {"Pays 15 TO 1", "Pays 30 TO 1", "7 TO 1", "9 TO 1", "7 TO 1", "4 TO 1", "30 TO 1", "150 TO 1"}},
+      {false,
+       false,
+       {"Pays 15 FOR 1", "Pays 30 FOR 1", "8 FOR 1", "10 FOR 1", "8 FOR 1", "5 FOR 1", "35 FOR 1",
+        "175 FOR 1"}},
+      {false,
+       true,
+       {"Pays 15 FOR 1", "Pays 30 FOR 1", "8 FOR 1", "10 FOR 1", "8 FOR 1", "5 FOR 1", "31 FOR 1",
+        "151 FOR 1"}},
   };
   for (const Case &c : cases) {
     TableWorld w;
@@ -199,10 +239,10 @@ TEST(PayoutLabels, AreQuotedToOrForOne) {
     w.SitPrivate(record, nullptr);
     UIManager *hub = w.hub();
     const auto *rules = DisplayHistoryData::ins->HistoryTabData->TableRules;
-    const std::vector<std::string> seen = {
-        hub->HopBetSoftTxt1->text, hub->HopBetHardTxt3->text, Caption(w.Spot("HARD 2-2")),
-        Caption(w.Spot("HARD 3-3")), hub->label_AnyCrapsLeft->text, hub->label_AnySevenRight->text,
-        Caption(w.Spot("UPTOWN")), Caption(w.Spot("TOWNALL"))};
+    const std::vector<std::string> seen = {hub->HopBetSoftTxt1->text,     hub->HopBetHardTxt3->text,
+                                           Caption(w.Spot("HARD 2-2")),   Caption(w.Spot("HARD 3-3")),
+                                           hub->label_AnyCrapsLeft->text, hub->label_AnySevenRight->text,
+                                           Caption(w.Spot("UPTOWN")),     Caption(w.Spot("TOWNALL"))};
     EXPECT_EQ(seen, c.labels) << c.to << c.low;
     EXPECT_EQ(Caption(hub->OneRollbar1), c.labels[1]) << "2 pays the hard hop";
     EXPECT_EQ(Caption(hub->OneRollbar2), c.labels[1]) << "12 pays the hard hop";
@@ -236,7 +276,8 @@ TEST(LowerPanel, TheFieldsEndsSayDoubleOrTriple) {
       EXPECT_EQ(rules->txtFieldTwelve->text, c.twelveText);
       const InGame_TableOutline *outline = w.hub()->TableOutline;
       EXPECT_EQ((crapless ? outline->_crapless_leftField : outline->_traditional_leftField)->sprite, c.left);
-      EXPECT_EQ((crapless ? outline->_crapless_rightField : outline->_traditional_rightField)->sprite, c.right);
+      EXPECT_EQ((crapless ? outline->_crapless_rightField : outline->_traditional_rightField)->sprite,
+                c.right);
     }
   }
 }
@@ -260,7 +301,8 @@ TEST(SpecialBets, TownBetsBuyOnFiveAndNineAndPutBetsFollowTheRecord) {
       EXPECT_TRUE(come->IsPutBets) << n;
       EXPECT_TRUE(come->for_to_text->activeSelf()) << n;
       if (!crapless) {
-        EXPECT_EQ(box->mineAllObj_Scripts[BoardData::DontCome]->Status_Controller.Get_Status(), Bet_Status::Dark)
+        EXPECT_EQ(box->mineAllObj_Scripts[BoardData::DontCome]->Status_Controller.Get_Status(),
+                  Bet_Status::Dark)
             << n;
       }
     }

@@ -221,7 +221,7 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
 namespace platform::render {
 namespace {
 
-constexpr double kLine = 3.0;   // the printed lines' weight
+constexpr double kLine = 3.0;    // the printed lines' weight
 constexpr double kRadius = 14.0; // the printed outlines' corners
 const Color kPrint(0.96f, 0.96f, 0.92f);
 const Color kRed(0.86f, 0.12f, 0.12f);
@@ -283,12 +283,13 @@ struct KeptLook {
 
 // A drawer that keeps large pictures; small ones the registry keeps itself.
 SpriteRegistry::Drawer Kept(std::string name, Paint paint, KeptLook look = {}) {
-  return [name = std::move(name), paint = std::move(paint), look = std::move(look)](
-             cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  return [name = std::move(name), paint = std::move(paint),
+          look = std::move(look)](cairo_t *cr, double x, double y, double w, double h, Color tint) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
-    const int pw = static_cast<int>(std::ceil(w * sx - 1e-6)), ph = static_cast<int>(std::ceil(h * sy - 1e-6));
+    const int pw = static_cast<int>(std::ceil(w * sx - 1e-6)),
+              ph = static_cast<int>(std::ceil(h * sy - 1e-6));
     const bool turned = m.yx != 0 || m.xy != 0;
     if (turned || pw <= 512 || ph <= 512 || pw > 8192 || ph > 8192) {
       cairo_save(cr);
@@ -380,7 +381,8 @@ void PointBox(cairo_t *cr, double w, double h, Color tint, int number, bool crap
     Line(cr, w * i / cells, h - strip, w * i / cells, h, tint);
   }
   const double middle = h - 2 * strip;
-  Lettering(cr, NumberWord(number), w / 2, strip + middle * 0.40, middle * 0.46, w * 0.84, kPrint, tint, true);
+  Lettering(cr, NumberWord(number), w / 2, strip + middle * 0.40, middle * 0.46, w * 0.84, kPrint, tint,
+            true);
 }
 
 void FieldEnd(cairo_t *cr, double w, double h, Color tint, int number, bool doubled) {
@@ -417,8 +419,8 @@ void PassLine(cairo_t *cr, double w, double h, Color tint, double side, double b
   cairo_set_line_width(cr, kLine);
   Source(cr, kPrint, tint);
   cairo_stroke(cr);
-  Lettering(cr, "PASS LINE", side + (w - side) / 2, h - bottom / 2, bottom * 0.56, (w - side) * 0.6, kPrint, tint,
-            true);
+  Lettering(cr, "PASS LINE", side + (w - side) / 2, h - bottom / 2, bottom * 0.56, (w - side) * 0.6, kPrint,
+            tint, true);
   cairo_save(cr);
   cairo_translate(cr, side / 2, (h - bottom) / 2 + 10);
   cairo_rotate(cr, -kPi / 2);
@@ -428,7 +430,8 @@ void PassLine(cairo_t *cr, double w, double h, Color tint, double side, double b
 
 // The felt: a cloth of faint fibres under a soft light from the middle.
 void Felt(cairo_t *cr, double w, double h, Color tint) {
-  cairo_pattern_t *light = cairo_pattern_create_radial(w * 0.45, h * 0.42, 0, w * 0.45, h * 0.42, std::hypot(w, h) * 0.62);
+  cairo_pattern_t *light =
+      cairo_pattern_create_radial(w * 0.45, h * 0.42, 0, w * 0.45, h * 0.42, std::hypot(w, h) * 0.62);
   cairo_pattern_add_color_stop_rgba(light, 0, 0.075 * tint.r, 0.44 * tint.g, 0.27 * tint.b, tint.a);
   cairo_pattern_add_color_stop_rgba(light, 0.55, 0.047 * tint.r, 0.37 * tint.g, 0.225 * tint.b, tint.a);
   cairo_pattern_add_color_stop_rgba(light, 1, 0.016 * tint.r, 0.20 * tint.g, 0.12 * tint.b, tint.a);
@@ -447,7 +450,8 @@ void FeltFibres(cairo_surface_t *surface, int pw, int ph) {
     for (int x = 0; x < pw; ++x) {
       seed = seed * 1664525u + 1013904223u;
       // A fine grain and a faint weave, a few levels either way.
-      const int grain = static_cast<int>(seed >> 29) - 4 + (((x + y) % 4 == 0) ? 2 : 0) - (((x - y) % 6 == 0) ? 1 : 0);
+      const int grain =
+          static_cast<int>(seed >> 29) - 4 + (((x + y) % 4 == 0) ? 2 : 0) - (((x - y) % 6 == 0) ? 1 : 0);
       const std::uint32_t p = row[x];
       const int a = static_cast<int>(p >> 24);
       auto ch = [&](int shift) {
@@ -474,7 +478,8 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     for (bool crapless : {false, true}) {
       if (!crapless && (n < 4 || n > 10))
         continue;
-      const std::string name = std::string(crapless ? "print_box_crapless_" : "print_box_traditional_") + std::to_string(n);
+      const std::string name =
+          std::string(crapless ? "print_box_crapless_" : "print_box_traditional_") + std::to_string(n);
       registry.Register(name, [n, crapless](cairo_t *cr, double x, double y, double w, double h, Color tint) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -499,8 +504,8 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
   registry.Register("print_field", Kept("print_field", [](cairo_t *cr, double w, double h, Color tint) {
                       Outline(cr, 0, 0, w, h, kRadius, tint);
                       const double inner = w - 2 * 150;
-                      Lettering(cr, "3  \u2022  4  \u2022  9  \u2022  10  \u2022  11", w / 2, h * 0.28, h * 0.26,
-                                inner * 0.9, kPrint, tint, true);
+                      Lettering(cr, "3  \u2022  4  \u2022  9  \u2022  10  \u2022  11", w / 2, h * 0.28,
+                                h * 0.26, inner * 0.9, kPrint, tint, true);
                       Lettering(cr, "FIELD", w / 2, h * 0.70, h * 0.42, inner * 0.6, kPrint, tint, true);
                     }));
   for (int n : {2, 12})
@@ -512,21 +517,25 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
                           FieldEnd(cr, w, h, tint, n, doubled);
                           cairo_restore(cr);
                         });
-  registry.Register("print_dont_pass", Kept("print_dont_pass", [](cairo_t *cr, double w, double h, Color tint) {
-                      Outline(cr, 0, 0, w, h, kRadius, tint);
-                      Lettering(cr, "DON'T PASS BAR", w * 0.42, h / 2, h * 0.56, w * 0.62, kPrint, tint, true);
-                    }));
+  registry.Register(
+      "print_dont_pass", Kept("print_dont_pass", [](cairo_t *cr, double w, double h, Color tint) {
+        Outline(cr, 0, 0, w, h, kRadius, tint);
+        Lettering(cr, "DON'T PASS BAR", w * 0.42, h / 2, h * 0.56, w * 0.62, kPrint, tint, true);
+      }));
   // Only the two strips of the pass line are copied, not the felt they go round.
-  registry.Register("print_pass_line",
-                    Kept("print_pass_line", [](cairo_t *cr, double w, double h, Color tint) { PassLine(cr, w, h, tint, 80, 110); },
-                         {{}, false, [](double w, double h) {
-                            return std::vector<std::array<double, 4>>{{0, 0, 84, h}, {0, h - 114, w, 114}};
-                          }}));
+  registry.Register(
+      "print_pass_line",
+      Kept("print_pass_line",
+           [](cairo_t *cr, double w, double h, Color tint) { PassLine(cr, w, h, tint, 80, 110); },
+           {{}, false, [](double w, double h) {
+              return std::vector<std::array<double, 4>>{{0, 0, 84, h}, {0, h - 114, w, 114}};
+            }}));
   for (int n : {2, 12})
-    registry.Register("bar_" + std::to_string(n), [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-      const double side = std::min(w * 0.42, h * 0.9);
-      DicePair(cr, x + w / 2, y + h / 2, side, n == 2 ? 1 : 6, n == 2 ? 1 : 6, false, tint);
-    });
+    registry.Register("bar_" + std::to_string(n),
+                      [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        const double side = std::min(w * 0.42, h * 0.9);
+                        DicePair(cr, x + w / 2, y + h / 2, side, n == 2 ? 1 : 6, n == 2 ? 1 : 6, false, tint);
+                      });
 
   // The centre: one-roll bets, hardways and the horn family, in red lettering as the felt prints them.
   // Each word sits where the spot's chip leaves it readable.
@@ -567,25 +576,26 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     cairo_restore(cr);
   });
   for (int n : {2, 3, 11, 12})
-    registry.Register("print_horn_high_" + std::to_string(n),
-                      [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-                        cairo_save(cr);
-                        cairo_translate(cr, x, y);
-                        Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
-                        Lettering(cr, "HIGH", w / 2, h * 0.14, h * 0.15, w * 0.8, kRed, tint, false);
-                        Lettering(cr, std::to_string(n), w / 2, h * 0.34, h * 0.24, w * 0.8, kPrint, tint, true);
-                        cairo_restore(cr);
-                      });
-  // A cell with a dice picture over the place of its payout label.
-  const auto dice = [&registry](const std::string &name, int a, int b, bool red, double cy, double size) {
-    registry.Register(name, [a, b, red, cy, size](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    registry.Register("print_horn_high_" + std::to_string(n), [n](cairo_t *cr, double x, double y, double w,
+                                                                  double h, Color tint) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
-      const double side = std::min(w * 0.34, h * size);
-      DicePair(cr, w / 2, h * cy, side, a, b, red, tint);
+      Lettering(cr, "HIGH", w / 2, h * 0.14, h * 0.15, w * 0.8, kRed, tint, false);
+      Lettering(cr, std::to_string(n), w / 2, h * 0.34, h * 0.24, w * 0.8, kPrint, tint, true);
       cairo_restore(cr);
     });
+  // A cell with a dice picture over the place of its payout label.
+  const auto dice = [&registry](const std::string &name, int a, int b, bool red, double cy, double size) {
+    registry.Register(name,
+                      [a, b, red, cy, size](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        cairo_save(cr);
+                        cairo_translate(cr, x, y);
+                        Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
+                        const double side = std::min(w * 0.34, h * size);
+                        DicePair(cr, w / 2, h * cy, side, a, b, red, tint);
+                        cairo_restore(cr);
+                      });
   };
   for (int face : {2, 3, 4, 5})
     dice("print_hard_" + std::to_string(2 * face), face, face, true, 0.38, 0.42);
@@ -598,8 +608,8 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
       dice("print_hop_" + std::to_string(a) + "_" + std::to_string(b), a, b, false, 0.38, 0.42);
   for (const auto &town : {std::pair{"print_town_up", "UP TOWN"}, std::pair{"print_town_down", "DOWN TOWN"},
                            std::pair{"print_town_all", "TOWN ALL"}})
-    registry.Register(town.first, [label = std::string(town.second)](cairo_t *cr, double x, double y, double w,
-                                                                      double h, Color tint) {
+    registry.Register(town.first, [label = std::string(town.second)](cairo_t *cr, double x, double y,
+                                                                     double w, double h, Color tint) {
       cairo_save(cr);
       cairo_translate(cr, x, y);
       Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
@@ -617,9 +627,10 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
 
   // The cells' small printed words.
   for (const char *w : {"LAY", "DC", "COME", "BUY", "ODDS", "PUT", "DC ODDS"})
-    registry.Register(std::string("print_word_") + w, [w](cairo_t *cr, double x, double y, double bw, double bh, Color tint) {
-      Lettering(cr, w, x + bw / 2, y + bh / 2, bh * 0.8, bw * 0.9, kPrint, tint, false);
-    });
+    registry.Register(std::string("print_word_") + w,
+                      [w](cairo_t *cr, double x, double y, double bw, double bh, Color tint) {
+                        Lettering(cr, w, x + bw / 2, y + bh / 2, bh * 0.8, bw * 0.9, kPrint, tint, false);
+                      });
 
   // A chip's white inlay, where the stake is written; a pill behind a bet's ON and OFF.
   registry.Register("chip_inlay", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
@@ -658,19 +669,20 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     cairo_pattern_destroy(ring);
   });
   for (bool on : {true, false})
-    registry.Register(on ? "toggle_on" : "toggle_off", [on](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-      RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.2);
-      Source(cr, Color::white(), tint);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-      if (on) {
-        cairo_move_to(cr, x + w * 0.22, y + h * 0.52);
-        cairo_line_to(cr, x + w * 0.42, y + h * 0.72);
-        cairo_line_to(cr, x + w * 0.78, y + h * 0.3);
-        cairo_set_line_width(cr, std::max(1.5, w * 0.12));
-        cairo_stroke(cr);
-      }
-    });
+    registry.Register(on ? "toggle_on" : "toggle_off",
+                      [on](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.2);
+                        Source(cr, Color::white(), tint);
+                        cairo_set_line_width(cr, 2);
+                        cairo_stroke(cr);
+                        if (on) {
+                          cairo_move_to(cr, x + w * 0.22, y + h * 0.52);
+                          cairo_line_to(cr, x + w * 0.42, y + h * 0.72);
+                          cairo_line_to(cr, x + w * 0.78, y + h * 0.3);
+                          cairo_set_line_width(cr, std::max(1.5, w * 0.12));
+                          cairo_stroke(cr);
+                        }
+                      });
 }
 
 } // namespace

@@ -106,6 +106,8 @@ bool WebPages::Open(std::string_view url) {
   return true;
 }
 
-void WebPages::SetBackend(std::function<void(const std::string &)> backend) { Backend() = std::move(backend); }
+void WebPages::SetBackend(std::function<void(const std::string &)> backend) {
+  Backend() = std::move(backend);
+}
 
 } // namespace platform::services
