@@ -10,13 +10,13 @@
 #include "lobby/InMenu_Server_UI.h"
 #include "lobby/InMenu_TableJoin_Manager.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
-#include "platform/store/Settings.h"
 #include "round/GameManager.h"
 #include "session/ApiManager.h"
 #include "session/AppManager.h"
@@ -55,7 +55,8 @@ constexpr Vector2 kTopRight{1, 1};
 constexpr Vector2 kLowerLeft{0, 0};
 
 // A rect anchored at one point of its parent, with its own pivot there.
-GameObject *Node(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject *Node(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position,
+                 Vector2 size) {
   auto *object = CreateUIObject(name, parent);
   auto *rt = RectOf(object);
   rt->set_anchorMin(anchor);
@@ -95,20 +96,22 @@ Image *Fill(GameObject *object, Color colour, const std::string &sprite = "") {
 }
 
 // A rounded button with a centred caption.
-Button *CaptionButton(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position, Vector2 size,
-                      Color colour, const std::string &caption, float fontSize, Text **label = nullptr) {
+Button *CaptionButton(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position,
+                      Vector2 size, Color colour, const std::string &caption, float fontSize,
+                      Text **label = nullptr) {
   auto *object = Node(name, parent, anchor, position, size);
   Fill(object, colour, "button_rounded");
   auto *button = object->AddComponent<Button>();
-  Text *text = Words(FullScreen("Text", object), caption, fontSize, Color::white(), TextAnchor::MiddleCenter, true);
+  Text *text =
+      Words(FullScreen("Text", object), caption, fontSize, Color::white(), TextAnchor::MiddleCenter, true);
   if (label != nullptr)
     *label = text;
   return button;
 }
 
 // A button that reads as a link: its words brighten while the pointer is over them.
-Button *LinkButton(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position, Vector2 size,
-                   const std::string &caption, float fontSize, TextAnchor alignment) {
+Button *LinkButton(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position,
+                   Vector2 size, const std::string &caption, float fontSize, TextAnchor alignment) {
   auto *object = Node(name, parent, anchor, position, size);
   Fill(object, Color(0, 0, 0, 0));
   auto *button = object->AddComponent<Button>();
@@ -196,13 +199,15 @@ Loginmanager *BuildSignInCard(GameObject *canvas, AppManager *app) {
   card->SetActive(false);
   login->panel = card;
 
-  Words(Node("Title", card, kTop, {0, -44}, {680, 84}), "VELMORA", 66, kOrange, TextAnchor::MiddleCenter, true);
+  Words(Node("Title", card, kTop, {0, -44}, {680, 84}), "VELMORA", 66, kOrange, TextAnchor::MiddleCenter,
+        true);
   Words(Node("Subtitle", card, kTop, {0, -128}, {680, 44}), "Sign in with your Velmora account", 28, kCaption,
         TextAnchor::MiddleCenter);
   Words(Node("ScreenNameLabel", card, kTop, {0, -198}, {620, 38}), "Screen name", 27, kCaption,
         TextAnchor::MiddleLeft);
   login->UsernameField = Field("ScreenName", card, {0, -240}, {620, 86}, "Your screen name", 568);
-  Words(Node("PasswordLabel", card, kTop, {0, -346}, {620, 38}), "Password", 27, kCaption, TextAnchor::MiddleLeft);
+  Words(Node("PasswordLabel", card, kTop, {0, -346}, {620, 38}), "Password", 27, kCaption,
+        TextAnchor::MiddleLeft);
   login->LoginPasswordField = Field("Password", card, {0, -388}, {620, 86}, "Your password", 480);
   login->LoginPasswordField->contentType = InputField::ContentType::Password;
   login->LoginPasswordField->asteriskChar = '*';
@@ -210,17 +215,20 @@ Loginmanager *BuildSignInCard(GameObject *canvas, AppManager *app) {
   login->showpasswordbutton = EyeButton("ShowPassword", passwordBox, "eye_open", false);
   login->hidepasswordbutton = EyeButton("HidePassword", passwordBox, "eye_closed", true);
 
-  auto *warning = Node("Warning", card, kTop, {0, -492}, {660, 66});
+  // Tall enough for the longest warning, the outdated-version one, on three lines.
+  auto *warning = Node("Warning", card, kTop, {0, -486}, {620, 94});
   Fill(warning, kWarningBack, "button_rounded")->raycastTarget = false;
-  login->ErrorMsg = Words(FullScreen("Text", warning), "", 26, kWarningText, TextAnchor::MiddleCenter, true);
+  login->ErrorMsg = Words(Node("Text", warning, kCentre, {0, 0}, {588, 94}), "", 24, kWarningText,
+                          TextAnchor::MiddleCenter);
   warning->SetActive(false);
   login->ErrorMsgPanel = warning;
 
-  login->LoginSubmitBtn =
-      CaptionButton("SignInButton", card, kTop, {0, -574}, {620, 94}, kGreen, "Sign in", 38, &login->LoginSubmitBtnText);
-  login->ForgotPasswordBtn =
-      LinkButton("ForgotPassword", card, kTop, {-160, -696}, {300, 60}, "Forgot password?", 28, TextAnchor::MiddleLeft);
-  login->RegisterBtn = LinkButton("Register", card, kTop, {160, -696}, {300, 60}, "Register", 28, TextAnchor::MiddleRight);
+  login->LoginSubmitBtn = CaptionButton("SignInButton", card, kTop, {0, -598}, {620, 94}, kGreen, "Sign in",
+                                        38, &login->LoginSubmitBtnText);
+  login->ForgotPasswordBtn = LinkButton("ForgotPassword", card, kTop, {-160, -716}, {300, 60},
+                                        "Forgot password?", 28, TextAnchor::MiddleLeft);
+  login->RegisterBtn =
+      LinkButton("Register", card, kTop, {160, -716}, {300, 60}, "Register", 28, TextAnchor::MiddleRight);
   return login;
 }
 
@@ -240,17 +248,21 @@ GameMenu_Controller *BuildMenu(GameObject *canvas, Loginmanager *login) {
   rt->set_pivot({0.5f, 1});
   rt->set_sizeDelta({0, 124});
   Fill(bar, kBarColour);
-  Words(Node("Brand", bar, kTopLeft, {44, -22}, {280, 80}), "VELMORA", 46, kOrange, TextAnchor::MiddleLeft, true);
-  menu->ScreenNameText =
-      Words(Node("ScreenName", bar, kTopLeft, {340, -14}, {700, 60}), "", 40, Color::white(), TextAnchor::MiddleLeft, true);
+  Words(Node("Brand", bar, kTopLeft, {44, -22}, {280, 80}), "VELMORA", 46, kOrange, TextAnchor::MiddleLeft,
+        true);
+  menu->ScreenNameText = Words(Node("ScreenName", bar, kTopLeft, {340, -14}, {700, 60}), "", 40,
+                               Color::white(), TextAnchor::MiddleLeft, true);
   menu->ScreenNameText->wrap = false;
-  menu->VersionText = Words(Node("Version", bar, kTopLeft, {342, -74}, {700, 36}), "", 24, kCaption,
-                            TextAnchor::MiddleLeft);
+  menu->VersionText =
+      Words(Node("Version", bar, kTopLeft, {342, -74}, {700, 36}), "", 24, kCaption, TextAnchor::MiddleLeft);
 
   auto *profile = root->AddComponent<UserProfileDetails>();
-  profile->showProfile = CaptionButton("Profile", bar, kTopRight, {-556, -26}, {240, 72}, kSlate, "Profile", 30);
-  profile->contactUs = CaptionButton("ContactUs", bar, kTopRight, {-296, -26}, {240, 72}, kSlate, "Contact us", 30);
-  profile->exitGame = CaptionButton("SignOut", bar, kTopRight, {-36, -26}, {240, 72}, kSignOut, "Sign out", 30);
+  profile->showProfile =
+      CaptionButton("Profile", bar, kTopRight, {-556, -26}, {240, 72}, kSlate, "Profile", 30);
+  profile->contactUs =
+      CaptionButton("ContactUs", bar, kTopRight, {-296, -26}, {240, 72}, kSlate, "Contact us", 30);
+  profile->exitGame =
+      CaptionButton("SignOut", bar, kTopRight, {-36, -26}, {240, 72}, kSignOut, "Sign out", 30);
   return menu;
 }
 
@@ -292,8 +304,9 @@ GameObject *BuildLoadingPanel(GameObject *canvas, AppManager *app) {
 
 // A caption and its value on one row of a dialog panel (lower-left coordinates).
 Text *ProfileRow(GameObject *panel, const std::string &name, const std::string &caption, float y) {
-  Words(Node(name + "Caption", panel, kLowerLeft, {130, y}, {270, 52}), caption, 28, kCaption, TextAnchor::MiddleLeft);
-  auto *value = Words(Node(name, panel, kLowerLeft, {410, y}, {500, 52}), "", 30, Color::white(),
+  Words(Node(name + "Caption", panel, kLowerLeft, {100, y}, {240, 52}), caption, 28, kCaption,
+        TextAnchor::MiddleLeft);
+  auto *value = Words(Node(name, panel, kLowerLeft, {350, y}, {590, 52}), "", 30, Color::white(),
                       TextAnchor::MiddleLeft, true);
   value->wrap = false;
   value->richText = false;
@@ -306,14 +319,15 @@ void FillProfileDialogs(GameObject *canvas, UserProfileDetails *profile) {
     profile->SecondName = ProfileRow(panel, "LastName", "Last name", 312);
     profile->Email = ProfileRow(panel, "Email", "Email", 252);
     profile->Screen_Name = ProfileRow(panel, "ScreenName", "Screen name", 192);
-    profile->deleteAccount =
-        LinkButton("DeleteAccount", panel, kLowerLeft, {44, 55}, {250, 60}, "Delete account", 26, TextAnchor::MiddleLeft);
+    profile->deleteAccount = LinkButton("DeleteAccount", panel, kLowerLeft, {44, 55}, {250, 60},
+                                        "Delete account", 26, TextAnchor::MiddleLeft);
   }
   if (auto *panel = canvas->FindChild("ModalQueue/ModalCONTACTUS/Panel")) {
-    auto *words = Words(Node("ContactText", panel, kLowerLeft, {80, 262}, {840, 150}),
-                        "Questions about your account or the game? Write to us through the Velmora site, where "
-                        "your account lives.",
-                        30, Color::white(), TextAnchor::MiddleCenter);
+    auto *words =
+        Words(Node("ContactText", panel, kLowerLeft, {80, 262}, {840, 150}),
+              "Questions about your account or the game? Write to us through the Velmora site, where "
+              "your account lives.",
+              30, Color::white(), TextAnchor::MiddleCenter);
     words->wrap = true;
     profile->ClickOnLink = LinkButton("SiteLink", panel, kLowerLeft, {200, 176}, {600, 70},
                                       velmora::session::ProductSiteDomain(), 32, TextAnchor::MiddleCenter);
@@ -330,7 +344,8 @@ template <class T> T *ComponentOf(platform::Scene &scene, const char *object) {
 void BuildStartUp(platform::Scene &scene, GameObject *canvas) {
   RegisterSprites();
   if (TSocketManager *sockets = TSocketManager::ins)
-    sockets->DevServerOverride = platform::Settings::Current().GetBool("servers.use_dev", sockets->DevServerOverride);
+    sockets->DevServerOverride =
+        platform::Settings::Current().GetBool("servers.use_dev", sockets->DevServerOverride);
 
   auto *api = ComponentOf<ApiManager>(scene, "ApiManager");
   auto *game = ComponentOf<GameManager>(scene, "GameManager");

@@ -37,9 +37,11 @@ void InMenu_Server_Manager::SetEvents() {
   TSocketManager *sockets = TSocketManager::ins;
   if (sockets == nullptr)
     return;
-  sockets->SocketChanged.Add(
-      this, [this](SocketEvent event, platform::net::SocketState state) { ReceiveEventFromSocket(event, state); });
-  sockets->InternetConnectionChanged.Add(this, [this](NetworkReachability net) { ReceiveEventFromNetwork(net); });
+  sockets->SocketChanged.Add(this, [this](SocketEvent event, platform::net::SocketState state) {
+    ReceiveEventFromSocket(event, state);
+  });
+  sockets->InternetConnectionChanged.Add(this,
+                                         [this](NetworkReachability net) { ReceiveEventFromNetwork(net); });
 }
 
 bool InMenu_Server_Manager::HasInternet() const {
@@ -91,7 +93,8 @@ void InMenu_Server_Manager::ReceiveEventFromSocket(SocketEvent Event, platform::
     EnterState(last);
     return;
   }
-  if (last == ServerGameState::Login || Event == SocketEvent::Connecting || Event == SocketEvent::Disconnecting)
+  if (last == ServerGameState::Login || Event == SocketEvent::Connecting ||
+      Event == SocketEvent::Disconnecting)
     return;
   const bool internet = HasInternet();
   // Offline already: another word from the link without network changes nothing.
@@ -236,21 +239,20 @@ void InMenu_Server_Manager::SignInAgain(int attempt) {
     return;
   }
   const unsigned loop = loop_;
-  login->SendRequestLogin(
-      credential->username, credential->password,
-      [this, loop, attempt, name = credential->username](ApiResponse outcome, const std::string &first,
-                                                         const std::string &) {
-        if (loop != loop_ || !ReconnectingSocket)
-          return;
-        auto record = velmora::session::AcceptedSignIn(outcome, first, name);
-        if (!record || TSocketManager::ins == nullptr) {
-          AttemptFailed(loop, attempt);
-          return;
-        }
-        TSocketManager::ins->ConnectToServer(
-            std::move(*record), [this, loop, attempt] { AttemptFailed(loop, attempt); },
-            [this, loop] { AttemptConnected(loop); });
-      });
+  login->SendRequestLogin(credential->username, credential->password,
+                          [this, loop, attempt, name = credential->username](
+                              ApiResponse outcome, const std::string &first, const std::string &) {
+                            if (loop != loop_ || !ReconnectingSocket)
+                              return;
+                            auto record = velmora::session::AcceptedSignIn(outcome, first, name);
+                            if (!record || TSocketManager::ins == nullptr) {
+                              AttemptFailed(loop, attempt);
+                              return;
+                            }
+                            TSocketManager::ins->ConnectToServer(
+                                std::move(*record), [this, loop, attempt] { AttemptFailed(loop, attempt); },
+                                [this, loop] { AttemptConnected(loop); });
+                          });
 }
 
 void InMenu_Server_Manager::AttemptFailed(unsigned loop, int attempt) {

@@ -15,8 +15,9 @@ public:
       "list and try again.";
   static constexpr const char *UserOfflineText =
       "It looks like you are offline.Please check your connection settings and try again";
-  static constexpr const char *NoSocketText = "Something went wrong when trying to get you on this table.Please "
-                                              "try again.  \nIf the problem persists, try rebooting Velmora.";
+  static constexpr const char *NoSocketText =
+      "Something went wrong when trying to get you on this table.Please "
+      "try again.  \nIf the problem persists, try rebooting Velmora.";
 
   // A join is under way; further joins are ignored.
   bool JoiningTable = false;
@@ -25,7 +26,8 @@ public:
   bool RetryingJoin = false;
 
   // Joins a server table; Fast shows no loading screens (a rejoin after a reconnect).
-  virtual void JoinOnlineTable(const std::string &TableID, bool Fast, bool Live, const std::string &AdminName);
+  virtual void JoinOnlineTable(const std::string &TableID, bool Fast, bool Live,
+                               const std::string &AdminName);
   // Ends any join; a fast one also hides the start-up loading panel it left up.
   virtual void ResetAll();
   // ResetAll, and when a join was under way the no-socket warning with `Socket`, else the offline

@@ -6,8 +6,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/PushMessaging.h"
 #include "platform/services/Permissions.h"
+#include "platform/services/PushMessaging.h"
 #include "platform/services/Reachability.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
@@ -46,7 +46,8 @@ void AppManager::Start() {
   platform::services::PushMessaging::MessageReceived().Add(this, [](const std::string &) {});
   using platform::services::Permissions;
   if (!Permissions::HasUserAuthorizedPermission(Permissions::PostNotifications))
-    Permissions::RequestUserPermission(Permissions::PostNotifications, [](platform::services::PermissionAnswer) {});
+    Permissions::RequestUserPermission(Permissions::PostNotifications,
+                                       [](platform::services::PermissionAnswer) {});
 
   TSocketManager *sockets = TSocketManager::ins;
   if (sockets && sockets->GotDevChanges) {
@@ -183,15 +184,15 @@ void AppManager::OnInternetConnection() {
     OnNothing();
     return;
   }
-  LoginManager->SendRequestLogin(
-      credential->username, credential->password,
-      [this, name = credential->username](ApiResponse outcome, const std::string &first, const std::string &) {
-        auto record = velmora::session::AcceptedSignIn(outcome, first, name);
-        if (record)
-          ConnectWith(std::move(*record));
-        else
-          OnNothing();
-      });
+  LoginManager->SendRequestLogin(credential->username, credential->password,
+                                 [this, name = credential->username](
+                                     ApiResponse outcome, const std::string &first, const std::string &) {
+                                   auto record = velmora::session::AcceptedSignIn(outcome, first, name);
+                                   if (record)
+                                     ConnectWith(std::move(*record));
+                                   else
+                                     OnNothing();
+                                 });
 }
 
 void AppManager::ConnectWith(Root record) {

@@ -33,7 +33,8 @@ void PlayClick() {
 }
 
 std::string ProfileConfirmationText() {
-  return "Thank you for updating to the latest version of Velmora!<br><br><color=#FE9700>Profile confirmation "
+  return "Thank you for updating to the latest version of Velmora!<br><br><color=#FE9700>Profile "
+         "confirmation "
          "needed</color><br>Click below to update your profile at " +
          platform::ui::EscapeRichText(velmora::session::ProductSiteDomain()) +
          "<br>Once confirmed, you will be able to play Velmora.";
@@ -57,7 +58,8 @@ void Loginmanager::Start() {
 }
 
 void Loginmanager::Update() {
-  if (panel == nullptr || !panel->activeInHierarchy() || UsernameField == nullptr || LoginPasswordField == nullptr)
+  if (panel == nullptr || !panel->activeInHierarchy() || UsernameField == nullptr ||
+      LoginPasswordField == nullptr)
     return;
   using platform::ui::Input;
   if (Input::GetKeyDown(KeyCode::Tab)) {
@@ -175,9 +177,10 @@ void Loginmanager::GetMyData() {
   }
   typedName_ = name;
   typedPassword_ = password;
-  SendRequestLogin(name, password, [this](ApiResponse outcome, const std::string &first, const std::string &second) {
-    OnTypedSignIn(outcome, first, second);
-  });
+  SendRequestLogin(name, password,
+                   [this](ApiResponse outcome, const std::string &first, const std::string &second) {
+                     OnTypedSignIn(outcome, first, second);
+                   });
 }
 
 void Loginmanager::OnTypedSignIn(ApiResponse outcome, const std::string &first, const std::string &second) {
@@ -189,8 +192,8 @@ void Loginmanager::OnTypedSignIn(ApiResponse outcome, const std::string &first, 
   }
   if (outcome != ApiResponse::Done) {
     ForgetTyped();
-    const bool refused = first.find("401") != std::string::npos ||
-                         (first.find("403") != std::string::npos && !second.empty());
+    const bool refused =
+        first.find("401") != std::string::npos || (first.find("403") != std::string::npos && !second.empty());
     ShowWarning(refused ? "Login Failed" : "Something went wrong, Please try again!");
     return;
   }

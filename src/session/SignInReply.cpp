@@ -45,7 +45,8 @@ bool NeedsProfileConfirmation(const nlohmann::json &reply) {
   return mark != reply.end() && mark->is_boolean() && !mark->get<bool>();
 }
 
-std::optional<Root> AcceptedSignIn(ApiResponse outcome, const std::string &body, const std::string &storedName) {
+std::optional<Root> AcceptedSignIn(ApiResponse outcome, const std::string &body,
+                                   const std::string &storedName) {
   if (outcome != ApiResponse::Done)
     return std::nullopt;
   const nlohmann::json reply = ReadSignInReply(body);

@@ -28,6 +28,7 @@ bool NeedsProfileConfirmation(const nlohmann::json &reply);
 
 // The session record of an automatic sign-in with the stored user name, when the server accepted it:
 // done, "success" true, a readable record whose screen name is the stored name in any letter case.
-std::optional<Root> AcceptedSignIn(ApiResponse outcome, const std::string &body, const std::string &storedName);
+std::optional<Root> AcceptedSignIn(ApiResponse outcome, const std::string &body,
+                                   const std::string &storedName);
 
 } // namespace velmora::session

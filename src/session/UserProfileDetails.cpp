@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIObject.h"
 #include "session/AppManager.h"
 #include "session/ProductSite.h"
 #include "session/TSocketManager.h"
@@ -14,18 +15,27 @@ void PlayClick() {
     sound->playForOneShot(sound->ButtonClickClip, sound->gamesoundsVol);
 }
 
+// The profile dialog's values stand on one line; a long one (an e-mail address) is drawn smaller.
+constexpr float kValueSize = 30;
+constexpr float kLeastValueSize = 18;
+
 void Write(platform::ui::Text *text, const std::string &value) {
   if (text == nullptr)
     return;
   // The server's values are shown as they are, never read as markup.
   text->richText = false;
   text->text = value;
+  text->fontSize = kValueSize;
+  const float width = platform::ui::RectOf(text->gameObject())->rect().width;
+  while (text->fontSize > kLeastValueSize && text->preferredWidth() > width)
+    text->fontSize -= 1;
 }
 
 } // namespace
 
 UserProfileDetails::UserProfileDetails()
-    : modal_UserProfile(UIModal::Type::USERPROFILE, "USER PROFILE", "", "Close", ModalArgs{}, std::nullopt, {}),
+    : modal_UserProfile(UIModal::Type::USERPROFILE, "USER PROFILE", "", "Close", ModalArgs{}, std::nullopt,
+                        {}),
       modal_Contact(UIModal::Type::CONTACTUS, "CONTACT US", "", "Close", ModalArgs{}, std::nullopt, {}) {}
 
 void UserProfileDetails::Start() {

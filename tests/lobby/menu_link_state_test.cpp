@@ -100,7 +100,9 @@ TEST_F(MenuLink, EachLinkEventMovesTheStateAndStartsItsLoop) {
     w.reach = c.net;
     w.server()->ReceiveEventFromSocket(c.event, platform::net::SocketState::Closed);
     EXPECT_EQ(static_cast<int>(w.State()), static_cast<int>(c.to));
-    const std::string loop = w.server()->ReconnectingSocket ? "reconnect" : w.server()->WaitingInternet ? "wait" : "";
+    const std::string loop = w.server()->ReconnectingSocket ? "reconnect"
+                             : w.server()->WaitingInternet  ? "wait"
+                                                            : "";
     EXPECT_EQ(loop, c.loop);
     EXPECT_FALSE(w.server()->ReconnectingSocket && w.server()->WaitingInternet);
   }
@@ -214,8 +216,8 @@ TEST_F(MenuLink, AJoinTheLostLinkEndsWarnsThatTheSocketFailed) {
   w.sockets->last().Drop("transport close");
   EXPECT_FALSE(w.join()->JoiningTable);
   w.Frames(4);
-  EXPECT_EQ(w.OpenDialog(), std::make_pair(std::string("Oops!"),
-                                           std::string(InMenu_TableJoin_Manager::NoSocketText)));
+  EXPECT_EQ(w.OpenDialog(),
+            std::make_pair(std::string("Oops!"), std::string(InMenu_TableJoin_Manager::NoSocketText)));
 }
 
 TEST_F(MenuLink, AJoinRefusesToStartUnlessTheMenuIsOnline) {

@@ -53,9 +53,11 @@ TEST(SignIn, EachReplyOfATypedSignInEndsWithItsWordsAndAUsableButton) {
       {"a wrong password", "pw", true,
        FakeHttpClient::Ok(R"({"success":false,"message":"Invalid username or password"})"), kMismatch},
       {"not JSON", "pw", true, FakeHttpClient::Ok("<html>"), kMismatch},
-      {"yes, but no readable record", "pw", true, FakeHttpClient::Ok(R"({"success":true,"screen_name":5})"), kWrong},
+      {"yes, but no readable record", "pw", true, FakeHttpClient::Ok(R"({"success":true,"screen_name":5})"),
+       kWrong},
       {"401", "pw", true, FakeHttpClient::Status(401, R"({"message":"Unauthorized"})"), "Login Failed"},
-      {"403 with a body", "pw", true, FakeHttpClient::Status(403, R"({"message":"Forbidden"})"), "Login Failed"},
+      {"403 with a body", "pw", true, FakeHttpClient::Status(403, R"({"message":"Forbidden"})"),
+       "Login Failed"},
       {"403 without a body", "pw", true, FakeHttpClient::Status(403, ""), kWrong},
       {"a server error", "pw", true, FakeHttpClient::Status(500, "down"), kWrong},
       {"no server", "pw", true, FakeHttpClient::Unreachable(), kWrong},
@@ -66,7 +68,8 @@ TEST(SignIn, EachReplyOfATypedSignInEndsWithItsWordsAndAUsableButton) {
     StartUpWorld w;
     w.Start();
     w.Frames(2);
-    w.reach = c.network ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    w.reach =
+        c.network ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
     w.Type("ann", c.password);
     w.PressSignIn();
     if (!c.password.empty() && c.network) {
@@ -143,10 +146,11 @@ TEST_F(SignInCard, AProfileToConfirmAlsoOpensTheActionRequiredDialog) {
   w.AnswerSignIn(FakeHttpClient::Ok(R"({"success":false,"profile_confirmed":false})"));
   w.Frames(4);
   EXPECT_EQ(w.OpenDialog(),
-            std::make_pair(std::string("ACTION REQUIRED"),
-                           std::string("Thank you for updating to the latest version of Velmora!<br><br><color=#FE9700>"
-                                       "Profile confirmation needed</color><br>Click below to update your profile at "
-                                       "site.test<br>Once confirmed, you will be able to play Velmora.")));
+            std::make_pair(
+                std::string("ACTION REQUIRED"),
+                std::string("Thank you for updating to the latest version of Velmora!<br><br><color=#FE9700>"
+                            "Profile confirmation needed</color><br>Click below to update your profile at "
+                            "site.test<br>Once confirmed, you will be able to play Velmora.")));
   EXPECT_EQ(ModalContainerBehaviour::ins->modal_UpdateProfile.OKMessage, "Confirm Now");
 }
 

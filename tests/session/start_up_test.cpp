@@ -75,31 +75,123 @@ struct DecisionCase {
 };
 
 const DecisionCase kDecisions[] = {
-    {"an open socket is reused", true, true, Session{"ann", "tok-0001"}, "ann", "", true, Screen::OnlineMenu, {}},
-    {"an open socket without a screen name", true, true, Session{"", "tok-0001"}, "ann", "", true,
-     Screen::SignInCard, {}},
-    {"a kept token of 8 reconnects", true, false, Session{"ann", "12345678"}, "ann", "", true, Screen::OnlineMenu,
+    {"an open socket is reused",
+     true,
+     true,
+     Session{"ann", "tok-0001"},
+     "ann",
+     "",
+     true,
+     Screen::OnlineMenu,
+     {}},
+    {"an open socket without a screen name",
+     true,
+     true,
+     Session{"", "tok-0001"},
+     "ann",
+     "",
+     true,
+     Screen::SignInCard,
+     {}},
+    {"a kept token of 8 reconnects",
+     true,
+     false,
+     Session{"ann", "12345678"},
+     "ann",
+     "",
+     true,
+     Screen::OnlineMenu,
      {"socket 12345678"}},
-    {"a kept token the socket refuses", true, false, Session{"ann", "12345678"}, "ann", "", false,
-     Screen::SignInCard, {"socket 12345678"}},
-    {"a kept token of 7 signs in again", true, false, Session{"ann", "1234567"}, "ann", "ann", true,
-     Screen::OnlineMenu, {"sign-in ann", "socket fresh-token"}},
-    {"the first start signs in with the credential", true, false, Session{"", ""}, "ann", "ann", true,
-     Screen::OnlineMenu, {"sign-in ann", "socket fresh-token"}},
-    {"the reply's name in another letter case", true, false, Session{"", ""}, "Ann", "aNN", true,
-     Screen::OnlineMenu, {"sign-in Ann", "socket fresh-token"}},
-    {"the reply names another player", true, false, Session{"", ""}, "ann", "bob", true, Screen::SignInCard,
-     {"sign-in ann"}},
-    {"the server refuses the sign-in", true, false, Session{"", ""}, "ann", "refused", true, Screen::SignInCard,
-     {"sign-in ann"}},
-    {"the sign-in request fails", true, false, Session{"", ""}, "ann", "down", true, Screen::SignInCard,
-     {"sign-in ann"}},
-    {"the new session's socket is refused", true, false, Session{"", ""}, "ann", "ann", false, Screen::SignInCard,
+    {"a kept token the socket refuses",
+     true,
+     false,
+     Session{"ann", "12345678"},
+     "ann",
+     "",
+     false,
+     Screen::SignInCard,
+     {"socket 12345678"}},
+    {"a kept token of 7 signs in again",
+     true,
+     false,
+     Session{"ann", "1234567"},
+     "ann",
+     "ann",
+     true,
+     Screen::OnlineMenu,
      {"sign-in ann", "socket fresh-token"}},
-    {"no credential, even with a good token", true, false, Session{"ann", "12345678"}, std::nullopt, "", true,
-     Screen::SignInCard, {}},
+    {"the first start signs in with the credential",
+     true,
+     false,
+     Session{"", ""},
+     "ann",
+     "ann",
+     true,
+     Screen::OnlineMenu,
+     {"sign-in ann", "socket fresh-token"}},
+    {"the reply's name in another letter case",
+     true,
+     false,
+     Session{"", ""},
+     "Ann",
+     "aNN",
+     true,
+     Screen::OnlineMenu,
+     {"sign-in Ann", "socket fresh-token"}},
+    {"the reply names another player",
+     true,
+     false,
+     Session{"", ""},
+     "ann",
+     "bob",
+     true,
+     Screen::SignInCard,
+     {"sign-in ann"}},
+    {"the server refuses the sign-in",
+     true,
+     false,
+     Session{"", ""},
+     "ann",
+     "refused",
+     true,
+     Screen::SignInCard,
+     {"sign-in ann"}},
+    {"the sign-in request fails",
+     true,
+     false,
+     Session{"", ""},
+     "ann",
+     "down",
+     true,
+     Screen::SignInCard,
+     {"sign-in ann"}},
+    {"the new session's socket is refused",
+     true,
+     false,
+     Session{"", ""},
+     "ann",
+     "ann",
+     false,
+     Screen::SignInCard,
+     {"sign-in ann", "socket fresh-token"}},
+    {"no credential, even with a good token",
+     true,
+     false,
+     Session{"ann", "12345678"},
+     std::nullopt,
+     "",
+     true,
+     Screen::SignInCard,
+     {}},
     {"signed out: no record", true, false, std::nullopt, "ann", "", true, Screen::SignInCard, {}},
-    {"no network, a known player", false, false, Session{"ann", "12345678"}, "ann", "", true, Screen::OfflineMenu,
+    {"no network, a known player",
+     false,
+     false,
+     Session{"ann", "12345678"},
+     "ann",
+     "",
+     true,
+     Screen::OfflineMenu,
      {}},
     {"no network, the first start", false, false, Session{"", ""}, "ann", "", true, Screen::SignInCard, {}},
 };
@@ -120,7 +212,8 @@ TEST(StartUp, DecidesBetweenTheSocketTheSessionASignInTheOfflineMenuAndTheCard) 
       w.sockets->last().Accept();
       before = 1;
     }
-    w.reach = c.network ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    w.reach =
+        c.network ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
     w.Start();
     w.Frames(2);
     EXPECT_TRUE(w.LoadingShown() || ScreenOf(w).has_value());
@@ -170,8 +263,8 @@ TEST(StartUp, TheServerSetFollowsWhereTheRemoteSettingsCameFrom) {
     std::string version; // the version was "1.9.9", its built-in default "2.0.1"
   };
   const Case cases[] = {
-      {"fetched: the development set and a version", R"({"Version":"2.4.0","isDev_1.3.16":true})", false, false,
-       true, "2.4.0"},
+      {"fetched: the development set and a version", R"({"Version":"2.4.0","isDev_1.3.16":true})", false,
+       false, true, "2.4.0"},
       {"fetched without the keys", "{}", false, false, false, "1.9.9"},
       {"the development switch wins", R"({"isDev_1.3.16":false})", false, true, true, "1.9.9"},
       {"a cached answer never picks the development set", std::nullopt, true, false, false, "1.9.9"},
@@ -271,9 +364,10 @@ TEST(StartUp, AnAccountUsedElsewhereIsToldOnceAtTheNextStart) {
   EXPECT_FALSE(w.manager()->KickedByOtherPlayer);
   EXPECT_EQ(w.State(), ServerGameState::Login);
   EXPECT_TRUE(w.CardShown());
-  EXPECT_EQ(w.OpenDialog(), std::make_pair(std::string("Notice!"),
-                                           std::string("You have been logged out of Velmora on this device because "
-                                                       "your account was used to log into another device!")));
+  EXPECT_EQ(w.OpenDialog(),
+            std::make_pair(std::string("Notice!"),
+                           std::string("You have been logged out of Velmora on this device because "
+                                       "your account was used to log into another device!")));
   EXPECT_TRUE(velmora::session::ReadStoredCredential().has_value());
   // Shown once: the next load says nothing.
   w.world->scene().LoadScene();
@@ -312,7 +406,7 @@ TEST(StartUp, EnteringATablePicksThePlayersKindAndStopsTheMenuHearingTheLink) {
     UserStatus status;
   };
   const Case cases[] = {
-      {true, true, true, UserStatus::Guest},          {false, true, true, UserStatus::Admin_Group},
+      {true, true, true, UserStatus::Guest},           {false, true, true, UserStatus::Admin_Group},
       {false, true, false, UserStatus::Admin_Private}, {false, false, true, UserStatus::User_Group},
       {false, false, false, UserStatus::User_Group},
   };
@@ -345,7 +439,8 @@ TEST(StartUp, SubscribesToPushAndAsksForTheNotificationPermissionUnlessGranted) 
     EXPECT_TRUE(platform::services::PushMessaging::TokenReceived().Has(w.app()));
     EXPECT_TRUE(platform::services::PushMessaging::MessageReceived().Has(w.app()));
     EXPECT_EQ(w.services.permissionRequests,
-              granted ? std::vector<std::string>{} : std::vector<std::string>{"android.permission.POST_NOTIFICATIONS"});
+              granted ? std::vector<std::string>{}
+                      : std::vector<std::string>{"android.permission.POST_NOTIFICATIONS"});
   }
 }
 

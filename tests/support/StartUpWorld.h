@@ -232,7 +232,8 @@ public:
   // The title and message of the dialog that is open, or empty texts.
   std::pair<std::string, std::string> OpenDialog() const {
     auto *queue = ModalQueueBehaviour::ModalQueue;
-    auto *window = queue != nullptr && queue->isOpen ? dynamic_cast<ModalBehaviour *>(queue->modalWindow()) : nullptr;
+    auto *window =
+        queue != nullptr && queue->isOpen ? dynamic_cast<ModalBehaviour *>(queue->modalWindow()) : nullptr;
     if (window == nullptr)
       return {};
     return {window->TitleText->text, window->MessageText->text};
@@ -257,7 +258,8 @@ public:
     ADD_FAILURE() << "no sign-in was sent";
   }
   static platform::net::HttpResponse Accepted(const std::string &screen_name, const std::string &token) {
-    return FakeHttpClient::Ok(nlohmann::json{{"success", true}, {"screen_name", screen_name}, {"token", token}}.dump());
+    return FakeHttpClient::Ok(
+        nlohmann::json{{"success", true}, {"screen_name", screen_name}, {"token", token}}.dump());
   }
 
   platform::services::NetworkReachability reach =

@@ -232,7 +232,8 @@ nlohmann::json TestServer::Received(const std::string &token) { return Query("re
 int TestServer::Connections(const std::string &token) { return Query("connections?token=" + token)["count"]; }
 
 std::vector<std::string> TestServer::TokensOf(const std::string &username) {
-  return Query("account?username=" + platform::net::PercentEncode(username))["tokens"].get<std::vector<std::string>>();
+  return Query("account?username=" + platform::net::PercentEncode(username))["tokens"]
+      .get<std::vector<std::string>>();
 }
 
 RefusingPort::RefusingPort() {

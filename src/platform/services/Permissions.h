@@ -26,7 +26,8 @@ public:
   static constexpr const char *PostNotifications = "android.permission.POST_NOTIFICATIONS";
 
   static bool HasUserAuthorizedPermission(std::string_view permission);
-  static void RequestUserPermission(std::string_view permission, std::function<void(PermissionAnswer)> answered);
+  static void RequestUserPermission(std::string_view permission,
+                                    std::function<void(PermissionAnswer)> answered);
 
   // nullptr restores having none.
   static void UseBackend(std::unique_ptr<PermissionsBackend> backend);

@@ -21,9 +21,9 @@ WebPages::Opener &CurrentOpener() {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 // Browsers started earlier that have ended; collected so that none stays a zombie for long.
@@ -34,7 +34,8 @@ std::vector<pid_t> &Started() {
 
 void CollectEnded() {
   auto &pids = Started();
-  pids.erase(std::remove_if(pids.begin(), pids.end(), [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
+  pids.erase(std::remove_if(pids.begin(), pids.end(),
+                            [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
              pids.end());
 }
 
@@ -46,7 +47,8 @@ bool SpawnXdgOpen(const std::string &url) {
   pid_t pid = 0;
   const int error = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
   if (error != 0) {
-    Debug::LogWarning(std::string("Web page not opened: xdg-open could not start (") + std::strerror(error) + ")");
+    Debug::LogWarning(std::string("Web page not opened: xdg-open could not start (") + std::strerror(error) +
+                      ")");
     return false;
   }
   Started().push_back(pid);

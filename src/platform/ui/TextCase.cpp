@@ -9,8 +9,8 @@ namespace platform::ui {
 namespace {
 
 std::string Folded(std::string_view text) {
-  std::unique_ptr<gchar, decltype(&g_free)> folded(g_utf8_casefold(text.data(), static_cast<gssize>(text.size())),
-                                                   &g_free);
+  std::unique_ptr<gchar, decltype(&g_free)> folded(
+      g_utf8_casefold(text.data(), static_cast<gssize>(text.size())), &g_free);
   return folded ? std::string(folded.get()) : std::string();
 }
 
