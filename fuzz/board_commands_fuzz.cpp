@@ -303,7 +303,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return false;
       MinMax::GetMinMax(spot, BettingRules::ChipsValue, Bet_Modifier_From::User);
       return spot->myChipValueWithoutVig < MinMax::Minimum ||
-             (MinMax::Maximum > 0 && spot->myChipValueWithoutVig > MinMax::Maximum);
+             (MinMax::Maximum != 0 && spot->myChipValueWithoutVig > MinMax::Maximum);
     });
     const std::size_t undos = board.undo->lastMoveType.size();
     const char *what = "";
@@ -371,7 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     board.Check(step, what);
     // Left out, as in the group-bet tests, when a stake lay outside its spot's limits (under the minimum,
     // or odds the repeat put on without their line bet, over the maximum), which undo's placement does
-    // not put back.
+    // not put back. A negative maximum (a negative odds multiple) allows nothing; only 0 means none.
     if (command && board.undo->lastMoveType.size() > undos && !outsideLimits && in.ConsumeBool()) {
       const bool removing = board.rules->RemoveBets.isOn;
       board.rules->RemoveBets.isOn = false;
@@ -387,5 +387,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       }
     }
   }
+  // As frames would between the player's presses: delayed clears, tweens and deferred starts run,
+  // so that nothing piles up from one input to the next.
+  board.clock->AdvanceSeconds(1);
+  board.engine.Frame();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "history/RollHistory.h"
+#include "platform/core/JsonDepth.h"
 #include "session/JsonParsing.h"
 #include "session/WireJson.h"
 
@@ -27,7 +28,8 @@ void Check(const std::optional<std::string> &text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char *>(data), size);
-  const Json payload = Json::parse(input.begin(), input.end(), nullptr, false);
+  // As the socket client reads it: refused past the nesting bound.
+  const Json payload = platform::ParseJsonBounded(input);
   if (!payload.is_discarded())
     Check(JsonParsing::Program::ParseJson("rolls", payload));
 

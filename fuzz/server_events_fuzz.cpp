@@ -18,6 +18,7 @@
 #include "lobby/Apifunctions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonDepth.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PlayerPrefs.h"
@@ -111,7 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   static Table table;
   if (size == 0)
     return 0;
-  const auto args = nlohmann::json::parse(data + 1, data + size, nullptr, false);
+  // As the socket client reads them: refused past the nesting bound.
+  const auto args =
+      platform::ParseJsonBounded(std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1));
   if (args.is_discarded())
     return 0;
 

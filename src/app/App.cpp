@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/QuietAlsa.h"
 #include "app/SceneBuilder.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
@@ -28,10 +29,25 @@ namespace velmora::app {
 
 namespace {
 
-const char *const kUsage = "usage: velmora [--snapshot FILE] [--frames N] [--size WxH]\n"
+const char *const kUsage = "usage: velmora [--snapshot FILE] [--frames N] [--size WxH] [--help]\n"
                            "  --snapshot FILE  render offscreen and write the last frame to FILE as PNG\n"
                            "  --frames N       quit after N frames\n"
-                           "  --size WxH       frame size in pixels (default 1280x720)\n";
+                           "  --size WxH       frame size in pixels (default 1280x720)\n"
+                           "  --help           print this and quit\n";
+
+// The bases the game joins paths onto ("auth/login", "updates/<token>/"): each ends with "/" however
+// the settings write it.
+const char *const kBaseAddresses[] = {"servers.live.rest", "servers.dev.rest", "coins.rest",
+                                      "coins.dev_rest"};
+
+platform::Settings LoadSettings() {
+  auto settings = platform::Settings::Load(platform::Settings::DefaultsFile());
+  for (const auto &problem : settings.problems())
+    platform::Debug::LogWarning(problem);
+  for (const char *base : kBaseAddresses)
+    settings.EndWithSlash(base);
+  return settings;
+}
 
 template <class T> bool ParseNumber(std::string_view text, T &out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -50,8 +66,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string> &args, std::s
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &a = args[i];
     const bool has_value = i + 1 < args.size();
-    if (a == "--help" || a == "-h")
-      return fail("");
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    }
     if (a == "--snapshot") {
       if (!has_value || args[i + 1].empty())
         return fail("--snapshot needs a file name");
@@ -87,11 +105,12 @@ int Run(const std::vector<std::string> &args) {
     return 2;
   }
   const Options options = *parsed;
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
 
-  auto settings = platform::Settings::Load(platform::Settings::DefaultsFile());
-  for (const auto &problem : settings.problems())
-    platform::Debug::LogWarning(problem);
-  platform::Settings::SetCurrent(settings);
+  platform::Settings::SetCurrent(LoadSettings());
 
   auto prefs = platform::Preferences::OpenFile(platform::Preferences::DefaultFile());
   platform::PlayerPrefs::Use(prefs.get());
@@ -119,13 +138,14 @@ int Run(const std::vector<std::string> &args) {
         window.Present(frame);
     });
 
-    if (!options.snapshot) {
-      if (!window.Open("Velmora Craps", options.width, options.height, &error)) {
-        std::cerr << "velmora: cannot open a window: " << error << "\n"
-                  << "(use --snapshot FILE to render without a display)\n";
-        code = 1;
-      }
+    if (!options.snapshot && !window.Open("Velmora Craps", options.width, options.height, &error)) {
+      std::cerr << "velmora: cannot open a window on this display; use --snapshot FILE to draw without one\n"
+                << "velmora: " << error << "\n";
+      code = 1;
+    }
+    if (!options.snapshot && code == 0) {
       platform::ui::Clipboard::Use(&clipboard);
+      SilenceAlsaErrors();
       platform::audio::AudioSystem::UseBackend(platform::audio::OpenDefaultAudio());
       // Added before the event system's own hook, so input polled now is handled this frame.
       engine.AddHook(platform::FramePhase::Input, &window, [&] {
@@ -167,7 +187,9 @@ int Run(const std::vector<std::string> &args) {
     platform::audio::AudioSystem::UseBackend(nullptr); // the device closes before SDL does
     platform::net::HttpClient::Use(nullptr);
   }
-  platform::PlayerPrefs::SaveIfDirty();
+  // The last chance to keep the player's changes: tried even when a save failed earlier.
+  if (platform::PlayerPrefs::Dirty())
+    platform::PlayerPrefs::Save();
   platform::PlayerPrefs::Use(nullptr);
   return code;
 }

@@ -13,12 +13,14 @@ struct Options {
   std::optional<long> frames;          // quit after this many frames
   int width = 1280;
   int height = 720;
+  bool help = false; // print the usage and quit
 };
 
 // Returns the options, or nullopt with a message for the user in `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string> &args, std::string *error);
 
-// Runs the program; the exit code: 0 done, 1 could not run, 2 bad options.
+// Runs the program; the exit code: 0 done (or the usage printed for --help), 1 could not run (no
+// display for a window, a snapshot that cannot be written), 2 bad options.
 int Run(const std::vector<std::string> &args);
 
 } // namespace velmora::app

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonDepth.h"
 #include "session/WireDate.h"
 
 namespace velmora::wire {
@@ -169,6 +170,11 @@ template <class T> std::optional<T> ReadRecord(const Json &j, std::string *error
 
 template <class T>
 std::optional<T> ParseRecord(std::string_view text, std::string *error = nullptr) noexcept {
+  if (platform::JsonNestsTooDeep(text)) {
+    if (error != nullptr)
+      *error = platform::JsonTooDeepReason();
+    return std::nullopt;
+  }
   Json j;
   try {
     j = Json::parse(text.begin(), text.end());

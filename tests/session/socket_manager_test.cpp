@@ -17,10 +17,20 @@ namespace {
 
 using platform::net::SocketState;
 
-// Everything the link's users hear, in order: link events and the two callbacks.
+// Everything the link's users hear, in order: link events and the two callbacks. Its listener goes with
+// it, as a component's goes in OnDisable, so no later event reaches a destroyed one.
 struct Heard {
   std::vector<std::string> items;
+  TSocketManager *manager = nullptr;
+  Heard() = default;
+  Heard(const Heard &) = delete;
+  Heard &operator=(const Heard &) = delete;
+  ~Heard() {
+    if (manager != nullptr && TSocketManager::ins == manager)
+      manager->SocketChanged.Remove(this);
+  }
   void Listen(TSocketManager &m) {
+    manager = &m;
     m.SocketChanged.Add(this, [this](SocketEvent e, SocketState) { items.push_back("event " + Name(e)); });
   }
   std::function<void()> Failure() {

@@ -17,6 +17,7 @@
 #include "session/TableRoot.h"
 #include "session/Tables.h"
 #include "session/WireJson.h"
+#include "support/DeepJson.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -317,6 +318,10 @@ TEST(WireRecords, WrongTypesMakeTheRecordUnreadable) {
   };
   for (const auto &c : cases)
     EXPECT_FALSE(ParseRecord<TableJoinAck>(c.json).has_value()) << c.what;
+  // A payload kept as raw JSON is copied later: text nested past the bound is refused, with the reason.
+  std::string why;
+  EXPECT_FALSE(ParseRecord<TableJoinAck>(R"({"success": true, "roll_history": )" + DeepJson() + "}", &why));
+  EXPECT_EQ(why, "nested deeper than 128 levels");
 
   const auto ok =
       ParseRecord<TableJoinAck>(R"({"success": true, "table": {"bet_max": 25.0}, "bankroll": 7})");

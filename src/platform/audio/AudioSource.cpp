@@ -21,8 +21,8 @@ float Volume01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f
 
 } // namespace
 
-std::optional<AudioSource::Voice> AudioSource::Start(const std::shared_ptr<AudioClip> &c, float scale,
-                                                     bool looping) {
+std::optional<AudioSource::Voice> AudioSource::StartVoice(const std::shared_ptr<AudioClip> &c, float scale,
+                                                          bool looping) {
   if (!isActiveAndEnabled()) {
     Debug::LogWarning("AudioSource " + name() + ": cannot play while disabled");
     return std::nullopt;
@@ -54,7 +54,7 @@ void AudioSource::Play() {
   if (main_)
     AudioSystem::Backend().Stop(main_->id);
   main_.reset();
-  main_ = Start(clip, 1, loop);
+  main_ = StartVoice(clip, 1, loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip> &oneShot, float volumeScale) {
@@ -62,7 +62,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip> &oneShot, float v
     Debug::LogWarning("AudioSource " + name() + ": PlayOneShot was given no clip");
     return;
   }
-  if (auto v = Start(oneShot, volumeScale, false))
+  if (auto v = StartVoice(oneShot, volumeScale, false))
     shots_.push_back(*v);
 }
 

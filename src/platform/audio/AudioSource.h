@@ -36,7 +36,7 @@ private:
     Ticks end = 0;
     bool loop = false;
   };
-  std::optional<Voice> Start(const std::shared_ptr<AudioClip> &c, float scale, bool looping);
+  std::optional<Voice> StartVoice(const std::shared_ptr<AudioClip> &c, float scale, bool looping);
   void Forget();
 
   std::optional<Voice> main_;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <limits>
 
+#include "platform/core/JsonDepth.h"
+
 namespace platform::net {
 namespace {
 
@@ -95,6 +97,8 @@ const char *PacketErrorText(PacketError error) {
     return "malformed acknowledgement id";
   case PacketError::BadJson:
     return "payload is not JSON";
+  case PacketError::TooDeep:
+    return "payload nested too deep";
   case PacketError::BadPayload:
     return "payload of the wrong shape";
   case PacketError::BinaryAttachments:
@@ -123,7 +127,7 @@ Decoded<EngineIoPacket> DecodeEngineIo(std::string_view frame) {
 }
 
 Decoded<EngineIoHandshake> DecodeHandshake(std::string_view text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = ParseJsonBounded(text);
   if (j.is_discarded())
     return Fail<EngineIoHandshake>(PacketError::BadJson, "open packet is not JSON");
   if (!j.is_object())
@@ -206,6 +210,8 @@ Decoded<SocketIoPacket> DecodeSocketIo(std::string_view text) {
   }
 
   if (pos < text.size()) {
+    if (JsonNestsTooDeep(text.substr(pos)))
+      return Fail<SocketIoPacket>(PacketError::TooDeep, "Socket.IO payload " + JsonTooDeepReason());
     p.data = nlohmann::json::parse(text.substr(pos), nullptr, false);
     if (p.data.is_discarded())
       return Fail<SocketIoPacket>(PacketError::BadJson, "Socket.IO payload is not JSON");

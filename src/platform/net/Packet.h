@@ -54,6 +54,7 @@ enum class PacketError {
   BadNamespace,      // a namespace that does not end with ','
   BadAckId,          // an acknowledgement id that is out of range
   BadJson,           // the payload is not JSON
+  TooDeep,           // JSON nested deeper than kMaxJsonDepth: the packet is dropped, the link kept
   BadPayload,        // JSON of the wrong shape for the packet type
   BinaryAttachments, // a binary event or ack: this client carries JSON only
 };

@@ -247,6 +247,11 @@ void SocketIoClient::HandleEngineIo(const EngineIoPacket &p) {
       Debug::LogError("Socket: " + decoded.message + "; the packet was skipped");
       return;
     }
+    if (decoded.error == PacketError::TooDeep) {
+      // Well framed and valid JSON, only too deep to handle safely: the link itself is sound.
+      Debug::LogError("Socket: " + decoded.message + "; the packet was dropped");
+      return;
+    }
     if (!decoded) {
       Debug::LogError("Socket: undecodable packet (" + decoded.message + ")");
       End("parse error", "parse error");

@@ -13,7 +13,8 @@
 // connection fails before that (refused, unreachable, TLS, time-out "timeout", a connect error from
 // the server with its message); Disconnected(reason) when an open connection ends:
 // "io server disconnect", "io client disconnect", "ping timeout", "transport close",
-// "transport error", "parse error" (an undecodable packet). Binary packets are logged and skipped.
+// "transport error", "parse error" (an undecodable packet). Binary packets are logged and skipped, and so
+// are packets whose JSON nests deeper than kMaxJsonDepth (platform/core/JsonDepth.h).
 
 #include <cstdint>
 #include <map>

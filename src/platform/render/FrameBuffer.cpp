@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/store/AtomicFile.h"
+
 namespace platform::render {
 
 namespace {
@@ -90,6 +92,11 @@ void FrameBuffer::Clear(uint32_t argb) {
 bool FrameBuffer::WritePng(const std::string &path, std::string *error) const {
   if (path.empty()) {
     SetError(error, "cannot write PNG: no file name given");
+    return false;
+  }
+  // The rename below would replace a link, a FIFO or a device node with the picture.
+  if (auto refused = RefusedTarget(path); !refused.empty()) {
+    SetError(error, "cannot write PNG '" + path + "': it " + refused);
     return false;
   }
   // Unique per process and call, so two writers of the same file never share a temporary.

@@ -32,7 +32,8 @@ public:
   // Sets every pixel to the straight (not premultiplied) colour 0xAARRGGBB, ignoring any clip.
   void Clear(uint32_t argb);
 
-  // Writes a temporary file beside `path` and renames it over, so readers never see half a PNG.
+  // Writes a temporary file beside `path` and renames it over, so readers never see half a PNG. A
+  // `path` that exists and is not a regular file (a symbolic link, a FIFO, a device) is refused.
   bool WritePng(const std::string &path, std::string *error = nullptr) const;
 
   // The stored premultiplied 0xAARRGGBB; throws std::out_of_range outside the buffer.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <tuple>
 
 namespace platform::render {
@@ -11,6 +12,18 @@ namespace {
 void SetError(std::string *error, const std::string &message) {
   if (error)
     *error = message;
+}
+
+// Without a display SDL falls back to drivers that show nothing, and a window there would run unseen
+// until killed: those are no display. Empty when the driver shows windows.
+std::string DriverShowsNothing() {
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr)
+    return "no video driver is running";
+  if (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
+    return std::string("no display was found (SDL's video driver is \"") + driver +
+           "\", which shows nothing)";
+  return {};
 }
 
 } // namespace
@@ -36,6 +49,10 @@ bool Window::Open(const std::string &title, int w, int h, std::string *error) {
       return false;
     }
     video_started_ = true;
+  }
+  if (const std::string nothing = DriverShowsNothing(); !nothing.empty()) {
+    SetError(error, nothing);
+    return false;
   }
   // Smooths the frame when the window is scaled away from its size.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -24,8 +24,8 @@ public:
   Window(const Window &) = delete;
   Window &operator=(const Window &) = delete;
 
-  // Returns false with a message when there is no display, the size is not positive, or the
-  // window is already open.
+  // Returns false with a message when there is no display (none can be opened, or SDL would fall
+  // back to its offscreen or dummy driver), the size is not positive, or the window is already open.
   bool Open(const std::string &title, int w, int h, std::string *error);
   bool IsOpen() const { return window_ != nullptr; }
   void Close();

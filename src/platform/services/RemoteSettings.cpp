@@ -1,5 +1,6 @@
 #include "platform/services/RemoteSettings.h"
 
+#include "platform/core/JsonDepth.h"
 #include "platform/core/Log.h"
 #include "platform/net/UrlBuilder.h"
 #include "platform/store/AtomicFile.h"
@@ -60,7 +61,7 @@ void RemoteSettings::Fetch() {
 void RemoteSettings::Complete(const net::HttpResponse &response) {
   std::string error;
   if (response.ok()) {
-    auto doc = nlohmann::json::parse(response.body, nullptr, false);
+    auto doc = ParseJsonBounded(response.body);
     if (doc.is_object()) {
       values_ = std::move(doc);
       if (!options_.cache_file.empty()) {
@@ -83,11 +84,14 @@ bool RemoteSettings::LoadCache() {
   values_ = nlohmann::json::object();
   if (options_.cache_file.empty())
     return false;
-  int err = 0;
-  auto bytes = ReadWholeFile(options_.cache_file, err);
-  if (!bytes)
+  ReadProblem problem;
+  auto bytes = ReadStoredFile(options_.cache_file, problem);
+  if (!bytes) {
+    if (!problem.missing)
+      Debug::LogWarning("Remote settings: the cache " + options_.cache_file.string() + " " + problem.reason);
     return false;
-  auto cache = nlohmann::json::parse(*bytes, nullptr, false);
+  }
+  auto cache = ParseJsonBounded(*bytes);
   if (!cache.is_object() || !cache.contains("settings") || !cache["settings"].is_object())
     return false;
   // Another environment's values are not ours.

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/store/FileKind.h"
+
 namespace platform {
 namespace {
 
@@ -38,10 +40,21 @@ int WriteNewFile(const std::filesystem::path &file, std::string_view data, unsig
   return failed;
 }
 
+std::string RefusedTarget(const std::filesystem::path &file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+    return {};
+  return "is " + FileKindName(st.st_mode) + ", not a regular file";
+}
+
 bool WriteFileAtomically(const std::filesystem::path &file, std::string_view data, std::string &error,
                          unsigned mode) {
   if (file.empty()) {
     error = "no file name";
+    return false;
+  }
+  if (auto refused = RefusedTarget(file); !refused.empty()) {
+    error = file.string() + " " + refused;
     return false;
   }
   std::error_code ec;
@@ -54,7 +67,7 @@ bool WriteFileAtomically(const std::filesystem::path &file, std::string_view dat
   }
   bool keepMode = false;
   struct stat st {};
-  if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     mode = st.st_mode & 0777;
     keepMode = true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +14,20 @@ namespace platform {
 // Read fresh from the environment on every call.
 std::filesystem::path UserConfigDir();
 
-// Reads a whole file; on failure returns nullopt and sets `error` to the errno value.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path &file, int &error);
+// The most a settings, preferences or cache file may hold. Each is a few KiB; the bound keeps a
+// mistaken name (/dev/zero, a FIFO, a huge log) from hanging or exhausting the start.
+inline constexpr std::size_t kMaxStoredFileBytes = 4 * 1024 * 1024;
+
+// Why ReadStoredFile gave nothing: `missing` when no file has the name (symbolic links are followed),
+// else `reason` says what was wrong, for a report ("is a FIFO, not a regular file", "is larger than
+// 4 MiB", "cannot be read: Permission denied").
+struct ReadProblem {
+  bool missing = false;
+  std::string reason;
+};
+
+// Reads a whole regular file of at most kMaxStoredFileBytes. Anything else (a folder, a FIFO, a
+// device, a socket) is refused without reading it and without waiting for a writer.
+std::optional<std::string> ReadStoredFile(const std::filesystem::path &file, ReadProblem &problem);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -14,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonDepth.h"
+#include "platform/core/Log.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/ConfigDir.h"
 
@@ -59,19 +62,13 @@ public:
   bool number_float(json::number_float_t v, const json::string_t &) { return Add(v); }
   bool string(json::string_t &v) { return Add(std::move(v)); }
   bool binary(json::binary_t &v) { return Add(json::binary(std::move(v))); }
-  bool start_object(std::size_t) {
-    stack_.push_back({json::object(), {}});
-    return true;
-  }
+  bool start_object(std::size_t) { return Enter(json::object()); }
   bool key(json::string_t &k) {
     stack_.back().key = std::move(k);
     return true;
   }
   bool end_object() { return Close(); }
-  bool start_array(std::size_t) {
-    stack_.push_back({json::array(), {}});
-    return true;
-  }
+  bool start_array(std::size_t) { return Enter(json::array()); }
   bool end_array() { return Close(); }
   bool parse_error(std::size_t, const std::string &, const json::exception &) {
     failed_ = true;
@@ -79,6 +76,7 @@ public:
   }
 
   bool failed() const { return failed_; }
+  bool too_deep() const { return tooDeep_; }
   bool duplicate_keys() const { return duplicate_; }
   // The document, or after a failure the outermost value with its complete members.
   json &result() { return stack_.empty() ? root_ : stack_.front().value; }
@@ -88,6 +86,16 @@ private:
     json value;
     std::string key;
   };
+
+  // Past the bound the parse stops, as at a syntax error: the complete members read so far stay.
+  bool Enter(json container) {
+    if (stack_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+      failed_ = tooDeep_ = true;
+      return false;
+    }
+    stack_.push_back({std::move(container), {}});
+    return true;
+  }
 
   bool Add(json v) {
     if (stack_.empty()) {
@@ -113,6 +121,7 @@ private:
   std::vector<Open> stack_;
   json root_;
   bool failed_ = false;
+  bool tooDeep_ = false;
   bool duplicate_ = false;
 };
 
@@ -215,12 +224,15 @@ std::filesystem::path Preferences::DefaultFile() {
 void Preferences::Load() {
   if (file_.empty())
     return;
-  int error = 0;
-  auto read = ReadWholeFile(file_, error);
+  ReadProblem problem;
+  auto read = ReadStoredFile(file_, problem);
   if (!read) {
-    // No file is a fresh start; a file we cannot open or read (a folder, an I/O error) must not
-    // be overwritten unseen.
-    status_ = error == ENOENT ? LoadStatus::Fresh : LoadStatus::Damaged;
+    // No file is a fresh start; a file we cannot read (a folder, a FIFO, an I/O error, one past the
+    // size bound) must not be overwritten unseen.
+    if (problem.missing)
+      return;
+    status_ = LoadStatus::Damaged;
+    Report(problem.reason);
     return;
   }
   std::string bytes = std::move(*read);
@@ -228,8 +240,15 @@ void Preferences::Load() {
   PartialDom dom;
   json::sax_parse(bytes, &dom, json::input_format_t::json, /*strict=*/true,
                   /*ignore_comments=*/false);
-  bool damaged = dom.failed() || dom.duplicate_keys();
+  std::string why;
+  if (dom.too_deep())
+    why = "is not valid JSON (" + JsonTooDeepReason() + ")";
+  else if (dom.failed())
+    why = "is not valid JSON";
+  else if (dom.duplicate_keys())
+    why = "holds a key twice";
   const json &root = dom.result();
+  int wrong = 0;
   if (root.is_object()) {
     for (const auto &[key, entry] : root.items()) {
       std::optional<Value> value;
@@ -251,20 +270,37 @@ void Preferences::Load() {
       if (value) {
         entries_.insert_or_assign(key, std::move(*value));
       } else {
-        damaged = true;
+        ++wrong;
       }
     }
-  } else {
-    damaged = true;
+  } else if (why.empty()) {
+    why = "is not a JSON object";
   }
+  if (why.empty() && wrong > 0)
+    why = "holds " + std::to_string(wrong) + (wrong == 1 ? " entry" : " entries") + " of the wrong type";
 
-  if (damaged) {
-    status_ = LoadStatus::Damaged;
-    haveDamagedBytes_ = true;
-    damagedBytes_ = std::move(bytes);
-  } else {
+  if (why.empty()) {
     status_ = LoadStatus::Loaded;
+    return;
   }
+  status_ = LoadStatus::Damaged;
+  haveDamagedBytes_ = true;
+  damagedBytes_ = std::move(bytes);
+  Report(why);
+}
+
+// One line naming the file and what was wrong, never a value; the damaged file is copied aside now,
+// so that it is kept even if the game stops before its first save.
+void Preferences::Report(const std::string &why) {
+  std::string line = "Preferences: " + file_.string() + " " + why + "; started with " +
+                     std::to_string(entries_.size()) + (entries_.size() == 1 ? " entry" : " entries") +
+                     " that could be read";
+  std::string error;
+  if (PreserveDamaged(error))
+    line += damagedCopy_.empty() ? "" : "; the file as it was is kept as " + damagedCopy_.string();
+  else
+    line += "; it cannot be copied aside (" + error + "), so it will not be overwritten";
+  Debug::LogWarning(line);
 }
 
 int Preferences::GetInt(std::string_view key, int def) const {
@@ -305,7 +341,7 @@ void Preferences::Put(std::string_view rawKey, Value value) {
   } else {
     entries_.emplace(std::move(key), std::move(value));
   }
-  dirty_ = true;
+  MarkChanged();
 }
 
 bool Preferences::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -315,17 +351,22 @@ void Preferences::DeleteKey(std::string_view key) {
   if (it == entries_.end())
     return;
   entries_.erase(it);
-  dirty_ = true;
+  MarkChanged();
 }
 
 void Preferences::DeleteAll() {
   if (entries_.empty())
     return;
   entries_.clear();
-  dirty_ = true;
+  MarkChanged();
 }
 
 bool Preferences::Dirty() const { return dirty_; }
+
+void Preferences::MarkChanged() {
+  dirty_ = true;
+  ++changes_;
+}
 
 LoadStatus Preferences::load_status() const { return status_; }
 
@@ -334,6 +375,8 @@ std::filesystem::path Preferences::damaged_copy() const { return damagedCopy_; }
 bool Preferences::SaveIfDirty() {
   if (!Dirty())
     return true;
+  if (failedAt_ == changes_)
+    return false; // failed with these very changes; the next change tries again
   return Save();
 }
 
@@ -344,14 +387,19 @@ bool Preferences::Save() {
   }
   if (file_.empty())
     return false;
-  if (!WriteFile())
+  std::string error;
+  if (!WriteFile(error)) {
+    failedAt_ = changes_;
+    Debug::LogWarning("Preferences: cannot save " + file_.string() + ": " + error);
     return false;
+  }
   dirty_ = false;
+  failedAt_.reset();
   return true;
 }
 
-// Copies the damaged file aside, once. The caller has created the folder.
-bool Preferences::PreserveDamaged() {
+// Copies the damaged file aside, once; true when nothing is left to lose.
+bool Preferences::PreserveDamaged(std::string &error) {
   if (status_ != LoadStatus::Damaged || damagedPreserved_)
     return true;
   if (!haveDamagedBytes_ && !Exists(file_)) {
@@ -371,33 +419,47 @@ bool Preferences::PreserveDamaged() {
         std::string().swap(damagedBytes_);
         return true;
       }
-      if (failed != EEXIST)
+      if (failed != EEXIST) {
+        error = "cannot create " + candidate.string() + ": " + std::strerror(failed);
         return false;
+      }
     } else {
+      // Never read (unreadable then, or past the size bound): copied only when it is a regular file.
       std::error_code ec;
+      if (!std::filesystem::is_regular_file(file_, ec)) {
+        error = "it is not a regular file";
+        return false;
+      }
       if (std::filesystem::copy_file(file_, candidate, std::filesystem::copy_options::none, ec)) {
         damagedCopy_ = candidate;
         damagedPreserved_ = true;
         return true;
       }
-      if (ec != std::errc::file_exists)
+      if (ec != std::errc::file_exists) {
+        error = "cannot copy it to " + candidate.string() + ": " + ec.message();
         return false;
+      }
     }
   }
+  error = "every name for a copy is taken";
   return false;
 }
 
-bool Preferences::WriteFile() {
+bool Preferences::WriteFile(std::string &error) {
   std::filesystem::path folder = file_.parent_path();
   if (folder.empty())
     folder = ".";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec)
+  if (ec) {
+    error = "cannot create " + folder.string() + ": " + ec.message();
     return false;
+  }
 
-  if (!PreserveDamaged())
+  if (std::string why; !PreserveDamaged(why)) {
+    error = "the damaged file " + why + ", so it is not replaced";
     return false;
+  }
 
   json doc = json::object();
   for (const auto &[key, value] : entries_) {
@@ -415,7 +477,6 @@ bool Preferences::WriteFile() {
   std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace);
   text += '\n';
 
-  std::string error;
   return WriteFileAtomically(file_, text, error, 0644);
 }
 

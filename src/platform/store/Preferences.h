@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,11 +36,16 @@ enum class LoadStatus {
 // either the previous or the new file. Missing parent folders are created. A temp file left by
 // an interrupted save is ignored on load and replaced/removed by the next save.
 //
-// A damaged file (unparseable, truncated, wrong-typed or malformed entries, unreadable) never
-// throws: the store starts with every entry that could be read in full, load_status() reports
-// Damaged, and the first Save() first copies the file as it was read to "<file>.damaged" (or
-// "<file>.damaged.1", ".2", ... if earlier copies exist, so none is overwritten). If that copy
-// cannot be made, Save() fails rather than overwrite the player's file.
+// A damaged file (unparseable, truncated, nested deeper than kMaxJsonDepth, wrong-typed or malformed
+// entries, unreadable, not a regular file, larger than kMaxStoredFileBytes) never throws: the store
+// starts with every entry that could be read in full, load_status() reports Damaged, the load logs
+// one warning naming the file and what was wrong (never a value), and copies the file as it was read
+// to "<file>.damaged" (or "<file>.damaged.1", ".2", ... if earlier copies exist, so none is
+// overwritten) at once. If that copy cannot be made, Save() tries it again and fails rather than
+// overwrite the player's file.
+//
+// Saving onto anything but a regular file (a symbolic link, a FIFO, a device) is refused. Every
+// failed save is logged with its reason.
 class Preferences {
 public:
   ~Preferences();
@@ -70,7 +77,9 @@ public:
   // the final folder sync failed, the new content), never a mix, and Dirty() stays true.
   // A Damaged store whose file could not be copied aside refuses to save (returns false).
   bool Save();
-  // Save() when Dirty(); true when there was nothing to save.
+  // Save() when Dirty(); true when there was nothing to save. After a failed save it waits for the
+  // next change before trying again (returning false meanwhile), so a store saved every frame does
+  // not retry and log a failure sixty times a second. Save() always tries.
   bool SaveIfDirty();
   // True when the store has changes not yet saved. Setting a key to the value it already
   // holds (bit-exact for floats) is not a change.
@@ -79,7 +88,7 @@ public:
   LoadStatus load_status() const;
   // The backing file; empty for an in-memory store.
   const std::filesystem::path &file() const { return file_; }
-  // Where the damaged file was copied by Save(); empty until that happened.
+  // Where the damaged file was copied; empty until that happened.
   std::filesystem::path damaged_copy() const;
 
 private:
@@ -89,13 +98,18 @@ private:
   Preferences(bool inMemory, std::filesystem::path file);
   void Load();
   void Put(std::string_view key, Value value);
-  bool PreserveDamaged();
-  bool WriteFile();
+  void MarkChanged();
+  void Report(const std::string &why);
+  bool PreserveDamaged(std::string &error);
+  bool WriteFile(std::string &error);
 
   const bool inMemory_;
   const std::filesystem::path file_;
   Entries entries_;
   bool dirty_ = false;
+  // Counts changes; a failed save remembers the count it failed with.
+  std::uint64_t changes_ = 0;
+  std::optional<std::uint64_t> failedAt_;
   LoadStatus status_ = LoadStatus::Fresh;
   // Damaged only: the bytes read at load (if the file could be read at all) and whether they
   // have been copied aside yet.

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/JsonDepth.h"
 #include "platform/store/ConfigDir.h"
 
 namespace platform {
@@ -45,6 +46,9 @@ CurrentState &State() {
   return *state;
 }
 
+// Numbers are one kind whether written whole or with a fraction.
+std::string KindOf(const json &v) { return v.is_number() ? "number" : v.type_name(); }
+
 const Settings &EmptySettings() {
   static const Settings *empty = new Settings();
   return *empty;
@@ -54,21 +58,6 @@ const Settings &EmptySettings() {
 
 Settings::Settings() : document_(json::object()) {}
 
-void Settings::Merge(json &base, const json &layer) {
-  if (base.is_object() && layer.is_object()) {
-    for (const auto &[key, value] : layer.items()) {
-      auto it = base.find(key);
-      if (it == base.end()) {
-        base.emplace(key, value);
-      } else {
-        Merge(*it, value);
-      }
-    }
-    return;
-  }
-  base = layer;
-}
-
 void Settings::AddLayer(const json &layer, const std::string &name) {
   if (layer.is_null())
     return;
@@ -77,26 +66,46 @@ void Settings::AddLayer(const json &layer, const std::string &name) {
                         ", expected an object; layer skipped");
     return;
   }
-  Merge(document_, layer);
+  MergeLayer(document_, layer, "", name);
+}
+
+void Settings::MergeLayer(json &base, const json &layer, const std::string &path, const std::string &name) {
+  for (const auto &[key, value] : layer.items()) {
+    const std::string at = path.empty() ? key : path + "." + key;
+    auto it = base.find(key);
+    if (it == base.end()) {
+      base.emplace(key, value);
+      continue;
+    }
+    // A value of another type would throw away the default with it (a text where the server set was
+    // leaves every address empty), so it is reported and the value in place is kept.
+    if (!it->is_null() && KindOf(*it) != KindOf(value)) {
+      problems_.push_back(name + ": " + at + ": expected " + KindOf(*it) + ", got " + KindOf(value) +
+                          "; the default is kept");
+      continue;
+    }
+    if (it->is_object())
+      MergeLayer(*it, value, at, name);
+    else
+      *it = value;
+  }
 }
 
 void Settings::AddFile(const std::filesystem::path &file, bool reportMissing) {
   const std::string name = file.string();
-  std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    if (reportMissing)
-      problems_.push_back(name + ": not found; layer skipped");
-    return;
-  }
-  if (status.type() == std::filesystem::file_type::directory) {
-    problems_.push_back(name + ": is a folder, not a file; layer skipped");
-    return;
-  }
-  int error = 0;
-  auto bytes = ReadWholeFile(file, error);
+  ReadProblem problem;
+  auto bytes = ReadStoredFile(file, problem);
   if (!bytes) {
-    problems_.push_back(name + ": cannot be read: " + std::strerror(error) + "; layer skipped");
+    if (problem.missing) {
+      if (reportMissing)
+        problems_.push_back(name + ": not found; layer skipped");
+    } else {
+      problems_.push_back(name + ": " + problem.reason + "; layer skipped");
+    }
+    return;
+  }
+  if (JsonNestsTooDeep(*bytes)) {
+    problems_.push_back(name + ": not valid JSON: " + JsonTooDeepReason() + "; layer skipped");
     return;
   }
   json layer;
@@ -110,7 +119,7 @@ void Settings::AddFile(const std::filesystem::path &file, bool reportMissing) {
     problems_.push_back(name + ": top level is " + layer.type_name() + ", expected an object; layer skipped");
     return;
   }
-  Merge(document_, layer);
+  MergeLayer(document_, layer, "", name);
 }
 
 Settings Settings::Load(const std::filesystem::path &defaultsFile) {
@@ -185,6 +194,15 @@ const json *Settings::Find(std::string_view dottedPath) const {
       return node;
     dottedPath.remove_prefix(dot + 1);
   }
+}
+
+void Settings::EndWithSlash(std::string_view dottedPath) {
+  auto *value = const_cast<json *>(Find(dottedPath));
+  if (value == nullptr || !value->is_string())
+    return;
+  auto &text = value->get_ref<std::string &>();
+  if (!text.empty() && text.back() != '/')
+    text += '/';
 }
 
 bool Settings::Has(std::string_view dottedPath) const { return Find(dottedPath) != nullptr; }

@@ -14,13 +14,17 @@ namespace platform {
 //   1. the shipped defaults file (config/settings.json, see DefaultsFile()),
 //   2. the user file $XDG_CONFIG_HOME/velmora/settings.json (see UserConfigDir()),
 //   3. the file named by $VELMORA_SETTINGS, when that variable is set and not empty.
-// Objects merge key by key, recursively; any other value (including null and arrays) replaces
-// what was there. Each layer must be a JSON object.
+// Objects merge key by key, recursively; any other value (arrays included) replaces what was there.
+// Each layer must be a JSON object. A value whose type differs from the one it would replace (a
+// text where the defaults hold an object, null where they hold a text; whole and fractional numbers
+// are one type) is reported with its key and the value in place is kept; where the earlier value is
+// null, or the key is new, any value is taken.
 //
 // Nothing here throws for file problems. A missing user file is skipped silently; a missing
 // defaults file or $VELMORA_SETTINGS file is skipped and reported (they were named on purpose);
-// an unreadable or unparseable layer, or one that is not an object, is skipped and reported.
-// problems() holds one line per report, "<file>: <what was wrong>".
+// a layer that is not a regular file of at most kMaxStoredFileBytes (store/ConfigDir.h), that cannot
+// be read or parsed, that nests deeper than kMaxJsonDepth, or that is not an object, is skipped and
+// reported. problems() holds one line per report, "<file>: <what was wrong>".
 //
 // Paths are dotted: "servers.live.rest". A segment indexes an object by key, or an array by a
 // decimal index. "" is the whole document. Keys containing '.' cannot be addressed.
@@ -68,11 +72,14 @@ public:
   static const Settings &Current();
   static void SetCurrent(Settings settings);
 
-  // Deep-merges `layer` into `base`: objects key by key, anything else replaces.
-  static void Merge(nlohmann::json &base, const nlohmann::json &layer);
+  // Where an address has paths joined onto it: a text at the path that does not end with "/" gets
+  // one, so "https://host/api" and "https://host/api/" name the same base.
+  void EndWithSlash(std::string_view dottedPath);
 
 private:
   void AddLayer(const nlohmann::json &layer, const std::string &name);
+  void MergeLayer(nlohmann::json &base, const nlohmann::json &layer, const std::string &path,
+                  const std::string &name);
   void AddFile(const std::filesystem::path &file, bool reportMissing);
 
   nlohmann::json document_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/net/Packet.h"
+#include "support/DeepJson.h"
 
 namespace {
 
@@ -118,6 +119,11 @@ TEST(SocketIoPacket, MalformedPacketsGiveAClearError) {
     EXPECT_FALSE(d) << c.text;
     EXPECT_EQ(d.error, c.error) << c.text << ": " << d.message;
   }
+  // Valid JSON nested past the bound is refused before anything copies it; brackets in a text are text.
+  EXPECT_EQ(DecodeSocketIo("2[\"e\"," + DeepJson() + "]").error, PacketError::TooDeep);
+  EXPECT_EQ(DecodeSocketIo("3" + std::string("1") + "[" + DeepJson() + "]").error, PacketError::TooDeep);
+  EXPECT_TRUE(DecodeSocketIo("2[\"e\",\"" + std::string(200'000, '[') + "\\\"{\"]"));
+  EXPECT_FALSE(DecodeHandshake(DeepJson(200'000, "{}")));
 }
 
 TEST(SocketIoPacket, BinaryAttachmentsAreRefusedWithTheirCount) {

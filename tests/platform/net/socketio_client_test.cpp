@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/net/SocketIoClient.h"
+#include "support/DeepJson.h"
 #include "support/FakeSocket.h"
 #include "support/TestWorld.h"
 
@@ -293,6 +294,27 @@ TEST_F(SocketIoClientTest, BinaryPacketsAreSkippedAndTheLinkStays) {
   EXPECT_EQ(got, std::vector<SocketArgs>{SocketArgs::array({"after"})});
   ASSERT_FALSE(world.Errors().empty());
   EXPECT_NE(world.Errors()[0].find("binary attachments are not supported"), std::string::npos)
+      << world.Errors()[0];
+}
+
+TEST_F(SocketIoClientTest, DeeplyNestedPacketsAreDroppedAndTheLinkStays) {
+  auto c = Make();
+  Connect(*c);
+  std::vector<SocketArgs> got;
+  c->On("e", [&](const SocketArgs &args, const AckReply &) { got.push_back(args); });
+  int acks = 0;
+  auto id = c->Emit("roll-dice", SocketArgs::array(), [&](const SocketArgs &) { ++acks; });
+  wire->Deliver(R"(42["e",)" + DeepJson() + "]");
+  wire->Deliver("43" + *id + "[" + DeepJson() + "]");
+  wire->Deliver(R"(42["e",)" + DeepJson(127) + "]"); // within the bound
+  world.Frame();
+  EXPECT_TRUE(c->IsOpen());
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(acks, 0);
+  EXPECT_EQ(c->PendingAcks(), 1u) << "the command's own time-out reports it";
+  ASSERT_EQ(world.Errors().size(), 2u);
+  EXPECT_NE(world.Errors()[0].find("nested deeper than 128 levels; the packet was dropped"),
+            std::string::npos)
       << world.Errors()[0];
 }
 

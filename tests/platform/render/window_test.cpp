@@ -48,6 +48,30 @@ TEST(Window, OpenWithoutADisplayFailsWithAMessage) {
   EXPECT_FALSE(window.IsOpen());
 }
 
+// Without a display SDL would fall back to a driver that shows nothing, and the window would run
+// unseen until killed; a display that cannot be opened is no display either.
+TEST(Window, ADriverThatShowsNothingIsNoDisplay) {
+  ScopedEnv display("DISPLAY", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  for (const char *driver : {"offscreen", "dummy"}) {
+    ScopedEnv chosen("SDL_VIDEODRIVER", driver);
+    Window window;
+    std::string error;
+    EXPECT_FALSE(window.Open("velmora", 320, 200, &error)) << driver;
+    EXPECT_EQ(error, std::string("no display was found (SDL's video driver is \"") + driver +
+                         "\", which shows nothing)");
+    EXPECT_FALSE(window.IsOpen());
+  }
+  for (const char *name : {static_cast<const char *>(nullptr), ":4242"}) {
+    ScopedEnv chosen("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv wrong("DISPLAY", name);
+    Window window;
+    std::string error;
+    EXPECT_FALSE(window.Open("velmora", 320, 200, &error)) << (name ? name : "no DISPLAY");
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 TEST(Window, RejectsNonPositiveSizesBeforeTouchingTheDisplay) {
   for (auto [w, h] : {std::pair{0, 200}, {320, 0}, {-1, -1}}) {
     Window window;

@@ -7,6 +7,7 @@
 #include "../store/StoreTestSupport.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/store/Settings.h"
+#include "support/DeepJson.h"
 #include "support/FakeHttpClient.h"
 #include "support/TestWorld.h"
 
@@ -92,6 +93,7 @@ TEST_F(RemoteSettingsTest, FailedFetchFallsBackToTheCacheThenTheDefaults) {
       {"server error", FakeHttpClient::Status(500, "oops")},
       {"not JSON", FakeHttpClient::Ok("<html>")},
       {"not an object", FakeHttpClient::Ok("[1,2]")},
+      {"nested 200,000 levels deep", FakeHttpClient::Ok(R"({"Version":)" + DeepJson() + "}")},
   };
   for (const auto &c : cases) {
     std::filesystem::remove_all(dir / "velmora");
@@ -145,6 +147,37 @@ TEST_F(RemoteSettingsTest, CacheOfAnotherEnvironmentOrDamagedIsNotUsed) {
   RemoteSettings rs(http, Options());
   EXPECT_EQ(FetchWith(rs).requestOrigin, ConfigOrigin::Default);
   EXPECT_EQ(rs.GetString("Version", "d"), "d");
+}
+
+// A cache that is not a regular file, too large or too deep is not read (nor waited for) and never
+// replaced; a deep one is refused as damaged JSON.
+TEST_F(RemoteSettingsTest, ACacheThatIsNoFileOfOursIsLeftAlone) {
+  const auto cache = dir / "velmora" / "remote_settings.json";
+  auto odd = store_test::MakeOddFiles(dir);
+  store_test::WriteFile(dir / "deep.json", R"({"environment_id":")" + std::string(kEnv) +
+                                               R"(","settings":{"Version":)" + DeepJson() + "}}");
+  odd.push_back({"200,000 levels of brackets", dir / "deep.json", ""});
+  for (const auto &c : odd) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir / "velmora");
+    std::filesystem::create_directories(dir / "velmora");
+    std::filesystem::create_symlink(c.path, cache);
+    http.Script(FetchUrl(), FakeHttpClient::Unreachable());
+    RemoteSettings rs(http, Options());
+    EXPECT_EQ(FetchWith(rs).requestOrigin, ConfigOrigin::Default);
+    bool reported = std::string(c.reason).empty();
+    for (const auto &line : world.Log())
+      reported |= line.text.find(c.reason) != std::string::npos &&
+                  line.text.find(cache.string()) != std::string::npos;
+    EXPECT_TRUE(reported);
+  }
+  // A fetched document is not written through a link.
+  http.Script(FetchUrl(), FakeHttpClient::Ok(R"({"Version":"2.1.0"})"));
+  RemoteSettings rs(http, Options());
+  EXPECT_EQ(FetchWith(rs).requestOrigin, ConfigOrigin::Remote);
+  EXPECT_TRUE(std::filesystem::is_symlink(cache));
+  EXPECT_NE(world.Log().back().text.find("is a symbolic link, not a regular file"), std::string::npos)
+      << world.Log().back().text;
 }
 
 TEST_F(RemoteSettingsTest, AddressAndEnvironmentComeFromTheSettings) {

@@ -105,4 +105,26 @@ inline std::vector<std::string> FolderNames(const std::filesystem::path &dir) {
   return names;
 }
 
+// Something that stands where a stored file should and is not one: each must be refused without being
+// read in full or waited for, with `reason` in the report.
+struct OddFile {
+  const char *what;
+  std::filesystem::path path;
+  const char *reason;
+};
+
+// Makes them in `dir` (the device is /dev/zero, which never ends).
+inline std::vector<OddFile> MakeOddFiles(const TempDir &dir) {
+  if (::mkfifo((dir / "fifo").c_str(), 0600) != 0)
+    throw std::runtime_error("mkfifo failed");
+  std::filesystem::create_directories(dir / "folder");
+  WriteFile(dir / "big", std::string(4 * 1024 * 1024 + 1, ' '));
+  return {
+      {"a FIFO without a writer", dir / "fifo", "is a FIFO, not a regular file"},
+      {"a never-ending device", "/dev/zero", "is a character device, not a regular file"},
+      {"a folder", dir / "folder", "is a folder, not a regular file"},
+      {"a file past the size bound", dir / "big", "is larger than 4 MiB"},
+  };
+}
+
 } // namespace store_test

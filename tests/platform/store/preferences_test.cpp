@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "platform/core/Log.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/DeepJson.h"
 
 namespace {
 
@@ -31,6 +33,15 @@ using store_test::WriteFile;
 using json = nlohmann::json;
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+// The log lines that name `file`.
+std::vector<std::string> LinesAbout(const std::filesystem::path &file) {
+  std::vector<std::string> lines;
+  for (const auto &line : platform::Debug::Lines())
+    if (line.text.find(file.string()) != std::string::npos)
+      lines.push_back(line.text);
+  return lines;
+}
 
 // True when this process can still create files in a folder after chmod 0555 (root can).
 bool ReadOnlyFoldersBlockUs(const std::filesystem::path &dir) {
@@ -403,9 +414,12 @@ TEST(PreferencesTest, FailedWriteLeavesPreviousFileIntact) {
   EXPECT_EQ(reread->load_status(), LoadStatus::Loaded);
   EXPECT_EQ(reread->GetInt("coins"), 500);
 
-  // Once there is room again the same store saves.
+  // Saved every frame, the store waits for its next change before it tries (and logs) again; once
+  // there is room again the same store saves.
+  EXPECT_FALSE(p->SaveIfDirty());
+  p->SetInt("coins", 800);
   EXPECT_TRUE(p->SaveIfDirty());
-  EXPECT_EQ(Preferences::OpenFile(file)->GetInt("coins"), 700);
+  EXPECT_EQ(Preferences::OpenFile(file)->GetInt("coins"), 800);
 }
 
 TEST(PreferencesTest, ReadOnlyFolderSaveFailsAndKeepsPreviousFile) {
@@ -418,7 +432,7 @@ TEST(PreferencesTest, ReadOnlyFolderSaveFailsAndKeepsPreviousFile) {
     ASSERT_TRUE(p->Save());
   }
   if (!ReadOnlyFoldersBlockUs(folder)) {
-    GTEST_SKIP() << "running with privileges that ignore folder permissions";
+    GTEST_SKIP() << "cannot run as root: folder permissions do not stop root from writing";
   }
   const std::string before = ReadFile(file);
   auto p = Preferences::OpenFile(file);
@@ -445,10 +459,16 @@ TEST(PreferencesTest, BlockedTempPathSaveFailsAndKeepsPreviousFile) {
   WriteFile(dir / "prefs.json.tmp" / "inside", "x");
   auto p = Preferences::OpenFile(file);
   p->SetInt("coins", 700);
+  platform::Debug::ClearLines();
+  EXPECT_FALSE(p->Save());
   EXPECT_FALSE(p->Save());
   EXPECT_TRUE(p->Dirty());
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_EQ(ReadFile(dir / "prefs.json.tmp" / "inside"), "x"); // not ours: left alone
+  const auto lines = LinesAbout(file);
+  ASSERT_EQ(lines.size(), 2u) << "each failed save is logged";
+  EXPECT_EQ(lines[0].rfind("Preferences: cannot save " + file.string() + ": cannot create ", 0), 0u)
+      << lines[0];
   EXPECT_EQ(Preferences::OpenFile(file)->GetInt("coins"), 500);
 }
 
@@ -483,6 +503,7 @@ TEST(PreferencesTest, DamagedFilesLoadWhatTheyCanAndAreKeptAside) {
       {"empty file", "", json::object()},
       {"garbage", "\x89PNG\r\n\x1a\n\x00\x01", json::object()},
       {"invalid UTF-8 in a string", "{\"a\": {\"int\": 1}, \"b\": {\"string\": \"\xff\"}}", {{"a", 1}}},
+      {"nested 200,000 levels deep", R"({"a": {"int": 1}, "b": )" + DeepJson() + "}", {{"a", 1}}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -510,14 +531,13 @@ TEST(PreferencesTest, DamagedFilesLoadWhatTheyCanAndAreKeptAside) {
         EXPECT_FALSE(p->HasKey(key)) << key;
       }
     }
-    // Opening alone changes nothing on disk.
+    // Opening copies the file aside at once and leaves it as it was.
     EXPECT_EQ(ReadFile(file), c.text);
-    EXPECT_EQ(FolderNames(dir.path()), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(p->damaged_copy(), dir / "prefs.json.damaged");
+    EXPECT_EQ(ReadFile(dir / "prefs.json.damaged"), c.text);
 
     p->SetInt("new", 1);
     ASSERT_TRUE(p->Save());
-    EXPECT_EQ(p->damaged_copy(), dir / "prefs.json.damaged");
-    EXPECT_EQ(ReadFile(dir / "prefs.json.damaged"), c.text);
     auto again = Preferences::OpenFile(file);
     EXPECT_EQ(again->load_status(), LoadStatus::Loaded);
     EXPECT_EQ(again->GetInt("new"), 1);
@@ -529,6 +549,63 @@ TEST(PreferencesTest, DamagedFilesLoadWhatTheyCanAndAreKeptAside) {
     ASSERT_TRUE(p->Save());
     EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"prefs.json", "prefs.json.damaged"}));
   }
+}
+
+// One line names the file and what was wrong and where the copy is; never a value of the player's.
+TEST(PreferencesTest, ADamagedFileIsReportedAtLoadWithoutItsValues) {
+  TempDir dir;
+  const auto file = dir / "prefs.json";
+  WriteFile(file, R"({"Email": {"string": "ann@example.org"}, "coins": {"int": "many"}})");
+  platform::Debug::ClearLines();
+  auto p = Preferences::OpenFile(file);
+  ASSERT_EQ(p->load_status(), LoadStatus::Damaged);
+  const auto lines = LinesAbout(file);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            "Preferences: " + file.string() +
+                " holds 1 entry of the wrong type; started with 1 entry that could be read; the file "
+                "as it was is kept as " +
+                (dir / "prefs.json.damaged").string());
+  EXPECT_EQ(lines[0].find("ann@"), std::string::npos);
+  EXPECT_EQ(lines[0].find("many"), std::string::npos);
+}
+
+// A link, a FIFO, a device or a folder where the file should be is never read in full, waited for or
+// replaced; a file past the size bound is copied aside whole before the first save replaces it.
+TEST(PreferencesTest, AFileThatIsNoFileOfOursIsNeverReplaced) {
+  TempDir dir;
+  auto odd = store_test::MakeOddFiles(dir);
+  WriteFile(dir / "real.json", R"({"coins": {"int": 500}})");
+  std::filesystem::create_symlink(dir / "real.json", dir / "link.json");
+  for (const auto &c : odd) {
+    SCOPED_TRACE(c.what);
+    platform::Debug::ClearLines();
+    auto p = Preferences::OpenFile(c.path);
+    EXPECT_EQ(p->load_status(), LoadStatus::Damaged);
+    p->SetInt("coins", 1);
+    const bool big = std::filesystem::is_regular_file(c.path);
+    EXPECT_EQ(p->Save(), big);
+    const auto lines = LinesAbout(c.path);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+    if (big) {
+      EXPECT_EQ(std::filesystem::file_size(c.path.string() + ".damaged"), 4u * 1024 * 1024 + 1);
+    } else {
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_NE(lines[1].find("Preferences: cannot save " + c.path.string()), std::string::npos) << lines[1];
+    }
+  }
+  EXPECT_EQ(std::filesystem::status(dir / "fifo").type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(std::filesystem::status("/dev/zero").type(), std::filesystem::file_type::character);
+
+  // A link is read where it points, and not written through.
+  auto p = Preferences::OpenFile(dir / "link.json");
+  EXPECT_EQ(p->load_status(), LoadStatus::Loaded);
+  EXPECT_EQ(p->GetInt("coins"), 500);
+  p->SetInt("coins", 1);
+  EXPECT_FALSE(p->Save());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.json"));
+  EXPECT_EQ(ReadFile(dir / "real.json"), R"({"coins": {"int": 500}})");
 }
 
 TEST(PreferencesTest, EarlierDamagedCopiesAreNotOverwritten) {
@@ -564,7 +641,7 @@ TEST(PreferencesTest, FileWithoutReadPermissionIsDamagedAndNeverOverwritten) {
   ::chmod(file.c_str(), 0);
   if (FILE *f = std::fopen(file.c_str(), "r")) {
     std::fclose(f);
-    GTEST_SKIP() << "running with privileges that ignore file permissions";
+    GTEST_SKIP() << "cannot run as root: file permissions do not stop root from reading";
   }
   auto p = Preferences::OpenFile(file);
   EXPECT_EQ(p->load_status(), LoadStatus::Damaged);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "support/DeepJson.h"
 
 namespace {
 
@@ -38,11 +39,9 @@ TEST(SettingsTest, DeepMergeOrder) {
        {json::parse(R"({"servers": {"dev": {"rest": "r1", "socket": "s1"}, "live": {"rest": "r2"}}})"),
         json::parse(R"({"servers": {"dev": {"rest": "mine"}}})")},
        json::parse(R"({"servers": {"dev": {"rest": "mine", "socket": "s1"}, "live": {"rest": "r2"}}})")},
-      {"scalar replaces object", {{{"s", {{"x", 1}}}}, {{"s", 5}}}, {{"s", 5}}},
-      {"object replaces scalar", {{{"s", 5}}, {{"s", {{"x", 1}}}}}, {{"s", {{"x", 1}}}}},
       {"arrays replace, not append", {{{"a", {1, 2, 3}}}, {{"a", {4}}}}, {{"a", {4}}}},
-      {"null replaces", {{{"a", 1}}, {{"a", nullptr}}}, {{"a", nullptr}}},
-      {"value replaced by another type", {{{"a", "text"}}, {{"a", true}}}, {{"a", true}}},
+      {"whole and fractional numbers are one type", {{{"a", 1}}, {{"a", 2.5}}}, {{"a", 2.5}}},
+      {"a null value takes any type", {{{"a", nullptr}}, {{"a", "x"}}}, {{"a", "x"}}},
       {"empty object layer changes nothing", {{{"a", 1}}, json::object()}, {{"a", 1}}},
       {"empty object value replaces nothing inside",
        {{{"s", {{"x", 1}}}}, {{"s", json::object()}}},
@@ -61,6 +60,28 @@ TEST(SettingsTest, DeepMergeOrder) {
     Settings s = Settings::FromLayers(c.layers);
     EXPECT_EQ(s.document(), c.want) << s.document().dump();
     EXPECT_TRUE(s.problems().empty());
+  }
+}
+
+// A value of another type would take the default with it ("servers": "abc" left every address empty).
+TEST(SettingsTest, AWrongTypedValueIsReportedWithItsKeyAndTheDefaultKept) {
+  const std::vector<MergeCase> cases = {
+      {"servers", {{{"servers", {{"x", 1}}}}, {{"servers", "abc"}}}, {{"servers", {{"x", 1}}}}},
+      {"s", {{{"s", 5}}, {{"s", {{"x", 1}}}}}, {{"s", 5}}},
+      {"a", {{{"a", 1}}, {{"a", nullptr}}}, {{"a", 1}}},
+      {"a", {{{"a", "text"}}, {{"a", true}}}, {{"a", "text"}}},
+      {"s.x",
+       {{{"s", {{"x", "r"}, {"y", 1}}}}, {{"s", {{"x", 7}, {"y", 2}}}}},
+       {{"s", {{"x", "r"}, {"y", 2}}}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings s = Settings::FromLayers(c.layers);
+    EXPECT_EQ(s.document(), c.want) << s.document().dump();
+    ASSERT_EQ(s.problems().size(), 1u);
+    EXPECT_EQ(s.problems()[0].rfind(std::string("layer 1: ") + c.name + ": expected ", 0), 0u)
+        << s.problems()[0];
+    EXPECT_NE(s.problems()[0].find("the default is kept"), std::string::npos) << s.problems()[0];
   }
 }
 
@@ -236,12 +257,49 @@ TEST_F(SettingsFilesTest, UnreadableLayerIsReportedAndSkipped) {
   ::chmod(User().c_str(), 0);
   if (FILE *f = std::fopen(User().c_str(), "r")) {
     std::fclose(f);
-    GTEST_SKIP() << "running with privileges that ignore file permissions";
+    GTEST_SKIP() << "cannot run as root: file permissions do not stop root from reading";
   }
   Settings s = Settings::Load(Defaults());
   EXPECT_EQ(s.GetString("who"), "defaults");
   ASSERT_EQ(s.problems().size(), 1u);
   EXPECT_NE(s.problems()[0].find("cannot be read"), std::string::npos) << s.problems()[0];
+}
+
+TEST_F(SettingsFilesTest, LayersThatAreNotRegularTooLargeOrTooDeepAreReportedAndSkipped) {
+  WriteFile(Defaults(), R"({"who": "defaults"})");
+  WriteFile(User(), R"({"who": "user"})");
+  auto odd = store_test::MakeOddFiles(dir_);
+  WriteFile(dir_ / "deep.json", R"({"who": )" + DeepJson() + "}");
+  odd.push_back(
+      {"200,000 levels of brackets", dir_ / "deep.json", "not valid JSON: nested deeper than 128 levels"});
+  for (const auto &c : odd) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv named("VELMORA_SETTINGS", c.path.string());
+    Settings s = Settings::Load(Defaults());
+    EXPECT_EQ(s.GetString("who"), "user");
+    ASSERT_EQ(s.problems().size(), 1u);
+    EXPECT_EQ(s.problems()[0], c.path.string() + ": " + c.reason + "; layer skipped");
+  }
+}
+
+TEST_F(SettingsFilesTest, AWrongTypedServerSetKeepsTheDefaultAddresses) {
+  WriteFile(Defaults(), R"({"servers": {"live": {"rest": "https://live.test/api/"}}, "who": "defaults"})");
+  WriteFile(User(), R"({"servers": "abc", "who": "user"})");
+  Settings s = Settings::Load(Defaults());
+  EXPECT_EQ(s.GetString("servers.live.rest"), "https://live.test/api/");
+  EXPECT_EQ(s.GetString("who"), "user");
+  EXPECT_EQ(s.problems(),
+            std::vector<std::string>{User().string() +
+                                     ": servers: expected object, got string; the default is kept"});
+}
+
+TEST(SettingsTest, AnAddressGetsTheSlashPathsAreJoinedOnto) {
+  Settings s = Settings::FromLayers(
+      {{{"a", "https://h.test/api"}, {"b", "https://h.test/"}, {"empty", ""}, {"n", 1}}});
+  for (const char *key : {"a", "b", "empty", "n", "missing"})
+    s.EndWithSlash(key);
+  EXPECT_EQ(s.document(),
+            json({{"a", "https://h.test/api/"}, {"b", "https://h.test/"}, {"empty", ""}, {"n", 1}}));
 }
 
 TEST_F(SettingsFilesTest, UserFileFallsBackToHome) {
