@@ -1,24 +1,14 @@
 #include "session/SignInReply.h"
 
+#include "platform/core/JsonDepth.h"
 #include "platform/ui/TextCase.h"
 #include "session/WireJson.h"
 
 namespace velmora::session {
 
 nlohmann::json ReadSignInReply(std::string_view body) {
-  // A sign-in reply is a flat record; anything nested deeper is refused before it is built.
-  constexpr int kMaxDepth = 32;
-  bool tooDeep = false;
-  const nlohmann::json::parser_callback_t bound = [&tooDeep](int depth, nlohmann::json::parse_event_t,
-                                                             nlohmann::json &) {
-    if (depth > kMaxDepth)
-      tooDeep = true;
-    return !tooDeep;
-  };
-  nlohmann::json reply = nlohmann::json::parse(body.begin(), body.end(), bound, false);
-  if (tooDeep || reply.is_discarded())
-    return nullptr;
-  return reply;
+  nlohmann::json reply = platform::ParseJsonBounded(body);
+  return reply.is_discarded() ? nlohmann::json() : reply;
 }
 
 bool SignInSucceeded(const nlohmann::json &reply) {

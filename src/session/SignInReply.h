@@ -16,7 +16,7 @@ namespace velmora::session {
 // The "message" of a refusal from a client the server no longer serves.
 inline constexpr const char *kOutdatedVersionMessage = "Invalid version : Please upgrade";
 
-// The reply as JSON; null when the text is not JSON or is nested deeper than any reply is.
+// The reply as JSON; null when the text is not JSON or nests too deep.
 nlohmann::json ReadSignInReply(std::string_view body);
 // "success" is true: a JSON true or the text "true".
 bool SignInSucceeded(const nlohmann::json &reply);
