@@ -95,6 +95,18 @@ Image *Fill(GameObject *object, Color colour, const std::string &sprite = "") {
   return image;
 }
 
+// A dark panel outlined in orange, as the dialogs are; hidden until its owner shows it.
+GameObject *HiddenPanel(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position,
+                        Vector2 size) {
+  auto *panel = Node(name, parent, anchor, position, size);
+  Fill(panel, kPanelColour, "panel");
+  auto *outline = panel->AddComponent<Outline>();
+  outline->effectColor = kOrange;
+  outline->effectDistance = {3, -3};
+  panel->SetActive(false);
+  return panel;
+}
+
 // A rounded button with a centred caption.
 Button *CaptionButton(const std::string &name, GameObject *parent, Vector2 anchor, Vector2 position,
                       Vector2 size, Color colour, const std::string &caption, float fontSize,
@@ -191,12 +203,7 @@ Loginmanager *BuildSignInCard(GameObject *canvas, AppManager *app) {
   auto *holder = FullScreen("SignIn", canvas);
   auto *login = holder->AddComponent<Loginmanager>();
   login->AppManager = app;
-  auto *card = Node("Card", holder, kCentre, {0, 10}, {760, 800});
-  Fill(card, kPanelColour, "panel");
-  auto *outline = card->AddComponent<Outline>();
-  outline->effectColor = kOrange;
-  outline->effectDistance = {3, -3};
-  card->SetActive(false);
+  auto *card = HiddenPanel("Card", holder, kCentre, {0, 10}, {760, 800});
   login->panel = card;
 
   Words(Node("Title", card, kTop, {0, -44}, {680, 84}), "VELMORA", 66, kOrange, TextAnchor::MiddleCenter,
@@ -270,12 +277,7 @@ InMenu_Server_UI *BuildReconnectBanner(GameObject *canvas, InMenu_Server_Manager
   auto *holder = FullScreen("ReconnectBanner", canvas);
   auto *ui = holder->AddComponent<InMenu_Server_UI>();
   ui->ServerManager = manager;
-  auto *panel = Node("Panel", holder, kTop, {0, -160}, {1240, 124});
-  Fill(panel, kPanelColour, "panel");
-  auto *outline = panel->AddComponent<Outline>();
-  outline->effectColor = kOrange;
-  outline->effectDistance = {3, -3};
-  panel->SetActive(false);
+  auto *panel = HiddenPanel("Panel", holder, kTop, {0, -160}, {1240, 124});
   ui->Panel = panel;
   auto *text = Node("Warning", panel, kCentre, {0, 0}, {1160, 100});
   ui->WarningTxt = Words(text, "", 36, Color::white(), TextAnchor::MiddleCenter);

@@ -70,11 +70,7 @@ TEST(StartUpSnapshots, TheLoadingPanelAndTheCardWithEachWarning) {
 
 TEST(StartUpSnapshots, TheMenuWithTheReconnectBannerAndThenItsButton) {
   StartUpWorld w;
-  w.Session("ann_the_shooter", "12345678");
-  w.Credential("ann_the_shooter", "pw");
-  w.Start();
-  w.Frames(2);
-  w.sockets->last().Accept();
+  w.SignedIn("ann_the_shooter");
   w.Frames(1);
   Snapshot(w, "start_up_menu.png");
   // Without the credential every attempt is a socket attempt.
@@ -97,11 +93,7 @@ TEST(StartUpSnapshots, TheMenuWithTheReconnectBannerAndThenItsButton) {
 
 TEST(StartUpSnapshots, TheProfileAndContactDialogs) {
   StartUpWorld w;
-  w.Session("ann_the_shooter", "12345678");
-  w.Credential("ann_the_shooter", "pw");
-  w.Start();
-  w.Frames(2);
-  w.sockets->last().Accept();
+  w.SignedIn("ann_the_shooter");
   auto &record = *w.manager()->PlayerDetailObj;
   record.first_name = "Annabel";
   record.last_name = "Featherstonehaugh";

@@ -23,11 +23,7 @@ constexpr NetworkReachability kDown = NetworkReachability::NotReachable;
 class MenuLink : public ::testing::Test {
 protected:
   explicit MenuLink(bool credential = false) {
-    w.Session("ann", "12345678");
-    w.Credential("ann", "pw");
-    w.Start();
-    w.Frames(2);
-    w.sockets->last().Accept();
+    w.SignedIn();
     if (!credential)
       velmora::session::ForgetStoredCredential();
     w.world->ClearLog();

@@ -210,13 +210,7 @@ TEST_F(SignInCard, ForgotPasswordAndRegisterOpenTheirPagesOfTheSite) {
 // Signed in: the menu's profile buttons.
 class MenuProfile : public ::testing::Test {
 protected:
-  MenuProfile() {
-    w.Session("ann", "12345678");
-    w.Credential("ann", "pw");
-    w.Start();
-    w.Frames(2);
-    w.sockets->last().Accept();
-  }
+  MenuProfile() { w.SignedIn(); }
   StartUpWorld w;
   UserProfileDetails *profile() { return UserProfileDetails::ins; }
 };

@@ -9,6 +9,7 @@
 
 #include "platform/store/PlayerPrefs.h"
 #include "session/UserProfileDetails.h"
+#include "support/SecretTool.h"
 #include "support/StartUpWorld.h"
 
 namespace {
@@ -17,19 +18,6 @@ using json = nlohmann::json;
 using start_up::StartUpWorld;
 
 constexpr const char *kPassword = "pw s3cret&=";
-
-// What the Secret Service itself holds under `key`, read with the command-line tool.
-std::string SecretToolLookup(const std::string &key) {
-  std::string out;
-  FILE *p = ::popen(("secret-tool lookup key '" + key + "' 2>/dev/null").c_str(), "r");
-  if (p == nullptr)
-    return out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, p) != nullptr)
-    out += buffer;
-  ::pclose(p);
-  return out;
-}
 
 class StartUpAgainstTheServer : public ::testing::Test {
 protected:

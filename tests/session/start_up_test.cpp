@@ -305,11 +305,7 @@ TEST(StartUp, TheServerSetFollowsWhereTheRemoteSettingsCameFrom) {
 
 TEST(StartUp, AReloadAfterTheFetchDecidesAtOnceWithoutFetchingAgain) {
   StartUpWorld w;
-  w.Session("ann", "12345678");
-  w.Credential("ann", "pw");
-  w.Start();
-  w.Frames(2);
-  w.sockets->last().Accept();
+  w.SignedIn();
   ASSERT_EQ(w.State(), ServerGameState::SocketConnected);
   w.world->scene().LoadScene();
   w.Frames(2);
@@ -352,11 +348,7 @@ TEST(StartUp, TheFirstLoadSaysLoadingVelmora) {
 
 TEST(StartUp, AnAccountUsedElsewhereIsToldOnceAtTheNextStart) {
   StartUpWorld w;
-  w.Session("ann", "12345678");
-  w.Credential("ann", "pw");
-  w.Start();
-  w.Frames(2);
-  w.sockets->last().Accept();
+  w.SignedIn();
   // The server's "signed.out": the record goes, the flag stays for the next load.
   w.app()->DisconnectUser(false);
   w.manager()->KickedByOtherPlayer = true;
@@ -413,11 +405,7 @@ TEST(StartUp, EnteringATablePicksThePlayersKindAndStopsTheMenuHearingTheLink) {
   for (const auto &c : cases) {
     SCOPED_TRACE(static_cast<int>(c.status));
     StartUpWorld w;
-    w.Session("ann", "12345678");
-    w.Credential("ann", "pw");
-    w.Start();
-    w.Frames(2);
-    w.sockets->last().Accept();
+    w.SignedIn();
     w.app()->ShowLoadingPanel();
     w.app()->SetAppInGame(c.guest, c.admin, c.group, nullptr, false);
     EXPECT_EQ(GameManager::ins->userStatus, c.status);
@@ -446,11 +434,7 @@ TEST(StartUp, SubscribesToPushAndAsksForTheNotificationPermissionUnlessGranted) 
 
 TEST(StartUp, AnalyticsStartOncePerPlayerAndAgainForAnother) {
   StartUpWorld w;
-  w.Session("ann", "12345678");
-  w.Credential("ann", "pw");
-  w.Start();
-  w.Frames(2);
-  w.sockets->last().Accept();
+  w.SignedIn();
   EXPECT_EQ(w.services.analytics, (std::vector<std::string>{"Initialize", "UserId ann"}));
   // The same player reconnecting, in this load and the next.
   w.sockets->last().Drop("transport close");

@@ -180,6 +180,14 @@ public:
   }
   // Runs the first frame: start-up begins.
   void Start() { world->Frame(); }
+  // A start with the kept session of `name` and its credential ("pw"), up to the menu online.
+  void SignedIn(const std::string &name = "ann") {
+    Session(name, "12345678");
+    Credential(name, "pw");
+    Start();
+    Frames(2);
+    sockets->last().Accept();
+  }
   void Frames(int n) { world->Frames(n); }
 
   TSocketManager *manager() const { return TSocketManager::ins; }
