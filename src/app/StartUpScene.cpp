@@ -345,7 +345,11 @@ template <class T> T *ComponentOf(platform::Scene &scene, const char *object) {
 
 void BuildStartUp(platform::Scene &scene, GameObject *canvas) {
   RegisterSprites();
-  if (TSocketManager *sockets = TSocketManager::ins)
+  // The manager that survived a reload, or on the first load the one just made (not awake yet).
+  TSocketManager *sockets = TSocketManager::ins;
+  if (sockets == nullptr)
+    sockets = ComponentOf<TSocketManager>(scene, "SocketManager");
+  if (sockets != nullptr)
     sockets->DevServerOverride =
         platform::Settings::Current().GetBool("servers.use_dev", sockets->DevServerOverride);
 

@@ -452,6 +452,37 @@ TEST(StartUp, AnalyticsStartOncePerPlayerAndAgainForAnother) {
             (std::vector<std::string>{"Initialize", "UserId ann", "Initialize", "UserId bob"}));
 }
 
+TEST(StartUp, TheDevelopmentSwitchIsTheSettingServersUseDev) {
+  const platform::Settings saved = platform::Settings::Current();
+  for (const std::optional<bool> setting :
+       {std::optional<bool>(true), std::optional<bool>(false), std::optional<bool>()}) {
+    nlohmann::json servers = {{"live", {{"rest", "https://live.test/api/"}}}};
+    if (setting)
+      servers["use_dev"] = *setting;
+    platform::Settings::SetCurrent(platform::Settings::FromLayers({{{"servers", servers}}}));
+    TestWorld world(velmora::app::BuildScene);
+    // Without the setting the built-in default stands: on.
+    EXPECT_EQ(TSocketManager::ins->DevServerOverride, setting.value_or(true));
+  }
+  platform::Settings::SetCurrent(saved);
+}
+
+TEST(StartUp, TheMenuOpensOnTheStoredTabUnlessOneShowsAlready) {
+  StartUpWorld w;
+  platform::PlayerPrefs::SetInt("fromWhat", 1);
+  w.SignedIn();
+  EXPECT_EQ(w.menu()->CurrentTab, 1);
+  platform::PlayerPrefs::SetInt("fromWhat", 2);
+  w.menu()->SetGameState(false, false, "ann", false);
+  EXPECT_EQ(w.menu()->CurrentTab, 1);
+  w.menu()->SetGameState(false, false, "", true);
+  EXPECT_EQ(w.menu()->CurrentTab, 2);
+  EXPECT_EQ(w.menu()->ScreenNameText->text, "Offline");
+  platform::PlayerPrefs::DeleteKey("fromWhat");
+  w.menu()->SetGameState(false, false, "ann", true);
+  EXPECT_EQ(w.menu()->CurrentTab, 3);
+}
+
 TEST(SmallBehaviours, HideAgainKeepShownAndHighlightOnHover) {
   TestWorld world;
   auto *note = world.scene().CreateObject("Note");

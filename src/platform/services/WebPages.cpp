@@ -23,7 +23,7 @@ WebPages::Opener &CurrentOpener() {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
 }
 
 // Browsers started earlier that have ended; collected so that none stays a zombie for long.
