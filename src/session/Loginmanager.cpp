@@ -18,6 +18,7 @@
 #include "session/WireJson.h"
 #include "table/SoundManager.h"
 #include "ui/ModalContainerBehaviour.h"
+#include "ui/ModalQueueBehaviour.h"
 
 using platform::ui::InputField;
 using platform::ui::KeyCode;
@@ -26,6 +27,11 @@ namespace {
 
 const platform::ui::Color kCaptionUsable = platform::ui::Color::white();
 const platform::ui::Color kCaptionGrey{0.62f, 0.64f, 0.68f, 1};
+
+// A dialog over the card takes the keyboard's Return for itself.
+bool DialogOpen() {
+  return ModalQueueBehaviour::ModalQueue != nullptr && ModalQueueBehaviour::ModalQueue->isOpen;
+}
 
 void PlayClick() {
   if (SoundManager *sound = SoundManager::instance)
@@ -66,7 +72,7 @@ void Loginmanager::Update() {
     InputField *next = UsernameField->isFocused() ? LoginPasswordField : UsernameField;
     next->ActivateInputField();
   } else if ((Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) &&
-             !UsernameField->isFocused() && !LoginPasswordField->isFocused()) {
+             !UsernameField->isFocused() && !LoginPasswordField->isFocused() && !DialogOpen()) {
     Submit();
   }
   ShowFocus();

@@ -198,6 +198,12 @@ TEST_F(SignInCard, TabMovesBetweenTheFieldsAndReturnSubmitsOnce) {
   EXPECT_FALSE(w.login()->LoginPasswordField->isFocused());
   w.Key(SDLK_RETURN);
   EXPECT_EQ(w.SignIns().size(), 2u);
+  // Not while a dialog is open over the card.
+  w.AnswerSignIn(FakeHttpClient::Ok(R"({"success":false,"profile_confirmed":false})"));
+  w.Frames(4);
+  ASSERT_EQ(w.OpenDialog().first, "ACTION REQUIRED");
+  w.Key(SDLK_RETURN);
+  EXPECT_EQ(w.SignIns().size(), 2u);
 }
 
 TEST_F(SignInCard, ForgotPasswordAndRegisterOpenTheirPagesOfTheSite) {
