@@ -27,7 +27,7 @@ namespace {
 using platform::services::NetworkReachability;
 using start_up::StartUpWorld;
 
-enum class Screen { OnlineMenu, OfflineMenu, SignInCard };
+enum class Screen { OnlineMenu, OfflineMenu, SignInCard, Rejoining };
 
 std::string Name(Screen s) {
   switch (s) {
@@ -37,14 +37,20 @@ std::string Name(Screen s) {
     return "offline menu";
   case Screen::SignInCard:
     return "sign-in card";
+  case Screen::Rejoining:
+    return "rejoining";
   }
   return "";
 }
 
 // What the player is left with once start-up has decided.
 std::optional<Screen> ScreenOf(const StartUpWorld &w) {
+  // A rejoin joins the table fast from the online menu, under the loading panel.
   if (w.LoadingShown())
-    return std::nullopt;
+    return w.MenuShown() && w.State() == ServerGameState::SocketConnected && w.join()->JoiningTable &&
+                   w.manager()->SocketRejoinTableID.empty()
+               ? std::optional<Screen>(Screen::Rejoining)
+               : std::nullopt;
   if (w.CardShown() && !w.MenuShown() && w.State() == ServerGameState::Login)
     return Screen::SignInCard;
   if (w.MenuShown() && !w.CardShown() && w.State() == ServerGameState::SocketConnected)
@@ -72,6 +78,8 @@ struct DecisionCase {
   Screen expected;
   // What start-up asked of the server, in order: "sign-in NAME", "socket TOKEN".
   std::vector<std::string> requests;
+  // The table to join again once the socket connects.
+  const char *rejoin = "";
 };
 
 const DecisionCase kDecisions[] = {
@@ -84,6 +92,26 @@ const DecisionCase kDecisions[] = {
      true,
      Screen::OnlineMenu,
      {}},
+    {"an open socket rejoins the table",
+     true,
+     true,
+     Session{"ann", "tok-0001"},
+     "ann",
+     "",
+     true,
+     Screen::Rejoining,
+     {},
+     "T9"},
+    {"a kept token reconnects and rejoins",
+     true,
+     false,
+     Session{"ann", "12345678"},
+     "ann",
+     "",
+     true,
+     Screen::Rejoining,
+     {"socket 12345678"},
+     "T9"},
     {"an open socket without a screen name",
      true,
      true,
@@ -212,6 +240,7 @@ TEST(StartUp, DecidesBetweenTheSocketTheSessionASignInTheOfflineMenuAndTheCard) 
       w.sockets->last().Accept();
       before = 1;
     }
+    w.manager()->SocketRejoinTableID = c.rejoin;
     w.reach =
         c.network ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
     w.Start();
