@@ -215,6 +215,8 @@ void BM_PracticeRolls(benchmark::State &state) {
     std::printf("%-14s %11.3f%% %11.3f%% %11.3f%% %11.3f%%\n", bet.name, perDecision, bet.exactPerDecision,
                 perRoll, bet.exactPerRoll);
   }
+  // No other craps program is installed for a side-by-side rate, so the rate stands alone.
+  std::printf("no Python craps simulator in this run: rolls_per_second is ours alone\n");
 }
 BENCHMARK(BM_PracticeRolls)->Iterations(1)->Unit(benchmark::kMillisecond);
 

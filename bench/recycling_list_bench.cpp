@@ -1,11 +1,13 @@
-// One frame of a list that scrolls steadily through its rows: its cost depends on the pool of row
-// views, not on the number of rows.
+// One frame of a list that scrolls steadily through all its rows, down and back: its cost depends on
+// the pool of row views, not on the number of rows. The two lists are measured interleaved in one
+// run and their ratio printed, so that it can be judged on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "SameRun.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -63,22 +65,33 @@ void BM_ScrollingListFrame(benchmark::State &state) {
   view->Initialize(&labels);
   world.Frames(2);
 
-  // 37 units a frame, turning every 100 frames: 74 rows down and back, within 100 rows.
+  // 37 units a frame, turning at either end of the list. While rows recycle the content keeps near
+  // the pool, so it passes the pool's ends only at the list's own.
   auto *engine = dynamic_cast<VerticalRecyclingSystem *>(view->recyclingSystem());
-  int frame = 0;
+  const float poolEnd = content->rect().height - 300;
+  const int rows = static_cast<int>(labels.rows.size());
+  float step = 37;
   int deepest = 0;
   for (auto _ : state) {
-    const float step = (frame++ / 100) % 2 == 0 ? 37.0f : -37.0f;
-    content->set_anchoredPosition(content->anchoredPosition() + Vector2(0, step));
+    const float y = content->anchoredPosition().y;
+    if ((step > 0 && engine->currentItemCount == rows && y > poolEnd) || (step < 0 && y < 0))
+      step = -step;
+    content->set_anchoredPosition({content->anchoredPosition().x, y + step});
     world.Frame();
     deepest = std::max(deepest, engine->currentItemCount);
   }
   state.SetItemsProcessed(state.iterations());
-  // How far down the pool reached: proof that the frames measured recycled rows.
+  // How far down the pool reached: proof that the frames measured recycled rows all the way.
   state.counters["deepest_row"] = deepest;
 }
 
 } // namespace
 
-// rows in the list
-BENCHMARK(BM_ScrollingListFrame)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+// rows in the list; long enough for the frames to reach the end of 100,000 rows
+BENCHMARK(BM_ScrollingListFrame)->Arg(100)->Arg(100'000)->MinTime(0.6)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv) {
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"BM_ScrollingListFrame/100000", "BM_ScrollingListFrame/100", "at most 1.1: rows cost nothing"}});
+}

@@ -132,10 +132,10 @@ int Run(const std::vector<std::string> &args) {
 
     engine.AddHook(platform::FramePhase::EndOfFrame, &engine, [] { platform::PlayerPrefs::SaveIfDirty(); });
     engine.AddHook(platform::FramePhase::Render, &engine, [&] {
-      frame.Clear(0xFF000000);
-      renderer.Draw(scene, frame);
+      // Only what changed is repainted and shown, so a frame where nothing moves costs next to nothing.
+      const auto &changed = renderer.Render(scene, frame, 0xFF000000);
       if (window.IsOpen())
-        window.Present(frame);
+        window.Present(frame, changed);
     });
 
     if (!options.snapshot && !window.Open("Velmora Craps", options.width, options.height, &error)) {

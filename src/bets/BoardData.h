@@ -23,6 +23,11 @@ public:
   platform::ui::Text *PayoutTxt = nullptr;
   int BoardIndex = 0;
 
+  // The box's number: its object's name read as a whole number, 0 when it is not one. Objects are
+  // named when they are made, so it is read once, the first time it is asked: every practice roll
+  // asks it of every box several times.
+  int Number() const { return numberRead_ ? number_ : ReadNumber(); }
+
   // The position of a number's box among the boxes kept in number order, the first box holding the
   // lowest number of the layout; -1 for a number the layout has no box for.
   static int PositionOf(int number, int firstBoardIndex) {
@@ -30,4 +35,10 @@ public:
       return -1;
     return number - (number > 7 ? 1 : 0) - firstBoardIndex;
   }
+
+private:
+  int ReadNumber() const;
+
+  mutable int number_ = 0;
+  mutable bool numberRead_ = false;
 };

@@ -46,15 +46,21 @@ void CommonPayouts::GetCommonPayOut() {
 void CommonPayouts::WriteHistoryRows() {
   if (DiceManager::ins == nullptr || GameManager::ins == nullptr)
     return;
-  PlayersHistoryAPI &entry = DiceManager::ins->LastHistoryAPI[GameManager::ins->Get_UserScreenName()];
+  staked_.clear();
   for (const ObjectDetails *spot : DiceManager::ins->objs) {
-    if (spot == nullptr || spot->GetTotalChipValue() <= 0 || spot->Status_Controller.Is_OFF())
+    if (spot == nullptr)
       continue;
-    BetTypeHistory row;
+    const int total = spot->ChipTotal();
+    if (total > 0 && !spot->Status_Controller.Is_OFF())
+      staked_.emplace_back(spot, total);
+  }
+  PlayersHistoryAPI &entry = DiceManager::ins->LastHistoryAPI[GameManager::ins->Get_UserScreenName()];
+  entry.bet_result.reserve(entry.bet_result.size() + staked_.size());
+  for (const auto &[spot, total] : staked_) {
+    BetTypeHistory &row = entry.bet_result.emplace_back();
     row.type = spot->BetName;
     row.amount = spot->BetResult;
-    row.bet_amount = static_cast<float>(spot->GetTotalChipValue());
+    row.bet_amount = static_cast<float>(total);
     row.is_contracted = spot->Status_Controller.Is_Contracted();
-    entry.bet_result.push_back(row);
   }
 }

@@ -2,8 +2,13 @@
 // The practice table's resolution of a roll: every payout rule in a fixed order, then the player's
 // roll-history rows.
 
+#include <utility>
+#include <vector>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
+
+class ObjectDetails;
 
 class CommonPayouts : public platform::Component {
 public:
@@ -16,5 +21,8 @@ public:
   void GetCommonPayOut();
 
 private:
-  static void WriteHistoryRows();
+  void WriteHistoryRows();
+
+  // The staked spots of the roll being written, kept between rolls to reuse the room.
+  std::vector<std::pair<const ObjectDetails *, int>> staked_;
 };

@@ -100,12 +100,23 @@ void ObjectDetails::AddMyChipsValue(int chipValue, int commission, Bet_Modifier_
 }
 
 int ObjectDetails::GetTotalChipValue() const {
+  // Most spots carry no commission: their total is their stake.
+  if (VigValue == 0)
+    return myChipValueWithoutVig;
   // A server commission that no chip count can hold counts nothing, like a negative one.
   constexpr double kMost = std::numeric_limits<int>::max();
   if (!std::isfinite(VigValue) || VigValue < 0 || VigValue >= kMost)
     VigValue = 0;
   const double total = static_cast<double>(myChipValueWithoutVig) + std::floor(VigValue);
   return static_cast<int>(std::min(total, kMost));
+}
+
+std::optional<SpotFaces> ObjectDetails::Faces() const {
+  if (!facesRead_ && gameObject() != nullptr) {
+    faces_ = FacesIn(gameObject()->name());
+    facesRead_ = true;
+  }
+  return faces_;
 }
 
 void ObjectDetails::ShowStake() {

@@ -3,11 +3,14 @@
 // stake and commission, answers taps, reports itself in "my-bets" and shows the accepted-bet glow.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "bets/Bet_Status_Controller.h"
 #include "bets/BoardTypes.h"
+#include "bets/PayoutRoll.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Image.h"
@@ -56,6 +59,17 @@ public:
   void AddMyChipsValue(int chipValue, int commission, Bet_Modifier_From source);
   // The stake plus the commission cut to a whole number.
   virtual int GetTotalChipValue() const;
+  // The same without a virtual call for a spot that does not work out its own: the practice rules
+  // ask it of every spot every roll, and most spots carry no commission.
+  int ChipTotal() const {
+    if (typeid(*this) != typeid(ObjectDetails))
+      return GetTotalChipValue();
+    return VigValue == 0 ? myChipValueWithoutVig : ObjectDetails::GetTotalChipValue();
+  }
+  // The faces its object's name gives a hop or hardway spot ("2-2"), none for another name. Objects
+  // are named when they are made, so it is read the first time it is asked: the hop and hardway
+  // rules ask every roll.
+  std::optional<SpotFaces> Faces() const;
   void Bet_State(bool on, Bet_Modifier_From source);
   void SetCurrentbetValue();
   void ClearBetLater();
@@ -72,6 +86,9 @@ public:
   static const std::string &ChipSprite(float amount);
 
 private:
+  mutable std::optional<SpotFaces> faces_;
+  mutable bool facesRead_ = false;
+
   void ShowStake();
   // Keeps the hop board's total in step with this spot's stake.
   void StakeChanged(int before);

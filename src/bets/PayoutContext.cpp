@@ -33,8 +33,6 @@ bool BarTwelve() { return TableOptions().bar_twelve; }
 
 int MaxHops() { return TableOptions().max_hops; }
 
-int Stake(const ObjectDetails *spot) { return spot != nullptr ? spot->GetTotalChipValue() : 0; }
-
 int BoxPositionOf(int number) {
   const UIManager *hub = UIManager::ins;
   if (hub == nullptr || hub->TradPointObjs.empty() || hub->TradPointObjs.front() == nullptr)
@@ -48,16 +46,6 @@ int BoxPositionOf(int number) {
 BoardData *BoxOf(int number) {
   const int position = BoxPositionOf(number);
   return position < 0 ? nullptr : UIManager::ins->TradPointObjs[static_cast<std::size_t>(position)];
-}
-
-int BoxNumber(const BoardData *box) {
-  if (box == nullptr || box->gameObject() == nullptr)
-    return 0;
-  return WholeNumberIn(box->gameObject()->name()).value_or(0);
-}
-
-ObjectDetails *SpotAt(const BoardData *box, std::size_t place) {
-  return box != nullptr && place < box->mineAllObj_Scripts.size() ? box->mineAllObj_Scripts[place] : nullptr;
 }
 
 } // namespace payout

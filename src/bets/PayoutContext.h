@@ -26,15 +26,17 @@ bool CraplessTable();
 bool BarTwelve();
 int MaxHops();
 // A spot's total; 0 for no spot.
-int Stake(const ObjectDetails *spot);
+inline int Stake(const ObjectDetails *spot) { return spot != nullptr ? spot->ChipTotal() : 0; }
 // The number box of a number on the current layout, or null.
 BoardData *BoxOf(int number);
 // The position of that box in the table screen's boxes; -1 for none.
 int BoxPositionOf(int number);
 // A box's number: its object's name read as a whole number; 0 when it is not one.
-int BoxNumber(const BoardData *box);
+inline int BoxNumber(const BoardData *box) { return box != nullptr ? box->Number() : 0; }
 // The spot at a place of a box, or null.
-ObjectDetails *SpotAt(const BoardData *box, std::size_t place);
+inline ObjectDetails *SpotAt(const BoardData *box, std::size_t place) {
+  return box != nullptr && place < box->mineAllObj_Scripts.size() ? box->mineAllObj_Scripts[place] : nullptr;
+}
 
 // Every number box of the current layout with its number, in the table screen's order.
 template <class Visit> void ForEachBox(Visit visit);
@@ -57,7 +59,7 @@ template <class Win> void payout::SettleBoxBets(std::size_t place, int roll, boo
     ObjectDetails *spot = SpotAt(&box, place);
     if (spot == nullptr || number == 0 || spot->Status_Controller.Is_OFF())
       return;
-    const auto b = static_cast<float>(spot->GetTotalChipValue());
+    const auto b = static_cast<float>(spot->ChipTotal());
     if (b > 0 && roll == number)
       betsUtilities::betsCalculation::UpdateResult(win(number, b), spot);
     else if (b > 0 && roll == 7)

@@ -25,9 +25,10 @@ std::optional<int> WholeNumberIn(std::string_view text) {
 }
 
 std::optional<SpotFaces> FacesOf(const ObjectDetails *spot) {
-  if (spot == nullptr || spot->gameObject() == nullptr)
-    return std::nullopt;
-  const std::string_view name = spot->gameObject()->name();
+  return spot != nullptr ? spot->Faces() : std::nullopt;
+}
+
+std::optional<SpotFaces> FacesIn(std::string_view name) {
   const auto dash = name.find('-');
   if (dash == std::string_view::npos)
     return std::nullopt;

@@ -31,5 +31,6 @@ struct SpotFaces {
   int first = 0;
   int second = 0;
 };
-// The two faces of a spot named "a-b"; none for another name.
+// The two faces of a spot whose object is named "a-b"; none for another name.
 std::optional<SpotFaces> FacesOf(const ObjectDetails *spot);
+std::optional<SpotFaces> FacesIn(std::string_view name);

@@ -24,7 +24,7 @@ template <class Rule> void BookOneRoll(ObjectDetails *spot, Rule result) {
   const auto roll = PayoutRoll::Current();
   if (!roll || spot == nullptr)
     return;
-  const auto b = static_cast<float>(spot->GetTotalChipValue());
+  const auto b = static_cast<float>(spot->ChipTotal());
   if (b > 0)
     betsCalculation::UpdateResult(result(b, roll->die1, roll->die2), spot);
 }
@@ -35,7 +35,7 @@ template <class Rule> void BookFaceSpots(const std::vector<ObjectDetails *> &spo
   if (!roll)
     return;
   for (ObjectDetails *spot : spots) {
-    const auto b = spot != nullptr ? static_cast<float>(spot->GetTotalChipValue()) : 0.0f;
+    const auto b = spot != nullptr ? static_cast<float>(spot->ChipTotal()) : 0.0f;
     if (!(b > 0))
       continue;
     if (const auto faces = FacesOf(spot))
@@ -79,8 +79,7 @@ void Field_Calculations::Field_Calculation() {
   if (!roll || spot == nullptr)
     return;
   // The field is booked every roll, 0 for an empty spot.
-  betsCalculation::UpdateResult(Result(static_cast<float>(spot->GetTotalChipValue()), roll->die1, roll->die2),
-                                spot);
+  betsCalculation::UpdateResult(Result(static_cast<float>(spot->ChipTotal()), roll->die1, roll->die2), spot);
 }
 
 float AnySeven_Calculations::Result(float b, int d1, int d2) {

@@ -61,7 +61,7 @@ void betsCalculation::UpdateResult(float result, ObjectDetails *spot) {
 }
 
 void betsCalculation::EnterRollResult(ObjectDetails *spot) {
-  if (spot == nullptr || DiceManager::ins == nullptr || spot->GetTotalChipValue() <= 0)
+  if (spot == nullptr || DiceManager::ins == nullptr || spot->ChipTotal() <= 0)
     return;
   auto &list = DiceManager::ins->RollResults;
   if (std::find(list.begin(), list.end(), spot) == list.end())
@@ -91,7 +91,7 @@ void betsCalculation::GetbetsObjectDetail(ObjectDetails *spot) {
     if (payout::PuckOn()) {
       if (ObjectDetails *odds = payout::SpotAt(payout::BoxOf(roll), BoardData::ComeOdds)) {
         panels->ComeObj = spot;
-        panels->ComeValueint = spot->GetTotalChipValue();
+        panels->ComeValueint = spot->ChipTotal();
         panels->ComeoddsObj = odds;
         panels->ActiveComeOddsWinPanel();
       }
@@ -101,7 +101,7 @@ void betsCalculation::GetbetsObjectDetail(ObjectDetails *spot) {
       payout::PuckOn()) {
     if (ObjectDetails *odds = payout::SpotAt(payout::BoxOf(roll), BoardData::DontComeOdds)) {
       panels->DcObj = spot;
-      panels->DcValueint = spot->GetTotalChipValue();
+      panels->DcValueint = spot->ChipTotal();
       panels->DcOddsObj = odds;
       panels->ActiveDCOddsWinPanel();
     }

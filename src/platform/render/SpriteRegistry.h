@@ -31,10 +31,16 @@ public:
   static SpriteRegistry &Default();
 
   void Register(std::string name, Drawer drawer);
+  // Goes up with every registration, so a picture kept from an earlier frame can tell it is stale.
+  std::uint64_t version() const { return version_; }
   bool Has(const std::string &name) const { return sprites_.count(name) != 0; }
   std::vector<std::string> Names() const;
-  // Draws the sprite, or a plain rectangle of the tint for an unknown (or empty) name.
-  void Draw(const std::string &name, cairo_t *cr, double x, double y, double w, double h, ui::Color tint);
+  // Draws the sprite, or a plain rectangle of the tint for an unknown (or empty) name. With
+  // `wholePixelClip` (the context's clip, if any, lies on whole device pixels) an unturned sprite is
+  // copied from a picture made once for where it falls within a pixel, which draws the same pixels
+  // at a fraction of the cost.
+  void Draw(const std::string &name, cairo_t *cr, double x, double y, double w, double h, ui::Color tint,
+            bool wholePixelClip = false);
 
   SpriteRegistry() = default;
   ~SpriteRegistry();
@@ -50,13 +56,23 @@ private:
     std::uint32_t tint;
     auto operator<=>(const CacheKey &) const = default;
   };
+  // The picture as it lands on the device: scaled by (sx, sy) and offset by (fx, fy) within a pixel.
+  struct PlacedKey {
+    CacheKey picture;
+    double sx, sy, fx, fy;
+    auto operator<=>(const PlacedKey &) const = default;
+  };
   void DropCache(const std::string &name); // every picture when empty
   cairo_surface_t *Cached(const std::string &name, const Drawer &drawer, int pw, int ph, double w, double h,
                           ui::Color tint);
+  cairo_surface_t *Placed(const CacheKey &key, cairo_surface_t *picture, const cairo_matrix_t &m);
 
   std::map<std::string, Drawer> sprites_;
   std::set<std::string> reported_;
   std::map<CacheKey, cairo_surface_t *> cache_;
+  std::map<PlacedKey, cairo_surface_t *> placed_;
+  std::size_t placed_bytes_ = 0;
+  std::uint64_t version_ = 0;
 };
 
 } // namespace platform::render

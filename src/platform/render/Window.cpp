@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <optional>
 #include <tuple>
+
+#include "platform/render/OpenGlProbe.h"
 
 namespace platform::render {
 
@@ -26,6 +29,33 @@ std::string DriverShowsNothing() {
   return {};
 }
 
+// Whether the display's OpenGL is a software one or missing, once a window has opened on it.
+std::optional<bool> &SoftwareOpenGlFound() {
+  static std::optional<bool> found;
+  return found;
+}
+
+// A renderer named in SDL_RENDER_DRIVER is used as named.
+bool RendererNamed() {
+  const char *named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return named && *named;
+}
+
+bool SoftwareOrNoOpenGl() {
+  if (SoftwareOpenGlFound())
+    return *SoftwareOpenGlFound();
+  if (NoGpuDevice())
+    return true;
+  const auto renderer = ProbeOpenGlRenderer();
+  return !renderer || IsSoftwareOpenGl(*renderer);
+}
+
+// Cairo's ARGB32 is a native-endian 32-bit word, which SDL calls ARGB8888; its window surfaces are
+// usually that or the same without alpha.
+bool SameLayoutAsFrame(Uint32 format) {
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
 } // namespace
 
 Window::~Window() {
@@ -43,6 +73,10 @@ bool Window::Open(const std::string &title, int w, int h, std::string *error) {
     SetError(error, "window size " + std::to_string(w) + "x" + std::to_string(h) + " is not positive");
     return false;
   }
+  // Asked before video starts here, so that the question can go to a child process of its own.
+  const bool named = RendererNamed();
+  const bool through_surface = !named && SoftwareOrNoOpenGl();
+
   if (!video_started_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       SetError(error, std::string("cannot start video (no display?): ") + SDL_GetError());
@@ -63,10 +97,19 @@ bool Window::Open(const std::string &title, int w, int h, std::string *error) {
     SetError(error, std::string("cannot create window: ") + SDL_GetError());
     return false;
   }
-  // No vsync: the frame loop paces itself. SDL falls back to its software renderer on displays
-  // without acceleration (Xvfb, remote X).
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  // Where the only OpenGL is a software one (Xvfb, remote X, no GPU driver), or there is none, the
+  // frame is copied into SDL's window surface: a fraction of the time and memory that drawing it with
+  // a software OpenGL costs. A GPU keeps SDL's accelerated renderer. No vsync: the loop paces itself.
+  if (!named)
+    SoftwareOpenGlFound() = through_surface;
+  if (through_surface) {
+    // Else SDL would build the window surface on an OpenGL texture where it finds OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    surface_mode_ = SDL_GetWindowSurface(window_) != nullptr;
+  }
+  if (!surface_mode_)
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!surface_mode_ && !renderer_) {
     SetError(error, std::string("cannot create renderer: ") + SDL_GetError());
     Close();
     return false;
@@ -88,12 +131,75 @@ void Window::Close() {
   window_ = nullptr;
   texture_w_ = texture_h_ = 0;
   frame_w_ = frame_h_ = 0;
+  surface_mode_ = false;
+  needs_full_ = true;
 }
 
 void Window::Present(const FrameBuffer &frame) {
-  if (!renderer_)
+  if (surface_mode_)
+    PresentToSurface(frame, nullptr);
+  else if (renderer_)
+    PresentWithRenderer(frame, nullptr);
+}
+
+void Window::Present(const FrameBuffer &frame, const PixelRects &changed) {
+  if (surface_mode_)
+    PresentToSurface(frame, &changed);
+  else if (renderer_)
+    PresentWithRenderer(frame, &changed);
+}
+
+void Window::PresentToSurface(const FrameBuffer &frame, const PixelRects *changed) {
+  SDL_Surface *surface = SDL_GetWindowSurface(window_); // made anew by SDL after a resize
+  if (!surface)
     return;
+  const int w = frame.width(), h = frame.height();
+  const bool whole = !changed || needs_full_ || frame_w_ != w || frame_h_ != h;
+  if (!whole && changed->empty())
+    return;
+  frame_w_ = w;
+  frame_h_ = h;
+  const Uint32 format = surface->format->format;
+  const Uint32 layout = SameLayoutAsFrame(format) ? format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface *source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char *>(frame.data()), w, h,
+                                                           32, frame.stride(), layout);
+  if (!source)
+    return;
+  // The frame covers its whole rectangle, so its alpha must not blend with what the window shows.
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  if (surface->w == w && surface->h == h) {
+    std::vector<SDL_Rect> rects;
+    if (whole)
+      rects.push_back({0, 0, w, h});
+    else
+      for (const PixelRect &r : *changed)
+        if (const PixelRect in = r.Intersection({0, 0, w, h}); !in.empty())
+          rects.push_back({in.x0, in.y0, in.width(), in.height()});
+    for (SDL_Rect &r : rects) {
+      SDL_Rect to = r;
+      SDL_BlitSurface(source, &r, surface, &to);
+    }
+    if (!rects.empty())
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  } else {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const Letterbox box = Letterbox::Fit(w, h, surface->w, surface->h);
+    if (!box.empty()) {
+      SDL_Rect target{box.x, box.y, box.w, box.h};
+      // Smoothed like the renderer's scaling where the layouts allow, else the nearest pixel.
+      if (!SameLayoutAsFrame(format) || SDL_SoftStretchLinear(source, nullptr, surface, &target) != 0)
+        SDL_BlitScaled(source, nullptr, surface, &target);
+    }
+    SDL_UpdateWindowSurface(window_);
+  }
+  SDL_FreeSurface(source);
+  needs_full_ = false;
+}
+
+void Window::PresentWithRenderer(const FrameBuffer &frame, const PixelRects *changed) {
+  bool whole = !changed || needs_full_ || frame_w_ != frame.width() || frame_h_ != frame.height();
   if (!texture_ || texture_w_ != frame.width() || texture_h_ != frame.height()) {
+    whole = true;
     if (texture_)
       SDL_DestroyTexture(texture_);
     // Cairo's ARGB32 is a native-endian 32-bit word, which is what SDL calls ARGB8888.
@@ -108,10 +214,25 @@ void Window::Present(const FrameBuffer &frame) {
     texture_w_ = frame.width();
     texture_h_ = frame.height();
   }
-  if (SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.stride()) != 0)
+  if (!whole && changed->empty())
     return;
+  if (whole) {
+    if (SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.stride()) != 0)
+      return;
+  } else {
+    for (const PixelRect &r : *changed) {
+      const PixelRect in = r.Intersection({0, 0, frame.width(), frame.height()});
+      if (in.empty())
+        continue;
+      const SDL_Rect rect{in.x0, in.y0, in.width(), in.height()};
+      const unsigned char *from = frame.data() + static_cast<std::size_t>(in.y0) * frame.stride() + in.x0 * 4;
+      if (SDL_UpdateTexture(texture_, &rect, from, frame.stride()) != 0)
+        return;
+    }
+  }
   frame_w_ = frame.width();
   frame_h_ = frame.height();
+  needs_full_ = false;
 
   const Letterbox box = CurrentLetterbox();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -124,11 +245,11 @@ void Window::Present(const FrameBuffer &frame) {
 }
 
 std::pair<int, int> Window::DrawableSize() const {
-  if (!renderer_)
-    return {0, 0};
   int w = 0;
   int h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+  if (surface_mode_)
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  else if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
     return {0, 0};
   return {w, h};
 }
@@ -153,8 +274,15 @@ void Window::PollEvents(std::vector<InputEvent> &out) {
   if (!window_)
     return;
   SDL_Event event;
-  while (SDL_PollEvent(&event))
+  while (SDL_PollEvent(&event)) {
+    // What the window showed may be gone.
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+         event.window.event == SDL_WINDOWEVENT_RESTORED ||
+         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      needs_full_ = true;
     Translate(event, out);
+  }
 }
 
 void Window::Translate(const SDL_Event &event, std::vector<InputEvent> &out) const {

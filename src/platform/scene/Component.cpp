@@ -17,8 +17,10 @@ void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
-  if (game_object_)
+  if (game_object_) {
+    game_object_->scene().NoteChange();
     game_object_->scene().Sync(this);
+  }
 }
 
 bool Component::CanStartRoutines() const {

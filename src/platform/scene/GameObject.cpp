@@ -39,6 +39,7 @@ void GameObject::RefreshHierarchy() {
   if (now == active_in_hierarchy_)
     return;
   active_in_hierarchy_ = now;
+  scene_->NoteChange();
   // Callbacks may add components or children, or change activity again: index-based walks over
   // what is there now, and every sync is idempotent.
   for (std::size_t i = 0; i < components_.size(); ++i)
@@ -58,29 +59,34 @@ void GameObject::SetParent(GameObject *parent) {
       return;
     }
   }
+  scene_->NoteChange();
   scene_->Detach(this);
   parent_ = parent;
   if (parent)
     parent->children_.push_back(this);
   else
-    scene_->roots_.push_back(this);
+    scene_->AddRoot(this);
   RefreshHierarchy();
 }
 
 int GameObject::GetSiblingIndex() const {
-  const auto &list = parent_ ? parent_->children_ : scene_->roots_;
+  const auto &list = parent_ ? parent_->children_ : scene_->CompactRoots();
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
-  auto &list = parent_ ? parent_->children_ : scene_->roots_;
+  auto &list = parent_ ? parent_->children_ : scene_->CompactRoots();
   auto it = std::find(list.begin(), list.end(), this);
   if (it == list.end())
     return;
+  scene_->NoteChange();
   list.erase(it);
   const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(list.size()));
   list.insert(list.begin() + at, this);
+  if (!parent_)
+    for (std::size_t i = 0; i < list.size(); ++i)
+      list[i]->root_index_ = i;
 }
 
 GameObject *GameObject::FindChild(std::string_view path) const {

@@ -92,6 +92,7 @@ private:
   GameObject *parent_ = nullptr;
   std::vector<GameObject *> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::size_t root_index_ = 0; // its place in the scene's roots while it is one
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool survives_reload_ = false;

@@ -36,6 +36,7 @@ Scene::Scene(Engine &engine) : engine_(engine) {
 Scene::~Scene() {
   engine_.RemoveHooks(this);
   // Everything goes, survivors included, so that no static instance outlives its world.
+  CompactRoots();
   while (!roots_.empty())
     DestroyTree(roots_.back());
   if (current_ == this)
@@ -43,6 +44,7 @@ Scene::~Scene() {
 }
 
 GameObject *Scene::CreateObject(std::string name, GameObject *parent) {
+  NoteChange();
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject *go = owned.get();
   objects_.emplace(go, std::move(owned));
@@ -51,12 +53,30 @@ GameObject *Scene::CreateObject(std::string name, GameObject *parent) {
     parent->children_.push_back(go);
     go->active_in_hierarchy_ = parent->active_in_hierarchy_;
   } else {
-    roots_.push_back(go);
+    AddRoot(go);
   }
   return go;
 }
 
+void Scene::AddRoot(GameObject *object) {
+  object->root_index_ = roots_.size();
+  roots_.push_back(object);
+}
+
+std::vector<GameObject *> &Scene::CompactRoots() const {
+  if (root_holes_ > 0) {
+    std::erase(roots_, nullptr);
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+      roots_[i]->root_index_ = i;
+    root_holes_ = 0;
+  }
+  return roots_;
+}
+
+const std::vector<GameObject *> &Scene::Roots() const { return CompactRoots(); }
+
 void Scene::Register(Component *c) {
+  NoteChange();
   c->scene_index_ = components_.size();
   components_.push_back(c);
   if (construction_depth_ > 0) {
@@ -93,6 +113,7 @@ void Scene::Sync(Component *c) {
 void Scene::EndConstruction() {
   if (--construction_depth_ > 0)
     return;
+  NoteChange();
   auto woken = std::move(constructing_);
   constructing_.clear();
   std::vector<Ref<Component>> refs;
@@ -181,7 +202,7 @@ void Scene::DontDestroyOnLoad(GameObject *object) {
 GameObject *Scene::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const auto head = path.substr(0, slash);
-  for (auto *r : roots_) {
+  for (auto *r : CompactRoots()) {
     if (r->name() != head || r->destroyed())
       continue;
     if (slash == std::string_view::npos)
@@ -216,6 +237,7 @@ void Scene::ProcessDestroys() {
 }
 
 void Scene::DestroyTree(GameObject *object) {
+  NoteChange();
   std::vector<GameObject *> tree;
   tree.push_back(object);
   for (std::size_t i = 0; i < tree.size(); ++i)
@@ -243,6 +265,7 @@ void Scene::DestroyTree(GameObject *object) {
 }
 
 void Scene::DestroyComponentNow(Component *c) {
+  NoteChange();
   c->being_destroyed_ = true;
   Sync(c);
   if (c->awoken_)
@@ -264,11 +287,14 @@ void Scene::DestroyComponentNow(Component *c) {
   owned.reset();
 }
 
-void Scene::FreeTree(GameObject *object) {
-  // Components added during OnDestroy are freed as well; children first.
-  auto kids = object->children_;
+void Scene::FreeTree(GameObject *object, bool detach) {
+  NoteChange();
+  // Components added during OnDestroy are freed as well; children first. They leave this object's
+  // list all at once, so that no list names a freed object and none is searched once per child.
+  auto kids = std::move(object->children_);
+  object->children_.clear();
   for (auto *child : kids)
-    FreeTree(child);
+    FreeTree(child, false);
   for (auto &c : object->components_) {
     for (auto &fn : c->at_destroy_)
       fn();
@@ -281,15 +307,33 @@ void Scene::FreeTree(GameObject *object) {
     std::replace(constructing_.begin(), constructing_.end(), c.get(), static_cast<Component *>(nullptr));
   }
   object->components_.clear();
-  Detach(object);
-  object->children_.clear();
+  if (detach)
+    Detach(object);
+  object->parent_ = nullptr;
   objects_.erase(object);
 }
 
 void Scene::Detach(GameObject *object) {
-  auto &list = object->parent_ ? object->parent_->children_ : roots_;
-  list.erase(std::remove(list.begin(), list.end(), object), list.end());
-  object->parent_ = nullptr;
+  if (object->parent_) {
+    auto &list = object->parent_->children_;
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    object->parent_ = nullptr;
+    return;
+  }
+  const std::size_t at = object->root_index_;
+  if (at >= roots_.size() || roots_[at] != object)
+    return;
+  if (at + 1 == roots_.size()) {
+    roots_.pop_back();
+  } else {
+    roots_[at] = nullptr;
+    ++root_holes_;
+  }
+  // Trailing holes go at once, so that the last root is always the list's last element.
+  while (!roots_.empty() && roots_.back() == nullptr) {
+    roots_.pop_back();
+    --root_holes_;
+  }
 }
 
 void Scene::CompactComponents() {
@@ -308,7 +352,7 @@ void Scene::CompactComponents() {
 
 void Scene::Reload() {
   reload_pending_ = false;
-  auto roots = roots_;
+  auto roots = CompactRoots();
   for (auto *r : roots)
     if (!r->survives_reload_ && !r->destroyed())
       DestroyTree(r);
@@ -317,7 +361,7 @@ void Scene::Reload() {
   Build();
   ++load_count_;
   std::vector<Ref<Component>> survivors;
-  for (auto *r : roots_) {
+  for (auto *r : CompactRoots()) {
     if (!r->survives_reload_)
       continue;
     std::vector<Component *> all;

@@ -55,16 +55,24 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     size_delta_.y = size - parent.y * (anchor_max_.y - anchor_min_.y);
 }
 
-Rect RectTransform::rect() const {
-  const Vector2 parent = ParentRectOf(parentRect()).size();
+Rect RectTransform::rect() const { return RectIn(ParentRectOf(parentRect())); }
+
+Rect RectTransform::RectIn(const Rect &parent_rect) const {
+  const Vector2 parent = parent_rect.size();
   const Vector2 size = Vector2::Scale(parent, anchor_max_ - anchor_min_) + size_delta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentRectOf(parentRect());
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRectOf(parentRect())); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect &parent) const {
   const Vector2 at = anchor_min_ + Vector2::Scale(anchor_max_ - anchor_min_, pivot_);
   return parent.min() + Vector2::Scale(parent.size(), at);
+}
+
+Affine2D RectTransform::LocalTransformIn(const Rect &parent) const {
+  const Vector3 position = AnchorReferenceIn(parent) + anchored_position_;
+  return Affine2D::Trs(position.xy(), rotation_z_, {local_scale_.x, local_scale_.y});
 }
 
 Vector3 RectTransform::localPosition() const { return AnchorReference() + anchored_position_; }
@@ -72,8 +80,8 @@ Vector3 RectTransform::localPosition() const { return AnchorReference() + anchor
 void RectTransform::set_localPosition(Vector3 v) { anchored_position_ = v.xy() - AnchorReference(); }
 
 Affine2D RectTransform::LocalToWorld() const {
-  const Affine2D own = Affine2D::Trs(localPosition().xy(), rotation_z_, {local_scale_.x, local_scale_.y});
   const RectTransform *parent = parentRect();
+  const Affine2D own = LocalTransformIn(ParentRectOf(parent));
   return parent ? parent->LocalToWorld() * own : own;
 }
 

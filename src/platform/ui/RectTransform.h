@@ -47,6 +47,11 @@ public:
 
   // This rect in its own space, relative to the pivot.
   Rect rect() const;
+  // The same two for a parent rect already known (Rect() without a parent rect transform), so that
+  // a walk down the tree need not look every ancestor up again: rect() and, in the parent's space,
+  // this object's own share of LocalToWorld().
+  Rect RectIn(const Rect &parent) const;
+  Affine2D LocalTransformIn(const Rect &parent) const;
   // Lower-left, upper-left, upper-right, lower-right in canvas space.
   std::array<Vector3, 4> GetWorldCorners() const;
   void GetWorldCorners(Vector3 (&corners)[4]) const;
@@ -64,6 +69,7 @@ public:
 
 private:
   Vector2 AnchorReference() const; // where the anchors put the pivot in the parent's space
+  Vector2 AnchorReferenceIn(const Rect &parent) const;
 
   Vector2 anchor_min_{0.5f, 0.5f};
   Vector2 anchor_max_{0.5f, 0.5f};

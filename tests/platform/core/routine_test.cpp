@@ -231,6 +231,44 @@ TEST(Routine, DueRoutinesRunInDueTimeThenStartOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"call-0.1", "b-0.2", "c-0.2", "a-0.25"}));
 }
 
+TEST(Routine, FrameWaitsRunInStartOrderWhateverOrderTheyBeganIn) {
+  Fixture f;
+  std::vector<std::string> order;
+  // The first one waits on the clock, so the second's frame wait is older in the first frame; both
+  // then wait for the next frame, the second beginning first, and run in start order again.
+  auto first = [&]() -> Routine {
+    co_await platform::WaitForSeconds(0.02);
+    order.push_back("first");
+    co_await platform::NextFrame();
+    order.push_back("first");
+  };
+  auto second = [&]() -> Routine {
+    co_await platform::NextFrame();
+    order.push_back("second");
+    co_await platform::NextFrame();
+    order.push_back("second");
+  };
+  f.host->StartRoutine(first());
+  f.host->StartRoutine(second());
+  f.world.Frames(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"second", "first", "first", "second"}));
+}
+
+TEST(Routine, StoppingManyWaitsLeavesTheOthersOnTime) {
+  Fixture f;
+  std::vector<platform::RoutineHandle> far;
+  for (int i = 0; i < 300; ++i)
+    far.push_back(f.host->StartRoutine(Steps(&f.stamps, {1000}, false)));
+  std::vector<double> near;
+  f.host->StartRoutine(Steps(&near, {0.1, 0.1}, false));
+  f.host->Invoke("later", 0.3, [&] { near.push_back(-1); });
+  for (auto &h : far) // enough stopped waits to clear out of the clock's queue at once
+    f.host->StopRoutine(h);
+  f.world.RunFor(0.4);
+  EXPECT_EQ(near, (std::vector<double>{0, 0.1, 0.2, -1}));
+  EXPECT_EQ(f.stamps.size(), 300u) << "the stopped routines never went on";
+}
+
 TEST(Routine, AFailingRoutineIsReportedAndEnds) {
   Fixture f;
   auto body = [&]() -> Routine {

@@ -212,4 +212,33 @@ TEST(Reload, DestroysWhatDoesNotSurviveRebuildsAndTellsTheSurvivors) {
   EXPECT_EQ(Count(journal, "menu2.Start"), 1);
 }
 
+// Roots leave the list wherever they stand without disturbing the others' order, and ordering them
+// afterwards still sees only the living ones.
+TEST(Roots, KeepTheirOrderAsOthersGo) {
+  TestWorld world;
+  auto &scene = world.scene();
+  auto names = [&scene] {
+    std::string out;
+    for (const GameObject *r : scene.Roots())
+      out += r->name();
+    return out;
+  };
+  GameObject *roots[5];
+  for (int i = 0; i < 5; ++i)
+    roots[i] = scene.CreateObject(std::string(1, char('A' + i)));
+  platform::Destroy(roots[1]);
+  platform::Destroy(roots[3]);
+  world.Frame();
+  EXPECT_EQ(names(), "ACE");
+  EXPECT_EQ(roots[2]->GetSiblingIndex(), 1);
+  roots[4]->SetAsFirstSibling();
+  scene.CreateObject("F");
+  scene.DestroyImmediate(roots[0]);
+  EXPECT_EQ(names(), "ECF");
+  EXPECT_EQ(scene.Find("C"), roots[2]);
+  roots[2]->SetParent(scene.Find("F"));
+  EXPECT_EQ(names(), "EF");
+  EXPECT_EQ(scene.Find("F/C"), roots[2]);
+}
+
 } // namespace

@@ -116,3 +116,40 @@ TEST(Layout, GridFillsRowsAndFitsItsHeight) {
   UpdateCanvases(ui.world.scene());
   ExpectRect(World(cells[0]), {220, 950, 100, 50}, "from the right");
 }
+
+// Where layout applies is remembered from one update to the next: it follows the scene as groups
+// are shown, changed, disabled and added, and values changed inside a group count every time.
+TEST(Layout, FollowsGroupsShownChangedDisabledAndAdded) {
+  UiWorld ui;
+  auto *holder = UiWorld::Box("Holder", ui.canvas_object, 0, 0, 400, 400);
+  holder->SetActive(false);
+  auto *panel = UiWorld::Box("Panel", holder, 100, 100, 300, 300);
+  RectOf(panel)->set_pivot({0, 1});
+  RectOf(panel)->set_anchoredPosition({100, 400});
+  auto *group = panel->AddComponent<VerticalLayoutGroup>();
+  group->childForceExpandHeight = false;
+  auto *a = Sized(panel, -1, 50);
+  auto *b = Sized(panel, -1, 60);
+  UpdateCanvases(ui.world.scene());
+  holder->SetActive(true);
+  UpdateCanvases(ui.world.scene());
+  ExpectRect(World(b), {100, 290, 300, 60}, "laid out once shown");
+
+  a->preferredHeight = 80;
+  UpdateCanvases(ui.world.scene());
+  ExpectRect(World(b), {100, 260, 300, 60}, "a changed size moves the next");
+
+  group->set_enabled(false);
+  RectOf(b->gameObject())->set_anchoredPosition({0, 0});
+  const Rect placed = World(b);
+  UpdateCanvases(ui.world.scene());
+  ExpectRect(World(b), placed, "a disabled group places nothing");
+
+  auto *other = UiWorld::Box("Other", ui.canvas_object, 500, 0, 200, 400);
+  auto *fitter = other->AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  other->AddComponent<VerticalLayoutGroup>();
+  Sized(other, -1, 70);
+  UpdateCanvases(ui.world.scene());
+  EXPECT_NEAR(RectOf(other)->rect().height, 70, 0.01) << "a group added later is laid out";
+}
