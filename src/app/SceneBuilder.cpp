@@ -2,6 +2,7 @@
 
 #include "app/RoundPlayObjects.h"
 #include "app/ServerLinkObjects.h"
+#include "app/StartUpScene.h"
 #include "platform/render/PlaceholderScene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,7 @@ void BuildScene(platform::Scene &scene) {
 
   // The dialogs draw above everything else of the canvas.
   BuildModalScene(canvas);
+  BuildStartUp(scene, canvas);
 }
 
 } // namespace velmora::app

@@ -138,9 +138,13 @@ TEST(Snapshot, WritesOneFrameWithoutADisplay) {
   ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(s), 320);
   EXPECT_EQ(cairo_image_surface_get_height(s), 180);
+  // The first frame is start-up's: its loading panel darkens the felt all over.
   const auto *px = reinterpret_cast<const uint32_t *>(cairo_image_surface_get_data(s) +
-                                                      90 * cairo_image_surface_get_stride(s));
-  EXPECT_EQ(px[160], platform::render::kFeltColor);
+                                                      10 * cairo_image_surface_get_stride(s));
+  EXPECT_NE(px[10], platform::render::kFeltColor);
+  const uint32_t green = (px[10] >> 8) & 0xFF, felt_green = (platform::render::kFeltColor >> 8) & 0xFF;
+  EXPECT_GT(green, 0u);
+  EXPECT_LT(green, felt_green / 2);
   cairo_surface_destroy(s);
 }
 

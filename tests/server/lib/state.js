@@ -18,6 +18,8 @@ class State {
     this.scripts = new Map(); // event -> answers still to give, in order
     this.held = []; // { event, args, answer } commands waiting for the test's release
     this.roundResults = null; // { when: "before" | "after" | "never", d } after "roll-dice"
+    this.accounts = []; // { username, password, profile, tokens } (lib/accounts.js)
+    this.signInRefusals = []; // how the next sign-ins are refused, in turn
   }
 
   // The next scripted answer of a command, or undefined once its script has run out.
