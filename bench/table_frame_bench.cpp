@@ -21,6 +21,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UIObject.h"
 #include "round/DiceManager.h"
+#include "round/GameManager.h"
 #include "support/TestWorld.h"
 #include "table/InGame_PlayerStatistics.h"
 #include "table/UIManager.h"
@@ -31,11 +32,17 @@ using Clock = std::chrono::steady_clock;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// The practice table "Money" with a stake on every spot of the layout and the puck on 6.
+// The practice table "Money" with a stake on every spot of the layout and the puck on 6. Start-up's
+// manager goes before it starts, as after a sign-in; the practice round is entered as it would enter it.
 std::unique_ptr<TestWorld> TableInFullSwing() {
   auto world = std::make_unique<TestWorld>(velmora::app::BuildScene);
+  if (platform::GameObject *startUp = world->scene().Find("AppManager"))
+    world->scene().DestroyImmediate(startUp);
+  if (platform::GameObject *loading = world->scene().Find("Canvas")->FindChild("LoadingPanel"))
+    loading->SetActive(false);
   world->Frame();
   UIManager::ins->PlayTableDirectlyGuest(1);
+  GameManager::ins->EnterGame(UserStatus::Guest);
   world->Frames(3);
   UIManager::ins->GameStatistic->SetBankroll(1e6f);
   BettingRules::ins->SetPuckToggle(6, true, true);

@@ -8,7 +8,6 @@
 
 #include "app/QuietAlsa.h"
 #include "app/SceneBuilder.h"
-#include "app/TableScreen.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
@@ -163,10 +162,7 @@ int Run(const std::vector<std::string> &args) {
     platform::ui::EventSystem event_system(engine, scene);
 
     if (code == 0) {
-      scene.SetBuilder([](platform::Scene &s) {
-        BuildScene(s);
-        SitAtPracticeTableOnStart(s);
-      });
+      scene.SetBuilder(BuildScene);
       scene.Build();
       const long limit = options.frames.value_or(options.snapshot ? 1 : -1);
       const auto frame_time = std::chrono::microseconds(16'667);

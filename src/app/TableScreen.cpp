@@ -347,9 +347,6 @@ void BuildPanels(TableScreen &screen, platform::GameObject *root) {
   hub->DontShowNotifyPanelToggle = dontShow->AddComponent<ui::Toggle>();
   hub->NotifyPanel->SetActive(false);
 
-  hub->MenuScreenPanel = Fill(root, "MenuScreenPanel");
-  hub->LoginScreen = Fill(root, "LoginScreen");
-  hub->LoginScreen->SetActive(false);
   hub->LoadingScreen = Fill(root, "LoadingScreen");
   Backdrop(hub->LoadingScreen, ui::Color(0.02f, 0.05f, 0.04f, 0.96f));
   Lettering(hub->LoadingScreen, "Loading", "Loading the table", 0, 0, kWidth, kHeight, 36);
@@ -389,20 +386,15 @@ Tables Traditional(const std::string &name, const std::string &id) {
 
 } // namespace
 
-namespace {
-
-class PracticeTableStart : public platform::Component {
-public:
-  void Start() override {
-    if (UIManager::ins != nullptr && !UIManager::ins->CurrentTableDetail)
-      UIManager::ins->PlayTableDirectlyGuest(1);
+void ConnectTableToMenu(const TableScreen &screen, platform::GameObject *canvas) {
+  UIManager *hub = screen.hub;
+  if (platform::GameObject *menu = canvas->FindChild("Menu")) {
+    platform::GameObject *felt = Fill(menu, "MenuFelt");
+    felt->SetAsFirstSibling();
+    felt->AddComponent<ui::Image>()->sprite = "felt";
+    hub->MenuScreenPanel = menu;
   }
-};
-
-} // namespace
-
-void SitAtPracticeTableOnStart(platform::Scene &scene) {
-  scene.CreateObject("PracticeTableStart")->AddComponent<PracticeTableStart>();
+  hub->LoginScreen = canvas->FindChild("SignIn");
 }
 
 std::vector<Tables> PracticeTables() {

@@ -51,7 +51,9 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
 // The practice tables of the lobby's cards: "Bubble", "Money" and "Strips".
 std::vector<Tables> PracticeTables();
 
-// Until the lobby is built, the game sits down at the practice table "Money" when the scene starts.
-void SitAtPracticeTableOnStart(platform::Scene &scene);
+// The table screen sits beneath the menu: the menu root (start-up's "Menu") becomes the hub's lobby
+// panel, on a felt of its own that hides the table while the player is in the menu, and the sign-in
+// card's holder its sign-in screen.
+void ConnectTableToMenu(const TableScreen &screen, platform::GameObject *canvas);
 
 } // namespace velmora::app

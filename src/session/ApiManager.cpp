@@ -48,10 +48,12 @@ std::string TextOf(ApiResponse outcome, const HttpResponse &r) {
   return "";
 }
 
-ApiManager::Report Finishing(ApiManager::OnFinishCallback done) {
-  return [done = std::move(done)](ApiResponse outcome, const HttpResponse &r) {
-    if (done)
-      done(outcome, TextOf(outcome, r), ApiReply{r.status, r.body});
+// The callback stays in its request's routine and the report points at it: GCC 12 destroys the
+// temporaries of a co_await expression twice, so nothing owning may be captured in one.
+ApiManager::Report Finishing(const ApiManager::OnFinishCallback *done) {
+  return [done](ApiResponse outcome, const HttpResponse &r) {
+    if (*done)
+      (*done)(outcome, TextOf(outcome, r), ApiReply{r.status, r.body});
   };
 }
 
@@ -118,7 +120,7 @@ platform::Routine ApiManager::RequestGetApi(std::string ApiLink, OnFinishCallbac
     request.Header("Authorization", "Bearer " + SessionTokenText());
   else
     request.Header("Content-Type", "application/json");
-  co_await Transfer(std::move(request), sendOnlyTimeOuts, Finishing(std::move(OnFinish)));
+  co_await Transfer(std::move(request), sendOnlyTimeOuts, Finishing(&OnFinish));
 }
 
 platform::Routine ApiManager::RequestPostApi(std::string ApiLink, std::string JsonData,
@@ -128,7 +130,7 @@ platform::Routine ApiManager::RequestPostApi(std::string ApiLink, std::string Js
   request.url = std::move(ApiLink);
   request.Json(std::move(JsonData));
   request.Header("Authorization", "Bearer " + (AuthToken == SessionToken ? SessionTokenText() : AuthToken));
-  co_await Transfer(std::move(request), SendOnlyTimeOuts, Finishing(std::move(OnFinish)));
+  co_await Transfer(std::move(request), SendOnlyTimeOuts, Finishing(&OnFinish));
 }
 
 platform::Routine ApiManager::RequestDelApi(std::string ApiLink, OnFinishCallback OnFinish) {
@@ -136,7 +138,7 @@ platform::Routine ApiManager::RequestDelApi(std::string ApiLink, OnFinishCallbac
   request.method = HttpMethod::Delete;
   request.url = std::move(ApiLink);
   request.Header("Authorization", "Bearer " + SessionTokenText());
-  co_await Transfer(std::move(request), SendOnlyTimeOuts, Finishing(std::move(OnFinish)));
+  co_await Transfer(std::move(request), SendOnlyTimeOuts, Finishing(&OnFinish));
 }
 
 platform::Routine ApiManager::RequestLoginApi(std::string ApiLink, std::string Password, std::string Username,
@@ -148,10 +150,9 @@ platform::Routine ApiManager::RequestLoginApi(std::string ApiLink, std::string P
                 {WebServicesKeys::password, Password},
                 {WebServicesKeys::version, TSocketManager::ins ? TSocketManager::ins->VersionName : ""},
                 {WebServicesKeys::device, "android"}});
-  co_await Transfer(std::move(request), SendOnlyTimeOuts,
-                    [done = std::move(OnFinish)](ApiResponse outcome, const HttpResponse &r) {
-                      if (done)
-                        done(outcome, TextOf(outcome, r),
-                             outcome == ApiResponse::ConnectionError ? r.body : "");
-                    });
+  const OnLoginCallback *done = &OnFinish;
+  co_await Transfer(std::move(request), SendOnlyTimeOuts, [done](ApiResponse outcome, const HttpResponse &r) {
+    if (*done)
+      (*done)(outcome, TextOf(outcome, r), outcome == ApiResponse::ConnectionError ? r.body : "");
+  });
 }

@@ -13,6 +13,7 @@
 #include "platform/net/Socket.h"
 #include "platform/scene/Component.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/RemoteSettings.h"
 #include "session/BetData.h"
 #include "session/Root.h"
 #include "session/SocketEvent.h"
@@ -68,6 +69,8 @@ public:
   std::function<void()> OnFailureFirst;
   SocketChangedEvent SocketChanged;
   InternetConnectionChangedEvent InternetConnectionChanged;
+  // The remote settings, fetched at most once per process by start-up (which makes them).
+  std::unique_ptr<platform::services::RemoteSettings> RemoteConfig;
 
 private:
   void SocketConnected();

@@ -146,6 +146,12 @@ void ShowBuyFiveAndNine(bool shown) {
   }
 }
 
+// The player's kind goes to round play through start-up's manager.
+void EnterRoundPlay(bool guest, bool admin, bool group, bool lbw) {
+  if (AppManager::ins != nullptr)
+    AppManager::ins->SetAppInGame(guest, admin, group, nullptr, lbw);
+}
+
 std::string Pays(int amount, const char *suffix) { return "Pays " + std::to_string(amount) + suffix; }
 
 } // namespace
@@ -181,7 +187,7 @@ void GameTable_SetUI::Table_Private_SetUI(bool guest, bool crapless,
   const Tables R = *record;
   if (BroadcastingPanel::Instance != nullptr)
     Show(BroadcastingPanel::Instance, false);
-  platform::services::Analytics::DesignEvent("User Joined Table", 100);
+  platform::services::Analytics::NewDesignEvent("User Joined Table", 100);
   SetGameStats(guest);
   SetVerticalTab(true);
   if (crapless)
@@ -219,7 +225,7 @@ void GameTable_SetUI::Table_Private_SetUI(bool guest, bool crapless,
   if (UIManager *hub = Hub(); hub != nullptr && hub->RankTab_Core_ != nullptr)
     hub->RankTab_Core_->Started({}, net);
   SetFooterToggles();
-  AppManager::EnterTable(guest, true, false, nullptr, true);
+  EnterRoundPlay(guest, true, false, true);
 }
 
 void GameTable_SetUI::Table_Group_SetUI(bool isAdmin, bool crapless,
@@ -227,7 +233,7 @@ void GameTable_SetUI::Table_Group_SetUI(bool isAdmin, bool crapless,
   if (Record() == nullptr)
     return;
   const Tables R = *Record();
-  platform::services::Analytics::DesignEvent("User Joined Table", 100);
+  platform::services::Analytics::NewDesignEvent("User Joined Table", 100);
   SetGameStats(false);
   SetVerticalTab(false);
   if (crapless)
@@ -284,7 +290,7 @@ void GameTable_SetUI::Table_Group_SetUI(bool isAdmin, bool crapless,
     GameManager::ins->IsAdminOnline = adminFound;
   SetFooterToggles();
   const bool fewRolls = Hub()->RollsTab_Core_ != nullptr && Hub()->RollsTab_Core_->Get_TotalRows() <= 10;
-  AppManager::EnterTable(false, isAdmin, true, nullptr, answer.lbw || fewRolls);
+  EnterRoundPlay(false, isAdmin, true, answer.lbw || fewRolls);
   if (UIManager *hub = Hub(); hub != nullptr && hub->GameChat != nullptr)
     hub->GameChat->JoinServer(static_cast<int>(players.size()));
   if (TSocketManager::ins != nullptr)

@@ -1,6 +1,8 @@
 #include "table/UIManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -170,7 +172,14 @@ void UIManager::PlayTableDirectlyGuest(int index) {
 void UIManager::OpenURLDirectly(const std::string &url) {
   if (url.empty())
     return;
-  platform::services::WebPages::Open(platform::services::WebPages::WithScheme(url));
+  // A link named without its scheme is a web address; the scheme is matched in any letter case.
+  const auto startsWith = [&url](std::string_view scheme) {
+    return url.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  };
+  const bool web = startsWith("http://") || startsWith("https://");
+  platform::services::WebPages::Open(web ? url : "https://" + url);
 }
 
 void UIManager::GoToVideo(int index) {

@@ -235,6 +235,7 @@ TEST_F(ServerLinkIntegration, MyBetsCarriesTheBoardsWorkingSpotsAsTheServerReads
 
 TEST_F(ServerLinkIntegration, RestCallsArriveWithTheirHeadersAndBodies) {
   rig.manager->PlayerDetailObj = ServerLinkRig::Session(kToken);
+  server.AddAccount("ann", "p&ss word");
   auto *host = world.scene().CreateObject("Caller")->AddComponent<platform::Component>();
   std::vector<std::string> outcomes;
   auto finish = [&](ApiResponse r, const std::string &text, const ApiReply &reply) {
@@ -256,7 +257,11 @@ TEST_F(ServerLinkIntegration, RestCallsArriveWithTheirHeadersAndBodies) {
   host->StartRoutine(rig.api->RequestDelApi(Links::DeleteTable("T/1"), finish));
   ASSERT_TRUE(Until([&] { return outcomes.size() == 5; }));
 
-  EXPECT_EQ(outcomes[0], R"(6 {"success":"true","screen_name":"ann","token":"token-ann"})");
+  ASSERT_EQ(outcomes[0].rfind("6 ", 0), 0u) << outcomes[0];
+  const json signedIn = json::parse(outcomes[0].substr(2));
+  EXPECT_EQ(signedIn["success"], true);
+  EXPECT_EQ(signedIn["screen_name"], "ann");
+  EXPECT_EQ(signedIn["token"], server.TokensOf("ann").at(0));
   EXPECT_EQ(outcomes[1], R"(6 200 {"success":true,"TableList":[]})");
   EXPECT_EQ(outcomes[4], R"(6 200 {"success":true})");
 

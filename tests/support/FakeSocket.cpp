@@ -28,8 +28,10 @@ FakeSocket::Factory::~Factory() {
 
 FakeSocket::FakeSocket(std::string address, platform::net::SocketOptions options)
     : address_(std::move(address)), options_(std::move(options)), factory_(installed_) {
-  if (factory_)
+  if (factory_) {
     factory_->made_.push_back(this);
+    ++factory_->created_;
+  }
   if (options_.auto_connect)
     Open();
 }

@@ -36,12 +36,16 @@ public:
     ~Factory();
     Factory(const Factory &) = delete;
     Factory &operator=(const Factory &) = delete;
+    // The sockets still alive, oldest first.
     const std::vector<FakeSocket *> &made() const { return made_; }
     FakeSocket &last() { return *made_.back(); }
+    // Every socket made, also those destroyed since (a new connection replaces the old socket).
+    int created() const { return created_; }
 
   private:
     friend class FakeSocket;
     std::vector<FakeSocket *> made_;
+    int created_ = 0;
   };
 
   platform::net::SocketState state() const override { return state_; }

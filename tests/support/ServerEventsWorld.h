@@ -89,6 +89,8 @@ struct RecordingChat : InGame_Chat_Controller {
 
 struct RecordingAppManager : AppManager {
   Calls *calls = nullptr;
+  // Records sign-outs only: no start-up runs in this world.
+  void Start() override {}
   void DisconnectUser(bool deletePref) override {
     calls->push_back("app.DisconnectUser(" + Flag(deletePref) + ")");
   }

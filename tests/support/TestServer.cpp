@@ -1,5 +1,7 @@
 #include "support/TestServer.h"
 
+#include "platform/net/UrlBuilder.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -228,6 +230,11 @@ int TestServer::Emit(const std::string &token, const std::string &event, nlohman
 nlohmann::json TestServer::Received(const std::string &token) { return Query("received?token=" + token); }
 
 int TestServer::Connections(const std::string &token) { return Query("connections?token=" + token)["count"]; }
+
+std::vector<std::string> TestServer::TokensOf(const std::string &username) {
+  return Query("account?username=" + platform::net::PercentEncode(username))["tokens"]
+      .get<std::vector<std::string>>();
+}
 
 RefusingPort::RefusingPort() {
   fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

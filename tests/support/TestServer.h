@@ -8,6 +8,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,22 @@ public:
     Control("rest", {{"method", method}, {"path", path}, {"status", status}, {"body", std::move(body)}});
   }
   nlohmann::json RestReceived() { return Query("rest-received"); }
+
+  // Accounts of "auth/login": a sign-in with this user name (any letter case) and password answers
+  // the profile (screen_name defaults to the user name) with a fresh token the socket accepts.
+  void AddAccount(const std::string &username, const std::string &password,
+                  nlohmann::json profile = nlohmann::json::object()) {
+    Control("account", {{"username", username}, {"password", password}, {"profile", std::move(profile)}});
+  }
+  // The tokens the account's sign-ins were given, oldest first.
+  std::vector<std::string> TokensOf(const std::string &username);
+  // New connections with the token are refused from now on ("unknown token").
+  void Expire(const std::string &token) { Control("expire", {{"token", token}}); }
+  // The next sign-ins are answered in turn: "password", "version", "profile", "401", "403",
+  // "403-empty" (refusals, see tests/server/lib/accounts.js) or "accept".
+  void RefuseSignIns(const std::vector<std::string> &answers) {
+    Control("sign-in-refusals", {{"answers", answers}});
+  }
 
   // Ends the server at once (SIGKILL), as a crash would.
   void Kill();

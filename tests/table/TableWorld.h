@@ -219,6 +219,16 @@ struct RecHistoryBets : InGame_DisplayHistory_Bets, Recording {
   void GetAllBets() override { Add("history.GetAllBets"); }
 };
 
+struct RecAnalytics final : platform::services::AnalyticsBackend {
+  void Initialize() override {}
+  void SetCustomUserId(const std::string &) override {}
+  void NewDesignEvent(const std::string &event) override { calls->push_back("analytics(" + event + ")"); }
+  void NewDesignEventWithValue(const std::string &event, float value) override {
+    calls->push_back("analytics(" + event + "," + std::to_string(static_cast<int>(value)) + ")");
+  }
+  Calls *calls = nullptr;
+};
+
 // The sounds played, by clip name, in `played`.
 struct RecSounds : SoundManager {
   void playForOneShot(const Clip &clip, float) override { played->push_back(clip ? clip->name() : ""); }
@@ -230,15 +240,16 @@ public:
   explicit TableWorld(bool record = true) {
     platform::ui::Screen::SetSize(1920, 1080);
     events = std::make_unique<platform::ui::EventSystem>(world.engine(), world.scene());
-    world.Frame();
     if (record)
       Record();
-    platform::services::Analytics::SetBackend([this](const std::string &name, float value) {
-      calls.push_back("analytics(" + name + "," + std::to_string(static_cast<int>(value)) + ")");
-    });
+    world.Frame();
+    calls.clear();
+    auto analytics = std::make_unique<RecAnalytics>();
+    analytics->calls = &calls;
+    platform::services::Analytics::UseBackend(std::move(analytics));
   }
   ~TableWorld() {
-    platform::services::Analytics::SetBackend(nullptr);
+    platform::services::Analytics::UseBackend(nullptr);
     for (const auto &error : world.Errors())
       ADD_FAILURE() << "logged: " << error;
   }
@@ -280,13 +291,21 @@ public:
     return t;
   }
 
+  // The player has signed in and the join flow has left the menu.
+  void LeaveTheMenu() {
+    for (platform::GameObject *panel : {hub()->MenuScreenPanel, hub()->LoginScreen})
+      if (panel != nullptr)
+        panel->SetActive(false);
+  }
   void SitPractice(const Tables &record, bool crapless = false) {
+    LeaveTheMenu();
     Tables table = record;
     table.crapless = crapless;
     UIMFTable::SetTableValueFromDB(table, table.id, false, true, false);
     Settle();
   }
   void SitPrivate(const Tables &record, const Velmora::Type::TableJoinAck *answer, bool crapless = false) {
+    LeaveTheMenu();
     hub()->CurrentTableDetail = record;
     hub()->CurrentTableDetail->adminJoined = true;
     GameTable_SetUI::Table_Private_SetUI(false, crapless, answer, 0);
@@ -294,6 +313,7 @@ public:
   }
   void SitGroup(const Tables &record, const Velmora::Type::TableJoinAck &answer, bool admin,
                 bool crapless = false) {
+    LeaveTheMenu();
     hub()->CurrentTableDetail = record;
     GameTable_SetUI::Table_Group_SetUI(admin, crapless, answer, 0);
     Settle();
@@ -342,8 +362,15 @@ private:
     return recorder;
   }
 
+  // Before the first frame, so that start-up's own manager never starts: the world is a signed-in
+  // player's.
   void Record() {
     UIManager *h = hub();
+    if (platform::GameObject *startUp = world.scene().Find("AppManager"))
+      world.scene().DestroyImmediate(startUp);
+    if (platform::GameObject *canvas = world.scene().Find("Canvas"))
+      if (platform::GameObject *loading = canvas->FindChild("LoadingPanel"))
+        loading->SetActive(false);
     platform::GameObject *object = world.scene().CreateObject("Recorders");
     Recorder<RecApp>(object);
     h->HeaderButtons = Recorder<RecHeader>(object);
@@ -391,8 +418,6 @@ private:
     sound->played = &sounds;
     platform::ClaimInstance(SoundManager::instance, static_cast<SoundManager *>(sound),
                             platform::InstancePolicy::LastWins);
-    world.Frame();
-    calls.clear();
   }
 
 public:

@@ -165,10 +165,13 @@ TEST(MenuLinks, DeletingTheAccountOpensTheSitesSignInPage) {
   platform::Settings::SetCurrent(
       platform::Settings::FromLayers({nlohmann::json{{"sites", {{"product", "https://velmora.example/"}}}}}));
   std::vector<std::string> opened;
-  platform::services::WebPages::SetBackend([&](const std::string &url) { opened.push_back(url); });
+  platform::services::WebPages::SetOpener([&](const std::string &url) {
+    opened.push_back(url);
+    return true;
+  });
   UIMFMenu::DeleteThisAccPressed();
   EXPECT_EQ(opened, (std::vector<std::string>{"https://velmora.example/?showlogin"}));
-  platform::services::WebPages::SetBackend(nullptr);
+  platform::services::WebPages::SetOpener(nullptr);
   platform::Settings::SetCurrent(saved);
 }
 

@@ -35,7 +35,8 @@ RemoteSettings::RemoteSettings(net::HttpClient &http, Options options)
     : http_(http), options_(std::move(options)) {}
 
 RemoteSettings::~RemoteSettings() {
-  if (pending_ != 0)
+  // A client that is no longer the application's may already be gone; it calls back no one then.
+  if (pending_ != 0 && net::HttpClient::Current() == &http_)
     http_.Cancel(pending_);
 }
 

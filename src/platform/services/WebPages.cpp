@@ -2,9 +2,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -13,101 +15,74 @@ extern char **environ;
 namespace platform::services {
 namespace {
 
-std::function<void(const std::string &)> &Backend() {
-  static std::function<void(const std::string &)> backend;
-  return backend;
+WebPages::Opener &CurrentOpener() {
+  static WebPages::Opener opener;
+  return opener;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size())
-    return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-      return false;
-  return true;
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
 }
 
-// The length of the scheme and "://" the link starts with, 0 when it starts with neither web scheme.
-std::size_t WebSchemeLength(std::string_view url) {
-  if (StartsWithNoCase(url, "http://"))
-    return 7;
-  if (StartsWithNoCase(url, "https://"))
-    return 8;
-  return 0;
+// Browsers started earlier that have ended; collected so that none stays a zombie for long.
+std::vector<pid_t> &Started() {
+  static std::vector<pid_t> pids;
+  return pids;
 }
 
-void OpenInBrowser(const std::string &url) {
-  // xdg-open gets the link as its one argument; a link that begins with "-" cannot be an option
-  // because every link here begins with its scheme.
-  char program[] = "xdg-open";
-  std::string arg = url;
-  char *argv[] = {program, arg.data(), nullptr};
+void CollectEnded() {
+  auto &pids = Started();
+  pids.erase(std::remove_if(pids.begin(), pids.end(),
+                            [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; }),
+             pids.end());
+}
+
+bool SpawnXdgOpen(const std::string &url) {
+  CollectEnded();
+  std::string program = "xdg-open";
+  std::string address = url;
+  char *argv[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-    Debug::LogWarning("Web page: cannot start xdg-open");
-    return;
+  const int error = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    Debug::LogWarning(std::string("Web page not opened: xdg-open could not start (") + std::strerror(error) +
+                      ")");
+    return false;
   }
-  // xdg-open hands the link on and ends; it is reaped at once so no zombie is left.
-  int status = 0;
-  waitpid(pid, &status, 0);
+  Started().push_back(pid);
+  return true;
 }
 
 } // namespace
 
-std::string WebPages::WithScheme(std::string_view url) {
-  if (url.empty())
-    return {};
-  if (WebSchemeLength(url) > 0)
-    return std::string(url);
-  return "https://" + std::string(url);
-}
-
-bool WebPages::IsWebLink(std::string_view url) {
-  const std::size_t scheme = WebSchemeLength(url);
-  if (scheme == 0)
-    return false;
-  const std::string_view rest = url.substr(scheme);
-  const std::size_t end = rest.find_first_of("/?#");
-  std::string_view authority = rest.substr(0, end);
-  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
-    authority = authority.substr(at + 1);
-  const std::size_t colon = authority.find(':');
-  const std::string_view host = authority.substr(0, colon);
-  if (host.empty())
-    return false;
-  for (char c : host)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
-      return false;
-  if (colon != std::string_view::npos) {
-    const std::string_view port = authority.substr(colon + 1);
-    if (port.empty() || port.size() > 5)
-      return false;
-    for (char c : port)
-      if (!std::isdigit(static_cast<unsigned char>(c)))
-        return false;
-  }
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
-      return false; // no blanks or control characters in a link
-  return true;
-}
-
-bool WebPages::Open(std::string_view url) {
-  if (!IsWebLink(url)) {
-    if (!url.empty())
-      Debug::LogWarning("Web page: not an http or https link with a host; not opened");
-    return false;
-  }
-  const std::string link(url);
-  if (auto &backend = Backend())
-    backend(link);
+bool WebPages::IsOpenable(std::string_view url) {
+  std::size_t host = 0;
+  if (StartsWithNoCase(url, "https://"))
+    host = 8;
+  else if (StartsWithNoCase(url, "http://"))
+    host = 7;
   else
-    OpenInBrowser(link);
-  return true;
+    return false;
+  if (url.size() == host || url[host] == '/')
+    return false;
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b <= 0x20 || b == 0x7F;
+  });
 }
 
-void WebPages::SetBackend(std::function<void(const std::string &)> backend) {
-  Backend() = std::move(backend);
+bool WebPages::Open(const std::string &url) {
+  if (!IsOpenable(url)) {
+    Debug::LogWarning("Web page not opened: only http and https addresses are opened");
+    return false;
+  }
+  if (const Opener &opener = CurrentOpener())
+    return opener(url);
+  return SpawnXdgOpen(url);
 }
+
+void WebPages::SetOpener(Opener opener) { CurrentOpener() = std::move(opener); }
 
 } // namespace platform::services

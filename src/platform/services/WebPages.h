@@ -1,8 +1,7 @@
 #pragma once
-// Opens web pages in the desktop's browser. Only http and https links that name a host are opened,
-// whatever their letter case; anything else (a file, a command, a link without a host) is refused, so a
-// link from a table record can never start something else. The real opener runs xdg-open with the
-// link as its one argument (no shell); tests set a backend that records.
+// Opens web pages in the desktop's browser. Only http and https addresses are opened, and only as
+// one argument of `xdg-open`, started without a shell, so an address can neither run a command nor
+// pass the opener an option. Tests put an opener of their own in its place.
 
 #include <functional>
 #include <string>
@@ -14,15 +13,14 @@ class WebPages {
 public:
   WebPages() = delete;
 
-  // The link with "https://" in front when it names no scheme; empty for an empty link.
-  static std::string WithScheme(std::string_view url);
-  // An http or https link (scheme in any case) with a host name and, when it names one, a port of digits.
-  static bool IsWebLink(std::string_view url);
-  // Opens the link when it is a web link; answers whether it was handed to the browser.
-  static bool Open(std::string_view url);
+  // An http or https address with a host and no spaces or control characters.
+  static bool IsOpenable(std::string_view url);
+  // False when the address is refused or the browser could not be started.
+  static bool Open(const std::string &url);
 
-  // Replaces the browser (tests); an empty function restores it.
-  static void SetBackend(std::function<void(const std::string &url)> backend);
+  using Opener = std::function<bool(const std::string &url)>;
+  // Replaces xdg-open (tests); an empty function restores it. Refused addresses never reach it.
+  static void SetOpener(Opener opener);
 };
 
 } // namespace platform::services

@@ -81,7 +81,8 @@ void InputField::SetText(const std::string &text, bool notify) {
   const std::string old = text_;
   text_.clear();
   caret_ = 0;
-  Insert(text);
+  // `text` may be this field's own text, which was just emptied.
+  Insert(&text == &text_ ? old : text);
   UpdateLabel();
   if (notify && text_ != old)
     onValueChanged.Invoke(text_);

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/SecureStorage.h"
+#include "support/SecretTool.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ using platform::SecureStorage;
 
 // Tests run in parallel against one keyring: each uses keys of its own.
 std::string UniqueKey(const std::string &name) { return name + "-test-" + std::to_string(::getpid()); }
-
-// What the Secret Service itself holds under `key`, read with the command-line tool.
-std::string SecretToolLookup(const std::string &key) {
-  std::string out;
-  FILE *p = ::popen(("secret-tool lookup key '" + key + "' 2>/dev/null").c_str(), "r");
-  if (p == nullptr)
-    return out;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, p) != nullptr)
-    out += buffer;
-  ::pclose(p);
-  return out;
-}
 
 class FailingBackend final : public platform::SecretBackend {
 public:

@@ -211,6 +211,14 @@ TEST(InputField, LimitContentTypeAndClipboard) {
     f.field->contentType = InputField::ContentType::Password;
     f.field->set_text("secret");
     EXPECT_EQ(f.label->text, "******");
+    // Set again from its own text after the content type changed (a password shown in clear).
+    f.field->contentType = InputField::ContentType::Standard;
+    f.field->SetTextWithoutNotify(f.field->text());
+    EXPECT_EQ(f.label->text, "secret");
+    f.field->contentType = InputField::ContentType::Password;
+    f.field->set_text(f.field->text());
+    EXPECT_EQ(f.label->text, "******");
+    EXPECT_EQ(f.field->text(), "secret");
     Clipboard::set_text("before");
     f.ui.Click(200, 120);
     f.Key(SDLK_c, platform::render::InputEvent::ModCtrl);

@@ -29,9 +29,11 @@
 //   GET  /control/rest-received                         every REST request: [{method, path, url,
 //                                                       headers, body, form}]
 //   POST /control/reset                                 forget tokens, replies and records
+// and the accounts' routes of lib/accounts.js.
 "use strict";
 
 const express = require("express");
+const { accountControlRoutes } = require("./accounts");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -145,6 +147,8 @@ function controlRoutes(state) {
   r.get("/rest-received", (req, res) => {
     res.json(state.rest);
   });
+
+  accountControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

@@ -1,7 +1,7 @@
 // The game server's REST routes the client calls, at the root of the server (the tests use the
 // server's own address as the REST base):
 //
-//   POST   /auth/login              form: username, password, version, device
+//   POST   /auth/login              form: username, password, version, device (lib/accounts.js)
 //   GET    /tables/<kind>           a table list: {success, TableList}
 //   GET    /tables/table/<id>       one table with its players
 //   POST   /tables                  create a table (JSON)
@@ -15,13 +15,11 @@
 "use strict";
 
 const express = require("express");
+const { signIn } = require("./accounts");
 
-function defaultAnswer(req) {
+function defaultAnswer(state, req) {
   const p = req.path;
-  if (req.method === "POST" && p === "/auth/login") {
-    const name = (req.body && req.body.username) || "";
-    return { status: 200, body: { success: "true", screen_name: name, token: `token-${name}` } };
-  }
+  if (req.method === "POST" && p === "/auth/login") return signIn(state, req.body || {});
   if (req.method === "GET" && /^\/tables\/table\/[^/]+$/.test(p)) {
     const id = decodeURIComponent(p.split("/")[3]);
     return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };
@@ -45,7 +43,7 @@ function gameRoutes(state) {
       form = Object.fromEntries(new URLSearchParams(body));
     state.rest.push({ method: req.method, path: req.path, url: req.originalUrl, headers: req.headers, body, form });
     const scripted = state.restAnswers.get(`${req.method} ${req.path}`);
-    const answer = scripted || defaultAnswer({ method: req.method, path: req.path, body: form });
+    const answer = scripted || defaultAnswer(state, { method: req.method, path: req.path, body: form });
     if (!answer) return res.status(404).json({ success: false, message: "no such route" });
     if (typeof answer.body === "string") res.status(answer.status).type("text/plain").send(answer.body);
     else res.status(answer.status).json(answer.body);
