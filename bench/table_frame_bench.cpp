@@ -88,6 +88,21 @@ double MeanDraw(TestWorld &world, platform::render::FrameBuffer &frame, int draw
   return Micros(Clock::now() - t0) / draws;
 }
 
+// The felt alone drawn whole at 1280 x 720, in microseconds.
+double FeltDraw(platform::render::FrameBuffer &frame) {
+  auto world = FeltOnly();
+  platform::ui::Screen::SetSize(1280, 720);
+  MeanDraw(*world, frame, 3);
+  return MeanDraw(*world, frame, 50);
+}
+
+void ReportDraw(benchmark::State &state, double draw, double felt) {
+  state.counters["draw_ms"] = draw / 1000;
+  state.counters["felt_ms"] = felt / 1000;
+  state.counters["ratio"] = felt > 0 ? draw / felt : 0;
+  state.counters["goal_ms"] = 4;
+}
+
 void BM_TableFrame(benchmark::State &state) {
   const double felt = [] {
     auto world = FeltOnly();
@@ -108,14 +123,8 @@ void BM_TableFrame(benchmark::State &state) {
 }
 
 void BM_TableDraw1280x720(benchmark::State &state) {
-  platform::ui::Screen::SetSize(1280, 720);
   platform::render::FrameBuffer frame(1280, 720);
-  const double felt = [&] {
-    auto world = FeltOnly();
-    platform::ui::Screen::SetSize(1280, 720);
-    MeanDraw(*world, frame, 3);
-    return MeanDraw(*world, frame, 50);
-  }();
+  const double felt = FeltDraw(frame);
   auto world = TableInFullSwing();
   platform::ui::Screen::SetSize(1280, 720);
   platform::render::UIRenderer renderer;
@@ -127,24 +136,14 @@ void BM_TableDraw1280x720(benchmark::State &state) {
     renderer.Draw(world->scene(), frame);
     spent += Clock::now() - t0;
   }
-  const double draw = Micros(spent) / static_cast<double>(state.iterations());
-  state.counters["draw_ms"] = draw / 1000;
-  state.counters["felt_ms"] = felt / 1000;
-  state.counters["ratio"] = felt > 0 ? draw / felt : 0;
-  state.counters["goal_ms"] = 4;
+  ReportDraw(state, Micros(spent) / static_cast<double>(state.iterations()), felt);
 }
 
 // The retained renderer at work: a stake changes on one spot each frame, as the player's clicks change
 // it, and only its pixels are painted again.
 void BM_TableKeptUpToDate1280x720(benchmark::State &state) {
-  platform::ui::Screen::SetSize(1280, 720);
   platform::render::FrameBuffer frame(1280, 720);
-  const double felt = [&] {
-    auto world = FeltOnly();
-    platform::ui::Screen::SetSize(1280, 720);
-    MeanDraw(*world, frame, 3);
-    return MeanDraw(*world, frame, 50);
-  }();
+  const double felt = FeltDraw(frame);
   auto world = TableInFullSwing();
   platform::ui::Screen::SetSize(1280, 720);
   platform::render::UIRenderer renderer;
@@ -161,11 +160,7 @@ void BM_TableKeptUpToDate1280x720(benchmark::State &state) {
     benchmark::DoNotOptimize(renderer.Render(world->scene(), frame, 0xFF000000));
     spent += Clock::now() - t0;
   }
-  const double draw = Micros(spent) / static_cast<double>(state.iterations());
-  state.counters["draw_ms"] = draw / 1000;
-  state.counters["felt_ms"] = felt / 1000;
-  state.counters["ratio"] = felt > 0 ? draw / felt : 0;
-  state.counters["goal_ms"] = 4;
+  ReportDraw(state, Micros(spent) / static_cast<double>(state.iterations()), felt);
 }
 
 } // namespace
