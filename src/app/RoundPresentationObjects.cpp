@@ -26,12 +26,13 @@ using namespace platform::ui;
 namespace velmora::app {
 namespace {
 
-constexpr float kDie = 96;         // a die, on the strip and in flight
-constexpr float kStripW = 470, kStripH = 132;
+constexpr float kDie = 96; // a die, on the strip and in flight
+constexpr float kStripW = 540, kStripH = 132;
 constexpr float kEffectChip = 72;
 
 // A rect of that size whose centre sits at (x, y) from the parent's anchor point.
-GameObject *Placed(const std::string &name, GameObject *parent, Vector2 anchor, float x, float y, float w, float h) {
+GameObject *Placed(const std::string &name, GameObject *parent, Vector2 anchor, float x, float y, float w,
+                   float h) {
   auto *object = CreateUIObject(name, parent);
   auto *rt = RectOf(object);
   rt->set_anchorMin(anchor);
@@ -78,6 +79,7 @@ InGame_DiceRolling_AnimationController *BuildDiceView(GameObject *diceArea) {
   net->fontSize = 60;
   net->fontStyle = FontStyle::Bold;
   net->alignment = TextAnchor::MiddleCenter;
+  net->wrap = false;
   net->raycastTarget = false;
   view->RoundResult_Turbo = net;
   strip->SetActive(false);
@@ -114,16 +116,19 @@ InGame_DiceRolling_AnimationController *BuildDiceView(GameObject *diceArea) {
 } // namespace
 
 GameObject *MakeEffectChip(GameObject *parent) {
-  // Effect chips start where the stickman stands, at the top middle, and fly from there.
-  auto *chip = Placed("EffectChip", parent, {0.5f, 1}, 0, -170, kEffectChip, kEffectChip);
+  // Made in the middle of the layer; the effects put each chip where it shows.
+  auto *chip = Placed("EffectChip", parent, {0.5f, 0.5f}, 0, 0, kEffectChip, kEffectChip);
   auto *image = Placed("Chip", chip, {0.5f, 0.5f}, 0, 0, kEffectChip, kEffectChip);
   Picture(image, "chip_1");
-  // The value under the chip, outlined so it reads over the felt, the board and other chips.
-  auto *valueObject = Placed("Value", image, {0.5f, 0.5f}, 0, -kEffectChip / 2 - 14, 150, 34);
+  // The value above the chip (a spot writes its stake below its own), outlined so it reads over the
+  // felt, the board and other chips.
+  auto *valueObject = Placed("Value", image, {0.5f, 0.5f}, 0, kEffectChip / 2 + 16, 150, 34);
   auto *value = valueObject->AddComponent<Text>();
   value->fontSize = 28;
   value->fontStyle = FontStyle::Bold;
   value->alignment = TextAnchor::MiddleCenter;
+  value->color = Color::white();
+  value->wrap = false;
   value->raycastTarget = false;
   auto *outline = valueObject->AddComponent<Outline>();
   outline->effectColor = Color(0, 0, 0, 0.9f);

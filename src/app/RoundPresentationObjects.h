@@ -31,7 +31,7 @@ struct RoundPresentation {
 RoundPresentation BuildRoundPresentation(platform::GameObject *diceArea, platform::GameObject *effectLayer,
                                          GameManager *game = nullptr);
 
-// One effect chip, as the chip effects' template makes it: the chip picture and under it its value.
+// One effect chip, as the chip effects' template makes it: the chip picture and above it its value.
 platform::GameObject *MakeEffectChip(platform::GameObject *parent);
 
 } // namespace velmora::app

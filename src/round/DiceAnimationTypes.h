@@ -17,7 +17,8 @@ struct DiceAnimationSettings {
   bool IsPuckOn = false; // the roll was thrown with the puck on
   int DiceNumber1 = 1;
   int DiceNumber2 = 1;
-  ::Tovarin::InGame::DiceAnimations::RollSound RollSound = ::Tovarin::InGame::DiceAnimations::RollSound::Short;
+  ::Tovarin::InGame::DiceAnimations::RollSound RollSound =
+      ::Tovarin::InGame::DiceAnimations::RollSound::Short;
   float WinLoss = 0; // the player's net for the roll
 };
 

@@ -28,8 +28,8 @@ using betsUtilities::betsCalculation;
 // A die picture of the palette; the built-in names without one.
 std::string DiePicture(bool red, int face) {
   const spriteEdit *palette = spriteEdit::ins;
-  const auto &names = palette != nullptr ? (red ? palette->Red_Dices : palette->White_Dices)
-                                         : std::vector<std::string>{};
+  const auto &names =
+      palette != nullptr ? (red ? palette->Red_Dices : palette->White_Dices) : std::vector<std::string>{};
   if (face >= 1 && static_cast<std::size_t>(face) <= names.size())
     return names[static_cast<std::size_t>(face - 1)];
   return (red ? "dice_red_" : "dice_white_") + std::to_string(face);
@@ -69,7 +69,9 @@ void RowOff(platform::ui::ToggleGroup *row, std::array<platform::ui::Toggle *, 6
 }
 
 bool IsName(const ObjectDetails *spot, const std::string &name) { return spot->BetName == name; }
-bool Has(const ObjectDetails *spot, const char *word) { return spot->BetName.find(word) != std::string::npos; }
+bool Has(const ObjectDetails *spot, const char *word) {
+  return spot->BetName.find(word) != std::string::npos;
+}
 
 } // namespace
 

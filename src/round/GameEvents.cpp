@@ -8,9 +8,9 @@
 #include "bets/BoardData.h"
 #include "bets/ChipMath.h"
 #include "bets/InGame_BetsNew_Travelling.h"
+#include "bets/MainBetsRules.h"
 #include "bets/MinMax.h"
 #include "bets/ObjectDetails.h"
-#include "bets/MainBetsRules.h"
 #include "bets/betsCalculation.h"
 #include "bets/townBets.h"
 #include "history/RollsTab_Core.h"
@@ -52,9 +52,13 @@ int Stake(const ObjectDetails *spot) { return spot != nullptr ? spot->myChipValu
 
 } // namespace
 
-int GameEvents::RolledTotal() { return DiceManager::ins != nullptr ? DiceManager::ins->RolledDiceNumber() : 0; }
+int GameEvents::RolledTotal() {
+  return DiceManager::ins != nullptr ? DiceManager::ins->RolledDiceNumber() : 0;
+}
 
-bool GameEvents::IsBoardAmount(double amount) { return std::isfinite(amount) && std::fabs(amount) <= ChipMath::kLimit; }
+bool GameEvents::IsBoardAmount(double amount) {
+  return std::isfinite(amount) && std::fabs(amount) <= ChipMath::kLimit;
+}
 
 int GameEvents::Get_BoardIndexBy(int number) {
   const UIManager *hub = UIManager::ins;
@@ -97,7 +101,8 @@ bool GameEvents::PuckAfterRoll(const GenericMessageData &result, int total) {
   return total != 7 && (Crapless() || (total >= 4 && total <= 10));
 }
 
-platform::Routine GameEvents::GetRoundResult(GenericMessageData R, bool /*beQuick*/, bool /*noWinAnimation*/) {
+platform::Routine GameEvents::GetRoundResult(GenericMessageData R, bool /*beQuick*/,
+                                             bool /*noWinAnimation*/) {
   if (R.roll && GameManager::ins != nullptr && GameManager::ins->Message != nullptr)
     GameManager::ins->Message->SetMainTextColor(R.roll->color);
   const Tables *table = velmora::session::CurrentTableRecord();
@@ -167,7 +172,8 @@ GameEvents::TownFlags GameEvents::Result_Bets(GenericMessageData &R) {
     if (spot == nullptr)
       continue;
     if (row.bet_amount > 0)
-      MinMax::DirectlySetChipToIt(spot, static_cast<int>(std::trunc(row.bet_amount)), Bet_Modifier_From::Server);
+      MinMax::DirectlySetChipToIt(spot, static_cast<int>(std::trunc(row.bet_amount)),
+                                  Bet_Modifier_From::Server);
     spot->Status_Controller.Get_Bet_Server(puckAfter);
     const float amount = static_cast<float>(row.amount);
     if (row.amount < 0 && row.result == "L") {
@@ -245,7 +251,8 @@ void GameEvents::New_Bets(const GenericMessageData &R) {
   const int box = Get_BoardIndexBy(n);
   for (const auto &bet : R.bets_new) {
     if (!IsBoardAmount(bet.amount)) {
-      platform::Debug::LogWarning("Round result: the new bet " + bet.type + " is out of range and was left out");
+      platform::Debug::LogWarning("Round result: the new bet " + bet.type +
+                                  " is out of range and was left out");
       continue;
     }
     const int amount = static_cast<int>(std::trunc(bet.amount));
@@ -258,7 +265,9 @@ void GameEvents::New_Bets(const GenericMessageData &R) {
         travel->DcChipsValueTransfer(amount, box);
     } else if (bet.is_contract && (bet.type == "TOWNALL" || bet.type == "DOWNTOWN" || bet.type == "UPTOWN")) {
       if (townBets::ins != nullptr && hub != nullptr) {
-        ObjectDetails *spot = bet.type == "TOWNALL" ? hub->townAll : bet.type == "DOWNTOWN" ? hub->downTown : hub->upTown;
+        ObjectDetails *spot = bet.type == "TOWNALL"    ? hub->townAll
+                              : bet.type == "DOWNTOWN" ? hub->downTown
+                                                       : hub->upTown;
         townBets::ins->SetUpTown(spot, amount, true);
       }
     }

@@ -27,7 +27,8 @@ public:
 
   // The whole application; the two switches have no effect. The dice are the dice state's, set from
   // the result's roll before this starts.
-  platform::Routine GetRoundResult(Velmora::Type::GenericMessageData result, bool beQuick, bool noWinAnimation);
+  platform::Routine GetRoundResult(Velmora::Type::GenericMessageData result, bool beQuick,
+                                   bool noWinAnimation);
 
   void Reset_Bets(Velmora::Type::GenericMessageData &result);
   TownFlags Result_Bets(Velmora::Type::GenericMessageData &result);

@@ -29,7 +29,9 @@ platform::Routine Wait(double seconds) {
     co_await platform::WaitForSeconds(seconds);
 }
 
-InGame_BetsNew_Travelling *Travel() { return UIManager::ins != nullptr ? UIManager::ins->BetsTravelling : nullptr; }
+InGame_BetsNew_Travelling *Travel() {
+  return UIManager::ins != nullptr ? UIManager::ins->BetsTravelling : nullptr;
+}
 
 } // namespace
 
@@ -109,15 +111,16 @@ void GameManager_Task_UI_RoundResult::PlayDicePart(Part part, bool resetPrev) {
     DiceAnimationFinished(settings, part);
     return;
   }
-  view->PlayAnimation(settings, TurboMode() ? DiceAnimationType::Turbo : DiceAnimationType::Default,
-                      [this](const Settings &played, Part done) { DiceAnimationFinished(played, done); }, part,
-                      resetPrev);
+  view->PlayAnimation(
+      settings, TurboMode() ? DiceAnimationType::Turbo : DiceAnimationType::Default,
+      [this](const Settings &played, Part done) { DiceAnimationFinished(played, done); }, part, resetPrev);
 }
 
 void GameManager_Task_UI_RoundResult::DiceAnimationFinished(const Settings &settings, Part part) {
   if (!IsOnTask)
     return;
-  Debug_TaskOn = part == DiceAnim::Start ? RoundResultOn::DiceAnimationStartEnded : RoundResultOn::DiceAnimationEndEnded;
+  Debug_TaskOn =
+      part == DiceAnim::Start ? RoundResultOn::DiceAnimationStartEnded : RoundResultOn::DiceAnimationEndEnded;
   if (Debugging) {
     SavedAnimSettings = settings;
     return;
@@ -167,7 +170,8 @@ void GameManager_Task_UI_RoundResult::AnnounceNextRound() {
   if (controller == nullptr)
     return;
   // The owner's and admin's next round opens only on the server's word, which may have been no.
-  if (controller->ControllerStatus == UserStatus::Admin_Private || controller->ControllerStatus == UserStatus::Admin_Group)
+  if (controller->ControllerStatus == UserStatus::Admin_Private ||
+      controller->ControllerStatus == UserStatus::Admin_Group)
     controller->AnnounceNextRound();
   else
     controller->SentPlaceYourBetsRequest = true;
@@ -194,7 +198,8 @@ double GameManager_Task_UI_RoundResult::PuckStep(bool quick) {
   return quick ? kTurboPuckWait : TimeForWaitForThePuck;
 }
 
-platform::Routine GameManager_Task_UI_RoundResult::AfterStartDiceAnimationEnded(Settings settings, bool extraFast) {
+platform::Routine GameManager_Task_UI_RoundResult::AfterStartDiceAnimationEnded(Settings settings,
+                                                                                bool extraFast) {
   co_await Wait(CallStep(settings));
   co_await Wait(WinEffectStep());
   co_await Wait(DisableWinEffectStep());

@@ -22,8 +22,9 @@ public:
   virtual ~InGame_DiceAnimations_Template() = default;
 
   // Plays that part of the roll; a part other than Start and End only marks the mode playing.
-  virtual void PlayDiceAnimation(const Tovarin::InGame::DiceAnimations::DiceAnimationSettings &AnimationSettings,
-                                 Finished AnimationsFinished, Tovarin::InGame::DiceAnimations::DiceAnim Anim);
+  virtual void
+  PlayDiceAnimation(const Tovarin::InGame::DiceAnimations::DiceAnimationSettings &AnimationSettings,
+                    Finished AnimationsFinished, Tovarin::InGame::DiceAnimations::DiceAnim Anim);
   // While playing: stops the part under way and resets the dice.
   virtual void EndAnimation();
   virtual void ForceStopAnimation() { EndAnimation(); }

@@ -64,7 +64,8 @@ void InGame_DiceRolling_AnimationController::Start() {
 void InGame_DiceRolling_AnimationController::PlayAnimation(const Settings &AnimationSettings, Mode AnimType,
                                                            InGame_DiceAnimations_Template::Finished OnEnd,
                                                            Part AnimS, bool ResetPrev) {
-  if (CurrentAnim != nullptr && CurrentAnim->IsPlayingAnim && (ResetPrev || CurrentAnim->AnimType != AnimType))
+  if (CurrentAnim != nullptr && CurrentAnim->IsPlayingAnim &&
+      (ResetPrev || CurrentAnim->AnimType != AnimType))
     CurrentAnim->ForceStopAnimation();
   if (AnimType == Mode::Default && DefaultAnim)
     CurrentAnim = DefaultAnim.get();
@@ -124,6 +125,13 @@ void InGame_DiceRolling_AnimationController::SetWinAndBackgroundTurbo(float net)
   if (RoundResult_Turbo != nullptr) {
     RoundResult_Turbo->color = colour;
     RoundResult_Turbo->text = text;
+    // A long amount ("+12,345.00") shrinks to stay on one line inside the strip.
+    if (netFontSize_ == 0)
+      netFontSize_ = RoundResult_Turbo->fontSize;
+    RoundResult_Turbo->fontSize = netFontSize_;
+    const float room = RoundResult_Turbo->rectTransform()->rect().width;
+    while (RoundResult_Turbo->fontSize > kLeastNetFontSize && RoundResult_Turbo->preferredWidth() > room)
+      RoundResult_Turbo->fontSize -= 2;
   }
 }
 
@@ -152,7 +160,8 @@ void InGame_DiceRolling_AnimationController::SetDicesRGAndColliders(bool Reset) 
       continue;
     body->velocity = {0, 0};
     body->angularVelocity = 0;
-    body->bodyType = Reset ? platform::physics::RigidbodyType2D::Dynamic : platform::physics::RigidbodyType2D::Kinematic;
+    body->bodyType =
+        Reset ? platform::physics::RigidbodyType2D::Dynamic : platform::physics::RigidbodyType2D::Kinematic;
   }
   for (auto *box : {Dice1_BoxCollider, Dice2_BoxCollider})
     if (box != nullptr)
@@ -206,9 +215,11 @@ platform::Routine InGame_DiceAnimation_Default::StartPart() {
     sounds->playForOneShot(sounds->DiceRollClip, sounds->gamesoundsVol);
   co_await platform::WaitForSeconds(DiceAfterFinishingRandmlyChangeTimer);
   // The larger face lands first.
-  view->SetDicesTo(std::max(DiceRolledNumber1, DiceRolledNumber2), std::min(DiceRolledNumber1, DiceRolledNumber2));
+  view->SetDicesTo(std::max(DiceRolledNumber1, DiceRolledNumber2),
+                   std::min(DiceRolledNumber1, DiceRolledNumber2));
   view->SetDicesRGAndColliders(false);
-  view->MoveDicesTo(WorldOf(view->Die1_Turbo), WorldOf(view->Die2_Turbo), DiceMovementTimer * DiceSpeedModifier);
+  view->MoveDicesTo(WorldOf(view->Die1_Turbo), WorldOf(view->Die2_Turbo),
+                    DiceMovementTimer * DiceSpeedModifier);
   co_await platform::WaitForSeconds(DiceMovementTimer);
   // The flown dice stand in the strip's own faces.
   view->SetTurboPanel(true, false);
@@ -283,6 +294,7 @@ void InGame_DiceAnimation_Turbo::ResetDice() {
 // The left wall's trigger.
 
 void CheckDiceCollision::OnTriggerEnter2D(platform::physics::Collider2D * /*other*/) {
-  if (InGame_DiceRolling_AnimationController *view = View.get(); view != nullptr && view->leftCollider != nullptr)
+  if (InGame_DiceRolling_AnimationController *view = View.get();
+      view != nullptr && view->leftCollider != nullptr)
     view->leftCollider->isTrigger = false;
 }

@@ -26,8 +26,8 @@ public:
   void Start() override;
   // Plays one part of a roll in that mode. With ResetPrev a playing mode is force-stopped first;
   // without it only one of another mode is.
-  void PlayAnimation(const Settings &AnimationSettings, Mode AnimType, InGame_DiceAnimations_Template::Finished OnEnd,
-                     Part AnimS, bool ResetPrev);
+  void PlayAnimation(const Settings &AnimationSettings, Mode AnimType,
+                     InGame_DiceAnimations_Template::Finished OnEnd, Part AnimS, bool ResetPrev);
   // Force-stops a playing mode (its dice reset, no callback).
   void StopAllAnim();
 
@@ -37,7 +37,8 @@ public:
   void SetTurboPanel(bool On, bool DicesOn);
   // The net on the strip: "+20" on green, "-10" on red, nothing on white, in the table's money format.
   void SetWinAndBackgroundTurbo(float net);
-  void SetDicesTransformPosition(platform::ui::Vector2 dice1Pos, platform::ui::Vector2 dice2Pos, bool StopAnim);
+  void SetDicesTransformPosition(platform::ui::Vector2 dice1Pos, platform::ui::Vector2 dice2Pos,
+                                 bool StopAnim);
   void SetDicesScale(platform::ui::Vector3 dice1Scale, platform::ui::Vector3 dice2Scale);
   // Both bodies stopped; at rest (Reset) dynamic with their colliders on, in flight kinematic without.
   void SetDicesRGAndColliders(bool Reset);
@@ -74,4 +75,9 @@ public:
   std::shared_ptr<InGame_DiceAnimations_Template> TurboAnim;
   // The mode last played.
   InGame_DiceAnimations_Template *CurrentAnim = nullptr;
+
+private:
+  static constexpr float kLeastNetFontSize = 20;
+  // The net's font size as the scene set it; a long net is written smaller.
+  float netFontSize_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "round/ResultEffect.h"
 
+#include <optional>
 #include <vector>
 
 #include "bets/BettingRules.h"
@@ -46,7 +47,9 @@ Vector3 PositionOf(const GameObject *object) {
   return rect != nullptr ? rect->position() : Vector3{};
 }
 
-Vector3 PositionOf(const ObjectDetails *spot) { return PositionOf(spot != nullptr ? spot->gameObject() : nullptr); }
+Vector3 PositionOf(const ObjectDetails *spot) {
+  return PositionOf(spot != nullptr ? spot->gameObject() : nullptr);
+}
 
 bool Crapless() {
   const Tables *table = velmora::session::CurrentTableRecord();
@@ -89,8 +92,9 @@ void ResultEffect::GetChipColor(float amount, GameObject *chip) const {
     return;
   const std::size_t band = ObjectDetails::ChipBand(amount);
   const spriteEdit *palette = spriteEdit::ins;
-  image->sprite = palette != nullptr && band < palette->ChipsSprite.size() ? palette->ChipsSprite[band]
-                                                                           : ObjectDetails::ChipSprite(amount);
+  image->sprite = palette != nullptr && band < palette->ChipsSprite.size()
+                      ? palette->ChipsSprite[band]
+                      : ObjectDetails::ChipSprite(amount);
 }
 
 void ResultEffect::ShowAmount(GameObject *chip, float amount) const {
@@ -102,11 +106,13 @@ void ResultEffect::ShowAmount(GameObject *chip, float amount) const {
   GetChipColor(amount, chip);
 }
 
-GameObject *ResultEffect::MakeChip(const std::string &name, bool active) {
+GameObject *ResultEffect::MakeChip(const std::string &name, bool active, std::optional<Vector3> at) {
   GameObject *chip = ChipObj && ParentObj != nullptr ? platform::Instantiate(ChipObj, ParentObj) : nullptr;
   if (chip == nullptr)
     return nullptr;
   chip->set_name(name);
+  if (at)
+    platform::ui::RectOf(chip)->set_position(*at);
   chip->SetActive(active);
   std::erase_if(made_, [](const platform::Ref<GameObject> &old) { return !old; });
   made_.emplace_back(chip);
@@ -148,9 +154,13 @@ void ResultEffect::StackGoesTo(ObjectDetails *spot, Vector3 to) {
 }
 
 void ResultEffect::LoseAnimEffect(ObjectDetails *spot) {
-  auto *stack = spot != nullptr && spot->ParentObj != nullptr ? platform::ui::RectOf(spot->ParentObj) : nullptr;
+  auto *stack =
+      spot != nullptr && spot->ParentObj != nullptr ? platform::ui::RectOf(spot->ParentObj) : nullptr;
   if (stack == nullptr || LoseEffectTo == nullptr)
     return;
+  // The house takes the chips: their amount goes with them unread, so stacks meeting there stay clean.
+  if (spot->ChipsValue != nullptr)
+    spot->ChipsValue->set_enabled(false);
   platform::tween::DOMove(stack, PositionOf(LoseEffectTo), Timings().lose_animation_timing);
 }
 
@@ -183,7 +193,8 @@ float ResultEffect::SetWinLoseAnimChip() {
   const int n = dice != nullptr ? dice->RolledDiceNumber() : 0;
 
   isComeMatched = false;
-  comeAmount = comeXAmount = dcAmount = dcXAmount = comebarchip = hopAmount = hopwinAmount = hoploseAmount = 0;
+  comeAmount = comeXAmount = dcAmount = dcXAmount = comebarchip = hopAmount = hopwinAmount = hoploseAmount =
+      0;
   const platform::ui::Vector2 screen = ScreenSize();
   const float w = screen.x / 1920, h = screen.y / 1080;
   hopspawnOffset = 60 * w;
@@ -199,16 +210,13 @@ float ResultEffect::SetWinLoseAnimChip() {
   const Vector3 dontComeBar = PositionOf(hub != nullptr ? hub->DontComeBar : nullptr);
   Vector3 hopButton = PositionOf(hub != nullptr ? hub->OpenHopBetsHalf : nullptr);
   hopButton.z = 0;
-  const auto place = [this](const char *name, Vector3 at) {
-    GameObject *chip = MakeChip(name, false);
-    if (chip != nullptr)
-      platform::ui::RectOf(chip)->set_position(at);
-    return chip;
-  };
+  const auto place = [this](const char *name, Vector3 at) { return MakeChip(name, false, at); };
   ComeChip = place("ComeChip", comeBar);
   ComeXChip = place("ComeXChip", comeBar + Vector3{xPosComeX, 0, 0});
-  DCChip = place("DCChip", crapless ? comeBar + Vector3{xposCome, 0, 0} : dontComeBar + Vector3{0, Offset, 0});
-  DCXChip = place("DCXChip", crapless ? comeBar + Vector3{xposCome, 0, 0} : dontComeBar - Vector3{0, Offset, 0});
+  DCChip =
+      place("DCChip", crapless ? comeBar + Vector3{xposCome, 0, 0} : dontComeBar + Vector3{0, Offset, 0});
+  DCXChip =
+      place("DCXChip", crapless ? comeBar + Vector3{xposCome, 0, 0} : dontComeBar - Vector3{0, Offset, 0});
   HopWinChip = place("HopWinChip", hopButton + Vector3{hopspawnOffset, 0, 0});
   HopLoseChip = place("HopLoseChip", hopButton - Vector3{hopspawnOffset, 0, 0});
   ComeChipObj = place("ComeChipObj", comeBar);
@@ -239,14 +247,16 @@ float ResultEffect::SetWinLoseAnimChip() {
     winSeen = true;
     const float result = spot->BetResult;
     const float stake = static_cast<float>(spot->myChipValueWithoutVig);
-    GameObject *win = MakeChip(name + "_" + ChipText(result), true);
+    // The win shows on its bet, then moves beside the stake and on to its side's chip.
+    const Vector3 chipImage =
+        PositionOf(spot->ChipsImg != nullptr ? spot->ChipsImg->gameObject() : spot->gameObject());
+    const Vector3 onSpot = chipImage + Vector3{xPos, yPos, 0};
+    GameObject *win = MakeChip(name + "_" + ChipText(result), true, chipImage);
     if (win != nullptr) {
       ShowAmount(win, result + spot->VigValue);
       GetChipColor(result, win);
       DestroyLater(win, t.win_animation_total_timing);
     }
-    const Vector3 onSpot = PositionOf(spot->ChipsImg != nullptr ? spot->ChipsImg->gameObject() : spot->gameObject()) +
-                           Vector3{xPos, yPos, 0};
     const Vector3 comeTakenOff = comeChipAt + Vector3{xPosComeX, 0, 0};
     if (name == "COME" && n == 7) {
       StackGoesTo(spot, comeChipAt);
@@ -270,8 +280,8 @@ float ResultEffect::SetWinLoseAnimChip() {
       }
       FlyOn(win, onSpot, dcChipAt);
       dcAmount += result + spot->VigValue;
-    } else if (Has(name, "FIELD") || Has(name, "PASSLINE") || Has(name, "DON'T PASS") || Has(name, "PASS ODDS") ||
-               Has(name, "DP ODDS")) {
+    } else if (Has(name, "FIELD") || Has(name, "PASSLINE") || Has(name, "DON'T PASS") ||
+               Has(name, "PASS ODDS") || Has(name, "DP ODDS")) {
       FlyOn(win, onSpot, Vector3{halfWidth + Offset, -20, 0});
       StartRoutine(playWineffect());
     } else if (IsHopBoardBet(name)) {
@@ -295,7 +305,7 @@ float ResultEffect::SetWinLoseAnimChip() {
       ShowAmount(stakes, hopAmount);
       stakes->SetActive(true);
     }
-    if (GameObject *paid = MakeChip(ChipText(hopwinAmount), true)) {
+    if (GameObject *paid = MakeChip(ChipText(hopwinAmount), true, PositionOf(HopWinChip.get()))) {
       ShowAmount(paid, hopwinAmount);
       FlyOn(paid, PositionOf(HopWinChip.get()) + Vector3{xPos, yPos, 0}, comeChipAt);
       DestroyLater(paid, t.win_animation_total_timing);

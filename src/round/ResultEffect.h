@@ -5,6 +5,7 @@
 // sound. The call answers how long the presentation waits before the board is tidied. Places that
 // depend on the screen are taken from the canvas's size in canvas units.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ public:
   platform::GameObject *ParentObj = nullptr;
 
   // The collection chips of the last call.
-  platform::Ref<platform::GameObject> ComeChip, ComeXChip, DCChip, DCXChip, HopWinChip, HopLoseChip, ComeChipObj;
+  platform::Ref<platform::GameObject> ComeChip, ComeXChip, DCChip, DCXChip, HopWinChip, HopLoseChip,
+      ComeChipObj;
   // The totals of the last call.
   float comeAmount = 0;  // winnings gathered on the come side
   float comeXAmount = 0; // stakes of come bets taken off their number
@@ -69,8 +71,9 @@ public:
   static platform::GameObject *ChipValueOf(platform::GameObject *chip);
 
 private:
-  // A chip from the template under ParentObj, at the template's place, active or not.
-  platform::GameObject *MakeChip(const std::string &name, bool active);
+  // A chip from the template under ParentObj, active or not, at the place given (else the template's).
+  platform::GameObject *MakeChip(const std::string &name, bool active,
+                                 std::optional<platform::ui::Vector3> at = std::nullopt);
   void ShowAmount(platform::GameObject *chip, float amount) const;
   // The win chip's flight: to its spot (or `first`), a pause, on to `to`, a pause.
   void FlyOn(platform::GameObject *chip, platform::ui::Vector3 first, platform::ui::Vector3 to);
