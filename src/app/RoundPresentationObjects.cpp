@@ -7,7 +7,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
@@ -120,9 +119,13 @@ GameObject *MakeEffectChip(GameObject *parent) {
   auto *chip = Placed("EffectChip", parent, {0.5f, 0.5f}, 0, 0, kEffectChip, kEffectChip);
   auto *image = Placed("Chip", chip, {0.5f, 0.5f}, 0, 0, kEffectChip, kEffectChip);
   Picture(image, "chip_1");
-  // The value above the chip (a spot writes its stake below its own), outlined so it reads over the
-  // felt, the board and other chips.
-  auto *valueObject = Placed("Value", image, {0.5f, 0.5f}, 0, kEffectChip / 2 + 16, 150, 34);
+  // The value above the chip (a spot writes its stake below its own), on a dark tag drawn under it so
+  // it reads over the felt, the board and other chips.
+  auto *valueObject = Placed("Value", image, {0.5f, 0.5f}, 0, kEffectChip / 2 + 18, 60, 34);
+  auto *tag = valueObject->AddComponent<Image>();
+  tag->sprite = "button_rounded";
+  tag->color = Color(0.04f, 0.05f, 0.06f, 0.78f);
+  tag->raycastTarget = false;
   auto *value = valueObject->AddComponent<Text>();
   value->fontSize = 28;
   value->fontStyle = FontStyle::Bold;
@@ -130,9 +133,6 @@ GameObject *MakeEffectChip(GameObject *parent) {
   value->color = Color::white();
   value->wrap = false;
   value->raycastTarget = false;
-  auto *outline = valueObject->AddComponent<Outline>();
-  outline->effectColor = Color(0, 0, 0, 0.9f);
-  outline->effectDistance = {2, -2};
   return chip;
 }
 

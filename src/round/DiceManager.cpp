@@ -121,7 +121,7 @@ float DiceManager::SetWinEffect() {
 }
 
 void DiceManager::DisableWinEffect() {
-  const int t = number + number1;
+  const int t = RolledDiceNumber();
   platform::tween::CompleteAll();
   platform::tween::KillAll();
   if (ResultEffect::ins != nullptr)

@@ -47,7 +47,7 @@ public:
   // The spots that hold a bet now.
   std::vector<ObjectDetails *> BetsActivated;
   int UserLastRoundBetsCount = 0;
-  // The manual roll picker's two dice (0 when not picked).
+  // The two dice of the current roll (the server's, the practice table's or the picker's).
   int number = 0;
   int number1 = 0;
 
@@ -58,8 +58,12 @@ public:
   bool Admin_ManualRoll = false;
 
   // What the payout rules read and write (added with them).
-  // The dice total of the roll being resolved.
-  int RolledDiceNumber() const { return number + number1; }
+  // The dice total of the roll being resolved; 0 when a die is outside 1 to 6 (a malformed server
+  // roll is no roll).
+  int RolledDiceNumber() const {
+    const auto face = [](int die) { return die >= 1 && die <= 6; };
+    return face(number) && face(number1) ? number + number1 : 0;
+  }
   // The players' bets and results of the last practice roll, by screen name.
   std::map<std::string, PlayersHistoryAPI> LastHistoryAPI;
   // The spots with a stake whose result the roll being resolved has booked, each once, in booking

@@ -141,7 +141,9 @@ void GameEvents::Reset_Bets(GenericMessageData &R) {
     if (spot == nullptr || spot->myChipValueWithoutVig <= 0)
       continue;
     const Bet_Status_Controller &status = spot->Status_Controller;
-    if (status.Is_OFF() || status.Is_Contracted() || status.Is_Dark())
+    // A won town bet is already off the table; the town rules take it down when its round is over.
+    if (status.Is_OFF() || status.Is_Contracted() || status.Is_Dark() ||
+        status.Get_Status() == Bet_Status::WIN)
       continue;
     const bool resolved = std::any_of(R.bets_result.begin(), R.bets_result.end(),
                                       [spot](const auto &row) { return row.type == spot->BetName; });
@@ -169,7 +171,8 @@ GameEvents::TownFlags GameEvents::Result_Bets(GenericMessageData &R) {
       continue;
     }
     ObjectDetails *spot = board != nullptr ? board->FindBets(row.type) : nullptr;
-    if (spot == nullptr)
+    // A won town bet keeps what it shows: its chips are off the table already.
+    if (spot == nullptr || spot->Status_Controller.Get_Status() == Bet_Status::WIN)
       continue;
     if (row.bet_amount > 0)
       MinMax::DirectlySetChipToIt(spot, static_cast<int>(std::trunc(row.bet_amount)),

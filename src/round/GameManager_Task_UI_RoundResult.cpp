@@ -86,7 +86,7 @@ void GameManager_Task_UI_RoundResult::StartDiceAnimation() {
   if (game->Message != nullptr)
     game->Message->ShowPanel();
   const Settings settings = Get_DiceSettings();
-  total_ = settings.DiceNumber1 + settings.DiceNumber2;
+  total_ = DiceManager::ins != nullptr ? DiceManager::ins->RolledDiceNumber() : 0;
   // From here on the board holds the result: whatever cuts the presentation short must finish it.
   effectsToEnd_ = diceToTabToDo_ = puckToDo_ = true;
   Debug_TaskOn = RoundResultOn::DiceAnimationStart;

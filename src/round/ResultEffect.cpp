@@ -1,5 +1,6 @@
 #include "round/ResultEffect.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -101,8 +102,13 @@ void ResultEffect::ShowAmount(GameObject *chip, float amount) const {
   if (chip == nullptr)
     return;
   if (GameObject *value = ChipValueOf(chip))
-    if (auto *text = value->GetComponent<platform::ui::Text>())
+    if (auto *text = value->GetComponent<platform::ui::Text>()) {
       text->text = ChipText(amount);
+      // The tag under the value is as wide as the value.
+      auto *rect = platform::ui::RectOf(value);
+      rect->set_sizeDelta(
+          {std::max(text->preferredWidth() + 18, rect->sizeDelta().y * 1.3f), rect->sizeDelta().y});
+    }
   GetChipColor(amount, chip);
 }
 

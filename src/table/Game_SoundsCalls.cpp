@@ -38,7 +38,8 @@ float Game_SoundsCalls::PlayDiceAreOut(bool turboMode) {
 std::pair<float, std::string>
 Game_SoundsCalls::PlayCall(const Tovarin::InGame::DiceAnimations::DiceAnimationSettings &settings,
                            bool showCaption) {
-  const std::string caption = std::to_string(settings.DiceNumber1 + settings.DiceNumber2);
+  const std::string caption =
+      std::to_string(static_cast<long long>(settings.DiceNumber1) + settings.DiceNumber2);
   InGame_Message_Manager *message = ::GameManager::ins != nullptr ? ::GameManager::ins->Message : nullptr;
   if (showCaption && message != nullptr)
     message->ShowMessage(InGame_MessageType::RoundResult, false, caption);

@@ -18,7 +18,7 @@ void UIMFMenu::GetRankTabinfo(float cashResult, Velmora::Type::TableRoll &Roll) 
   const bool sevenOut = last && last->color == "RR";
   Roll.roll_number = !last || (sevenOut && point == 0) ? 1 : last->roll_number + 1;
   Roll.shooter_number = std::max(last ? last->shooter_number : 1, 1) + (sevenOut ? 1 : 0);
-  const int total = Roll.dice_one + Roll.dice_two;
+  const int total = dice != nullptr ? dice->RolledDiceNumber() : 0;
   // The least form reads the point the roll was thrown under.
   const bool puckOn = point != 0;
   if (total == 7)

@@ -209,7 +209,7 @@ private:
     auto *text = label->AddComponent<platform::ui::Text>();
     text->text = name;
     text->fontSize = 20;
-    text->color = platform::ui::Color(1, 1, 0.85f, 0.85f);
+    text->color = platform::ui::Color(0.88f, 0.9f, 0.78f, 1);
     text->alignment = platform::ui::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
     label->SetAsFirstSibling();

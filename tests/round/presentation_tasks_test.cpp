@@ -24,12 +24,14 @@
 #include "platform/audio/RecordingAudioSink.h"
 #include "round/InGame_DiceRolling_AnimationController.h"
 #include "round/ResultEffect.h"
+#include "round/RoundBoard.h"
 #include "support/RoundWorld.h"
 #include "table/InGame_PlayerStatistics.h"
 
 namespace {
 
 using json = nlohmann::json;
+using round_world::Board;
 using round_world::RoundWorld;
 using Step = std::pair<RoundResultOn, double>;
 
@@ -58,52 +60,6 @@ const char *Name(RoundResultOn step) {
   }
   return "";
 }
-
-// A board in the round world: spots the result names, found through the dice state's index, with
-// the table's statistics, a come bar and the number boxes of a traditional table.
-struct Board {
-  explicit Board(RoundWorld &w) : w(w) {
-    auto *table = w.world->scene().Find("Table");
-    stats = table->AddComponent<InGame_PlayerStatistics>();
-    w.parts.hub->GameStatistic = stats;
-    stats->SetBankroll(1000);
-    index = table->AddComponent<MainBetsRules>();
-    w.parts.dice->mainBets = index;
-    travel = table->AddComponent<InGame_BetsNew_Travelling>();
-    w.parts.hub->BetsTravelling = travel;
-    auto *canvas = w.world->scene().Find("Canvas");
-    board = platform::ui::CreateUIObject(w.world->scene(), "Board", canvas);
-    for (int number : {4, 5, 6, 8, 9, 10}) {
-      auto *box = w.world->scene().CreateObject(std::to_string(number), board)->AddComponent<BoardData>();
-      box->BoardIndex = 4;
-      box->mineAllObj_Scripts[BoardData::Come] =
-          Add("COME " + std::to_string(number), std::make_shared<BetsStatus_Scriptable_Contracted_Come>());
-      w.parts.hub->TradPointObjs.push_back(box);
-    }
-    w.parts.hub->ComeBar = Add("COME", std::make_shared<BetsStatus_Basic_Come>());
-    Add("PLACE 6", std::make_shared<BetsStatus_Scriptable_Basic>());
-    Add("FIELD", std::make_shared<BetsStatus_Basic_Field>());
-  }
-  ObjectDetails *Add(const std::string &name, std::shared_ptr<BetsStatus_ScriptableObject> behaviour) {
-    BetSpotSetup setup;
-    setup.betName = name;
-    setup.behaviour = std::move(behaviour);
-    ObjectDetails *spot = MakeBetSpot(board, setup);
-    index->OtherBets[name] = spot;
-    w.parts.dice->objs.push_back(spot);
-    return spot;
-  }
-  ObjectDetails *operator[](const std::string &name) const { return index->FindBets(name); }
-  void Stake(const std::string &name, int amount) {
-    MinMax::DirectlySetChipToIt((*this)[name], amount, Bet_Modifier_From::Server);
-  }
-
-  RoundWorld &w;
-  InGame_PlayerStatistics *stats = nullptr;
-  MainBetsRules *index = nullptr;
-  InGame_BetsNew_Travelling *travel = nullptr;
-  platform::GameObject *board = nullptr;
-};
 
 // A result of a roll of 3 and 3 at the come-out: the place bet wins 14 and stays at 12, the come bar's
 // 10 stays for its travel to the 6.

@@ -2,6 +2,7 @@
 // the server's stake, the results and statuses the spots take, the travels recorded, the roll and the
 // bankroll booked, the town bets marked and their progress 0.2 s and 0.4 s later.
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -43,19 +44,36 @@ public:
   }
 };
 
+// Notes each call, with the tenth of a second and the bankroll shown, and does what it is told.
 class RecordingTown : public townBets {
 public:
   std::vector<std::string> calls;
   InGame_PlayerStatistics *stats = nullptr;
-  void SetAllTown() override { Note("all won"); }
-  void SetUpTown() override { Note("up won"); }
-  void SetDownTOwn() override { Note("down won"); }
+  void SetAllTown() override {
+    Note("all won");
+    townBets::SetAllTown();
+  }
+  void SetUpTown() override {
+    Note("up won");
+    townBets::SetUpTown();
+  }
+  void SetDownTOwn() override {
+    Note("down won");
+    townBets::SetDownTOwn();
+  }
   void SetUpTown(ObjectDetails *spot, int amount, bool contracted) override {
     Note("restore " + (spot != nullptr ? spot->BetName : "none") + " " + std::to_string(amount) +
          (contracted ? " contracted" : ""));
+    townBets::SetUpTown(spot, amount, contracted);
   }
-  void checkEveryWin(const std::optional<Velmora::Type::TownBets> &) override { Note("check"); }
-  void TownBetsSetIt(const std::optional<Velmora::Type::TownBets> &) override { Note("icons"); }
+  void checkEveryWin(const std::optional<Velmora::Type::TownBets> &record) override {
+    Note("check");
+    townBets::checkEveryWin(record);
+  }
+  void TownBetsSetIt(const std::optional<Velmora::Type::TownBets> &record) override {
+    Note("icons");
+    townBets::TownBetsSetIt(record);
+  }
 
 private:
   void Note(const std::string &what) {
@@ -335,6 +353,22 @@ TEST_F(RoundResultApplication, TheBankrollComesBeforeTheRollAndTheTownProgressFo
   EXPECT_TRUE(town->calls.empty());
   EXPECT_EQ(stats->bankroll, 1250);
   world.ClearLog();
+}
+
+TEST_F(RoundResultApplication, AWonTownBetIsOffTheTableAndTheNextResultLeavesIt) {
+  Build(false);
+  PuckAt(0);
+  MinMax::DirectlySetChipToIt(S("UPTOWN"), 10, Bet_Modifier_From::Server);
+  Apply(Result(0, {{"UPTOWN", 30, 10, "W"}}), 4, 4);
+  ASSERT_EQ(StatusOf(S("UPTOWN")), Bet_Status::WIN);
+  EXPECT_EQ(stats->getBets(), 0) << "a won town bet's chips are off the table";
+  // The next results, with or without a row for it, take nothing off the table a second time.
+  Apply(Result(8, {}), 2, 3);
+  Apply(Result(8, {{"UPTOWN", 0, 10, ""}}), 2, 3);
+  EXPECT_EQ(S("UPTOWN")->myChipValue(), 10);
+  EXPECT_EQ(StatusOf(S("UPTOWN")), Bet_Status::WIN);
+  EXPECT_EQ(stats->getBets(), 0);
+  EXPECT_EQ(stats->myRack, std::floor(stats->bankroll));
 }
 
 TEST_F(RoundResultApplication, WithoutATableOnlyTheTextColourIsSet) {
