@@ -45,11 +45,10 @@
 namespace {
 
 using betsUtilities::betsCalculation;
-using Behaviour = std::shared_ptr<BetsStatus_ScriptableObject>;
-template <class T> Behaviour Make() { return std::make_shared<T>(); }
-
-constexpr std::array<int, 6> kTraditional = {4, 5, 6, 8, 9, 10};
-constexpr std::array<int, 10> kCrapless = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+using fuzz_board::Behaviour;
+using fuzz_board::kCrapless;
+using fuzz_board::kTraditional;
+using fuzz_board::Make;
 
 struct Board : FuzzTable {
   DiceManager *dice = nullptr;
@@ -130,19 +129,9 @@ struct Board : FuzzTable {
       auto *box = platform::ui::CreateUIObject(scene, n, root)->AddComponent<BoardData>();
       box->BoardIndex = numbers.front();
       auto *object = box->gameObject();
-      auto *come = Spot(object, "COME " + n, Make<BetsStatus_Scriptable_Contracted_Come>(), into);
-      auto *comeOdds = Spot(object, "COME " + n + " ODDS", Make<BetsStatus_Scriptable_Odds>(), into);
-      auto *dc = Spot(object, "DC " + n, Make<BetsStatus_Scriptable_Dark_DC>(), into);
-      auto *dcOdds = Spot(object, "DC " + n + " ODDS", Make<BetsStatus_Scriptable_Odds>(), into);
-      for (auto [bet, odds] : {std::pair{come, comeOdds}, std::pair{dc, dcOdds}}) {
-        bet->Odds = odds;
-        odds->Odds = bet;
-        odds->Status_Controller.IsOdd = true;
-      }
-      box->mineAllObj_Scripts[BoardData::Come] = come;
-      box->mineAllObj_Scripts[BoardData::ComeOdds] = comeOdds;
-      box->mineAllObj_Scripts[BoardData::DontCome] = dc;
-      box->mineAllObj_Scripts[BoardData::DontComeOdds] = dcOdds;
+      fuzz_board::ComeSpots(box, n, [&](const std::string &name, Behaviour behaviour) {
+        return Spot(object, name, std::move(behaviour), into);
+      });
       box->mineAllObj_Scripts[BoardData::Place] =
           Spot(object, "PLACE " + n, Make<BetsStatus_Scriptable_Basic_Place>(), into);
       box->mineAllObj_Scripts[BoardData::Buy] =
@@ -253,10 +242,21 @@ std::optional<std::vector<int>> AnyTownList(FuzzedDataProvider &in) {
   return numbers;
 }
 
+Board &TheBoard() {
+  static Board board;
+  return board;
+}
+
 } // namespace
 
+// The board is made before the first input, so what it sets up once belongs to no input.
+extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/) {
+  TheBoard();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  static Board board;
+  Board &board = TheBoard();
   FuzzedDataProvider in(data, size);
   board.Reset(in.ConsumeBool() ? 1 : 0, static_cast<float>(in.ConsumeIntegralInRange(0, 100000)));
   // The board before the roll: stakes from the rack, some statuses, the puck on a point or off.

@@ -104,10 +104,13 @@ void ResultEffect::ShowAmount(GameObject *chip, float amount) const {
   if (GameObject *value = ChipValueOf(chip))
     if (auto *text = value->GetComponent<platform::ui::Text>()) {
       text->text = ChipText(amount);
-      // The tag under the value is as wide as the value.
+      // The tag under the value is as wide as the value: digits of a bold face are about 0.7 of the
+      // font size wide, its separators about 0.38 (counted, not laid out: a roll makes many chips).
+      float width = 0;
+      for (char c : text->text)
+        width += text->fontSize * (c == '.' || c == ',' ? 0.38f : 0.7f);
       auto *rect = platform::ui::RectOf(value);
-      rect->set_sizeDelta(
-          {std::max(text->preferredWidth() + 18, rect->sizeDelta().y * 1.3f), rect->sizeDelta().y});
+      rect->set_sizeDelta({std::max(width + 18, rect->sizeDelta().y * 1.3f), rect->sizeDelta().y});
     }
   GetChipColor(amount, chip);
 }

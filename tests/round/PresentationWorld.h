@@ -122,6 +122,13 @@ public:
     MinMax::DirectlySetChipToIt(spot, amount, Bet_Modifier_From::Server);
     spot->VigValue = commission;
   }
+  // A bet on the spot of that name whose roll booked `result`, as the chip effects find it.
+  ObjectDetails *Booked(const std::string &name, int stake, float result, float commission = 0) {
+    ObjectDetails *spot = Named(name);
+    Stake(spot, stake, commission);
+    spot->BetResult = result;
+    return spot;
+  }
   void Roll(int die1, int die2) {
     dice->number = die1;
     dice->number1 = die2;

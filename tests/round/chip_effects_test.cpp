@@ -244,26 +244,22 @@ TEST(ChipEffects, TheAnswerIsNothingWithoutResultsThreeSecondsAfterALossElseTheP
   {
     PresentationWorld mixed;
     mixed.Roll(3, 3);
-    for (auto [name, result] : {std::pair{"PLACE 6", 14.0f}, {"FIELD", -10.0f}, {"PLACE 8", 0.0f}}) {
-      mixed.Stake(mixed.Named(name), 12);
-      mixed.Named(name)->BetResult = result;
-    }
+    for (auto [name, result] : {std::pair{"PLACE 6", 14.0f}, {"FIELD", -10.0f}, {"PLACE 8", 0.0f}})
+      mixed.Booked(name, 12, result);
     EXPECT_FLOAT_EQ(mixed.effect()->SetWinLoseAnimChip(), 3);
   }
   // Timings set on the scene are the ones used.
   PresentationWorld tuned;
   tuned.presentation.timings->winchip_stay_time = 0.7f;
   tuned.Roll(3, 3);
-  tuned.Stake(tuned.Named("PLACE 6"), 12);
-  tuned.Named("PLACE 6")->BetResult = 14;
+  tuned.Booked("PLACE 6", 12, 14);
   EXPECT_FLOAT_EQ(tuned.effect()->SetWinLoseAnimChip(), 3.7f);
 }
 
 TEST(ChipEffects, ATotalShowsAfterItsChipsArriveThenFliesToTheBottomWithTheWinSound) {
   PresentationWorld w;
   w.Roll(4, 2);
-  w.Stake(w.Named("PLACE 6"), 12);
-  w.Named("PLACE 6")->BetResult = 14;
+  w.Booked("PLACE 6", 12, 14);
   w.world.Frame();
   const double start = platform::Time::time();
   w.effect()->SetWinLoseAnimChip();
@@ -290,8 +286,7 @@ TEST(ChipEffects, ATotalShowsAfterItsChipsArriveThenFliesToTheBottomWithTheWinSo
 TEST(ChipEffects, AWinningLineBetPlaysTheWinSoundWhenItsChipIsPaid) {
   PresentationWorld w;
   w.Roll(5, 6);
-  w.Stake(w.Named("FIELD"), 10);
-  w.Named("FIELD")->BetResult = 10;
+  w.Booked("FIELD", 10, 10);
   w.effect()->SetWinLoseAnimChip();
   w.world.RunFor(3.18);
   EXPECT_EQ(w.sounds->Count("ChipsWin"), 0);
@@ -305,8 +300,7 @@ TEST(ChipEffects, TheHopBoardsLossesJumpOffTheTop) {
   PresentationWorld w;
   w.Roll(3, 4);
   for (auto [name, stake] : {std::pair{"HOP 2-5", 5}, {"HORN BET", 4}, {"HOP 1-1", 5}}) {
-    w.Stake(w.Named(name), stake);
-    w.Named(name)->BetResult = static_cast<float>(-stake);
+    w.Booked(name, stake, static_cast<float>(-stake));
   }
   EXPECT_FLOAT_EQ(w.effect()->SetWinLoseAnimChip(), 3);
   // The hop on 1-1 counts as an ordinary bet.
@@ -329,10 +323,8 @@ TEST(ChipEffects, TheHopBoardsLossesJumpOffTheTop) {
 TEST(ChipEffects, TheHopBoardsWinsGatherTheirStakesOnItsChipAndTheirWinningsOnTheComeSide) {
   PresentationWorld wins;
   wins.Roll(2, 5);
-  wins.Stake(wins.Named("HOP 2-5"), 5);
-  wins.Named("HOP 2-5")->BetResult = 37.5f;
-  wins.Stake(wins.Named("HORN BET"), 4);
-  wins.Named("HORN BET")->BetResult = 0;
+  wins.Booked("HOP 2-5", 5, 37.5f);
+  wins.Booked("HORN BET", 4, 0);
   wins.effect()->SetWinLoseAnimChip();
   GameObject *stakes = wins.effect()->HopWinChip.get();
   ASSERT_TRUE(stakes->activeSelf());
@@ -353,10 +345,8 @@ TEST(ChipEffects, ACraplessTablesDontSideMovesOnceAsOneTotal) {
   PresentationWorld w({.crapless = true});
   w.Add("LAY 10");
   w.Roll(3, 4);
-  w.Stake(w.Named("LAY 10"), 20, 1);
-  w.Named("LAY 10")->BetResult = 19;
-  w.Stake(w.Named("DC 6"), 10);
-  w.Named("DC 6")->BetResult = 10;
+  w.Booked("LAY 10", 20, 19, 1);
+  w.Booked("DC 6", 10, 10);
   w.effect()->SetWinLoseAnimChip();
   // Both don't-side chips sit beside the come bar; the winnings join the stakes taken off.
   const Vector3 beside = PresentationWorld::At(w.hub->ComeBar->gameObject()) + Vector3{60, 0, 0};
@@ -378,8 +368,7 @@ TEST(ChipEffects, TheDontComeBarWinningOnAThreeKeepsItsChipsAndSaysSo) {
   Velmora::Debug::SetSink([&](const std::string &line) { lines.push_back(line); });
   PresentationWorld w;
   w.Roll(1, 2);
-  w.Stake(w.Named("DC"), 10);
-  w.Named("DC")->BetResult = 10;
+  w.Booked("DC", 10, 10);
   w.effect()->SetWinLoseAnimChip();
   Velmora::Debug::IsOn = false;
   Velmora::Debug::ResetSink();
@@ -429,8 +418,7 @@ TEST(ChipEffects, ComeOddsOnTheNumberRolledAreClearedWhileBetsAreNotWorking) {
 TEST(ChipEffects, EndingTheEffectsStopsTheirTotalsAndTakesTheirChips) {
   PresentationWorld w;
   w.Roll(4, 2);
-  w.Stake(w.Named("PLACE 6"), 12);
-  w.Named("PLACE 6")->BetResult = 14;
+  w.Booked("PLACE 6", 12, 14);
   w.effect()->SetWinLoseAnimChip();
   w.world.RunFor(1);
   w.effect()->EndEffects();

@@ -79,9 +79,7 @@ TEST(DiceState, AfterTheEffectsEachSpotIsSkippedClearedOrKeptByTheFirstRuleThatF
 TEST(DiceState, TidyingCompletesTheEffectsFirst) {
   PresentationWorld w;
   w.Roll(3, 3);
-  ObjectDetails *place = w.Named("PLACE 6");
-  w.Stake(place, 12);
-  place->BetResult = 14;
+  ObjectDetails *place = w.Booked("PLACE 6", 12, 14);
   w.effect()->SetWinLoseAnimChip();
   w.world.RunFor(0.5);
   w.dice->DisableWinEffect();

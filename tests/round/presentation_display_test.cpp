@@ -78,15 +78,9 @@ TEST(PresentationSnapshot, TheTurboStripAtAnExactTableShowsTheFacesAndTheCents) 
 
 TEST(PresentationSnapshot, ChipsInFlightShowAWinALossAndAHopLoss) {
   PresentationWorld w;
-  ObjectDetails *place = w.Named("PLACE 6");
-  ObjectDetails *field = w.Named("FIELD");
-  ObjectDetails *hop = w.Named("HOP 2-5");
-  w.Stake(place, 12);
-  w.Stake(field, 25);
-  w.Stake(hop, 5);
-  place->BetResult = 14;
-  field->BetResult = -25;
-  hop->BetResult = -5;
+  w.Booked("PLACE 6", 12, 14);
+  w.Booked("FIELD", 25, -25);
+  w.Booked("HOP 2-5", 5, -5);
   w.Roll(4, 2);
   w.effect()->SetWinLoseAnimChip();
   // The losses on their way to the house while the win shows on its bet.
