@@ -7,6 +7,7 @@
 #include "bets/BoardData.h"
 #include "bets/InGame_BetsNew_Travelling.h"
 #include "bets/ObjectDetails.h"
+#include "round/DiceManager.h"
 #include "round/GameManager.h"
 #include "table/InGame_Footer_Toggles.h"
 
@@ -57,4 +58,9 @@ void UIManager::SetPointsOddOn() {
 void UIManager::SetbacktoMenu(bool /*value*/) {
   if (GameManager::ins != nullptr)
     GameManager::ins->LeaveTable();
+}
+
+void UIManager::ManualRollReset() {
+  if (DiceManager::ins != nullptr)
+    DiceManager::ins->ResetPicker();
 }

@@ -34,6 +34,7 @@ class InGame_TableStats;
 class InGame_ComboBets;
 class InGame_Footer_Toggles;
 class RollsTab_Core;
+class GameMenu_VerticalBar;
 namespace platform::ui {
 class Text;
 }
@@ -137,5 +138,9 @@ public:
 
   // What the dialogs reach through the hub (the table screen completes these).
   virtual void OpenURLDirectly(const std::string & /*url*/) {}
-  virtual void ManualRollReset() {}
+  // Every face of the manual roll picker white, its confirm unusable, the picked faces 0.
+  virtual void ManualRollReset();
+
+  // What the dice view reads (added with it): the side bar, whose Rolls tab the dice return to.
+  GameMenu_VerticalBar *VerticalBar = nullptr;
 };

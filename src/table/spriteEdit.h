@@ -24,4 +24,9 @@ public:
   platform::ui::Color whiteColor{1, 1, 1, 1};
   // The chip pictures by value band, smallest first.
   std::vector<std::string> ChipsSprite{"chip_1", "chip_5", "chip_25", "chip_100", "chip_500", "chip_1000"};
+  // The die pictures, faces 1 to 6 (added with the dice view and the manual roll picker).
+  std::vector<std::string> Red_Dices{"dice_red_1", "dice_red_2", "dice_red_3",
+                                     "dice_red_4", "dice_red_5", "dice_red_6"};
+  std::vector<std::string> White_Dices{"dice_white_1", "dice_white_2", "dice_white_3",
+                                       "dice_white_4", "dice_white_5", "dice_white_6"};
 };
