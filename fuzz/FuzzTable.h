@@ -19,6 +19,43 @@
 #include "table/InGame_PlayerStatistics.h"
 #include "table/UIManager.h"
 
+#include <array>
+
+#include "bets/BetsStatus_Scriptable_Contracted.h"
+#include "bets/BetsStatus_Scriptable_Dark.h"
+#include "bets/BetsStatus_Scriptable_Odds.h"
+#include "bets/BoardData.h"
+#include "bets/ObjectDetails.h"
+
+// What the boards of the fuzz targets are built of: a kind of bet's behaviour, the numbers of each
+// layout's boxes, and a box's come and don't-come spots with their odds.
+namespace fuzz_board {
+
+using Behaviour = std::shared_ptr<BetsStatus_ScriptableObject>;
+template <class T> Behaviour Make() { return std::make_shared<T>(); }
+
+inline constexpr std::array<int, 6> kTraditional = {4, 5, 6, 8, 9, 10};
+inline constexpr std::array<int, 10> kCrapless = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+
+// `spot(name, behaviour)` makes one spot of the box; the bets and their odds point at each other.
+template <class MakeSpot> void ComeSpots(BoardData *box, const std::string &n, MakeSpot spot) {
+  auto *come = spot("COME " + n, Make<BetsStatus_Scriptable_Contracted_Come>());
+  auto *comeOdds = spot("COME " + n + " ODDS", Make<BetsStatus_Scriptable_Odds>());
+  auto *dc = spot("DC " + n, Make<BetsStatus_Scriptable_Dark_DC>());
+  auto *dcOdds = spot("DC " + n + " ODDS", Make<BetsStatus_Scriptable_Odds>());
+  for (auto [bet, odds] : {std::pair{come, comeOdds}, std::pair{dc, dcOdds}}) {
+    bet->Odds = odds;
+    odds->Odds = bet;
+    odds->Status_Controller.IsOdd = true;
+  }
+  box->mineAllObj_Scripts[BoardData::Come] = come;
+  box->mineAllObj_Scripts[BoardData::ComeOdds] = comeOdds;
+  box->mineAllObj_Scripts[BoardData::DontCome] = dc;
+  box->mineAllObj_Scripts[BoardData::DontComeOdds] = dcOdds;
+}
+
+} // namespace fuzz_board
+
 struct FuzzTable {
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
   platform::Engine engine{clock};

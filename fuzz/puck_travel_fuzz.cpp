@@ -46,11 +46,10 @@
 namespace {
 
 using betsUtilities::betsCalculation;
-using Behaviour = std::shared_ptr<BetsStatus_ScriptableObject>;
-template <class T> Behaviour Make() { return std::make_shared<T>(); }
-
-constexpr std::array<int, 6> kTraditional = {4, 5, 6, 8, 9, 10};
-constexpr std::array<int, 10> kCrapless = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+using fuzz_board::Behaviour;
+using fuzz_board::kCrapless;
+using fuzz_board::kTraditional;
+using fuzz_board::Make;
 
 struct Board : FuzzTable {
   DiceManager *dice = nullptr;
@@ -125,25 +124,13 @@ struct Board : FuzzTable {
       platform::ui::RectOf(picture)->set_position({x += 100, 500});
       box->Puckimg = picture->AddComponent<platform::ui::Image>();
       picture->SetActive(false);
-      auto *come = Spot(object, "COME " + n, static_cast<Board_ID>(number),
-                        Make<BetsStatus_Scriptable_Contracted_Come>());
-      auto *comeOdds = Spot(object, "COME " + n + " ODDS", static_cast<Board_ID>(number),
-                            Make<BetsStatus_Scriptable_Odds>());
-      auto *dc =
-          Spot(object, "DC " + n, static_cast<Board_ID>(number), Make<BetsStatus_Scriptable_Dark_DC>());
-      auto *dcOdds = Spot(object, "DC " + n + " ODDS", static_cast<Board_ID>(number),
-                          Make<BetsStatus_Scriptable_Odds>());
-      for (auto [bet, odds] : {std::pair{come, comeOdds}, std::pair{dc, dcOdds}}) {
-        bet->Odds = odds;
-        odds->Odds = bet;
-        odds->Status_Controller.IsOdd = true;
-      }
-      platform::ui::RectOf(come->gameObject())->set_position({x + 200, 800});
-      platform::ui::RectOf(dc->gameObject())->set_position({x + 200, 700});
-      box->mineAllObj_Scripts[BoardData::Come] = come;
-      box->mineAllObj_Scripts[BoardData::ComeOdds] = comeOdds;
-      box->mineAllObj_Scripts[BoardData::DontCome] = dc;
-      box->mineAllObj_Scripts[BoardData::DontComeOdds] = dcOdds;
+      fuzz_board::ComeSpots(box, n, [&](const std::string &name, Behaviour behaviour) {
+        return Spot(object, name, static_cast<Board_ID>(number), std::move(behaviour));
+      });
+      platform::ui::RectOf(box->mineAllObj_Scripts[BoardData::Come]->gameObject())
+          ->set_position({x + 200, 800});
+      platform::ui::RectOf(box->mineAllObj_Scripts[BoardData::DontCome]->gameObject())
+          ->set_position({x + 200, 700});
       layouts[which].push_back(box);
     }
   }

@@ -76,6 +76,30 @@ void ConfigureServerRound(RoundStates &states, ServerRoundTasks &tasks, bool noM
   states.waitForChanges.DoOnlineFirst = true;
 }
 
+void Configure(PresentationTasks &tasks) {
+  for (GameManager_Task_UI_Template *task :
+       {static_cast<GameManager_Task_UI_Template *>(&tasks.placeYourBets),
+        static_cast<GameManager_Task_UI_Template *>(&tasks.myBets),
+        static_cast<GameManager_Task_UI_Template *>(&tasks.roundResult)})
+    task->RequireManager = true;
+  tasks.roundResult.Debugging = false;
+}
+
+// The practice table opens betting and shows the bets it takes itself; the owner and the admin open
+// betting and present the server's results; the member presents them.
+void SlotPresentations(RoundPlayObjects &o) {
+  for (PresentationTasks *tasks :
+       {&o.guestPresentation, &o.ownerPresentation, &o.adminPresentation, &o.memberPresentation})
+    Configure(*tasks);
+  o.guestStates.placeYourBets.UITask = &o.guestPresentation.placeYourBets;
+  o.guestStates.myBets.UITask = &o.guestPresentation.myBets;
+  o.ownerStates.placeYourBets.UITask = &o.ownerPresentation.placeYourBets;
+  o.ownerStates.roundResult.UITask = &o.ownerPresentation.roundResult;
+  o.adminStates.placeYourBets.UITask = &o.adminPresentation.placeYourBets;
+  o.adminStates.roundResult.UITask = &o.adminPresentation.roundResult;
+  o.memberStates.roundResult.UITask = &o.memberPresentation.roundResult;
+}
+
 } // namespace
 
 std::unique_ptr<RoundPlayObjects> MakeRoundPlayObjects() {
@@ -99,6 +123,7 @@ std::unique_ptr<RoundPlayObjects> MakeRoundPlayObjects() {
   Configure(o.member, UserStatus::User_Group);
   WithoutServerTasks(o.memberStates);
   Slot(o.member, o.memberStates, true);
+  SlotPresentations(o);
   return objects;
 }
 

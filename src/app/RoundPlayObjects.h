@@ -21,6 +21,9 @@
 #include "round/GameManager_Task_Online_NoMoreBets.h"
 #include "round/GameManager_Task_Online_PlaceYourBets.h"
 #include "round/GameManager_Task_Online_RoundResult.h"
+#include "round/GameManager_Task_UI_MyBets.h"
+#include "round/GameManager_Task_UI_PlaceYourBets.h"
+#include "round/GameManager_Task_UI_RoundResult.h"
 #include "round/GameMenu_States.h"
 
 namespace velmora::app {
@@ -45,6 +48,13 @@ struct ServerRoundTasks {
   GameManager_Task_Online_GroupWaitingChanges recovery;
 };
 
+// The presentation tasks of one controller (each controller uses those its states hold).
+struct PresentationTasks {
+  GameManager_Task_UI_PlaceYourBets placeYourBets;
+  GameManager_Task_UI_MyBets myBets;
+  GameManager_Task_UI_RoundResult roundResult;
+};
+
 struct RoundPlayObjects {
   GameManager_State_Controller_Guest guest;
   RoundStates guestStates;
@@ -59,6 +69,12 @@ struct RoundPlayObjects {
 
   GameManager_State_Controller_NormalUserGroup member;
   RoundStates memberStates;
+
+  // The presentations, in the slots they are made for.
+  PresentationTasks guestPresentation;
+  PresentationTasks ownerPresentation;
+  PresentationTasks adminPresentation;
+  PresentationTasks memberPresentation;
 };
 
 // A new, fully configured set.

@@ -159,6 +159,7 @@ void GameManager::OnDestroy() {
   Footer = nullptr;
   Message = nullptr;
   CallManager = nullptr;
+  DiceAnimationController = nullptr;
   BetsController = nullptr;
   ServerManager = nullptr;
   Tocket = nullptr;

@@ -16,6 +16,7 @@
 
 class ApiManager;
 class InGame_BetsController;
+class InGame_DiceRolling_AnimationController;
 class InGame_Footer_Manager;
 class InGame_Message_Manager;
 class SocketCallsManager;
@@ -84,6 +85,9 @@ public:
   bool CurrentRoundResultCounted = false;
   // Stores a round result (or none) as not yet counted.
   void SetRoundResult(std::optional<Velmora::Events::EventGenericMessageArgs> result);
+
+  // The dice view (added with the round-result presentation).
+  InGame_DiceRolling_AnimationController *DiceAnimationController = nullptr;
 
 private:
   static Velmora::Events::EventGenericMessageArgs EmptyRoundResult();

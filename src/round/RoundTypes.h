@@ -68,3 +68,18 @@ enum class CurrentTaskState {
   DoneNotSucessfully = 4,
   Retrying = 5,
 };
+
+// The steps of a round-result presentation. DiceAnimationEnd is never entered: the end part of the
+// dice animation runs under DisableWinEffectAnimation until it reports DiceAnimationEndEnded.
+enum class RoundResultOn {
+  DiceAnimationStart = 0,
+  DiceAnimationStartEnded = 1,
+  CallSound = 2,
+  DiceAnimationEnd = 3,
+  DiceAnimationEndEnded = 4,
+  PuckAnimation = 5,
+  WinEffectAnimation = 6,
+  DisableWinEffectAnimation = 7,
+  DiceToTab = 8,
+  Ended = 9
+};

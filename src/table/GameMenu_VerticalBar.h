@@ -16,7 +16,7 @@ public:
   int currentTabIndex = -1;
 
   virtual void ChangeSubTab(int tabID, bool /*playSound*/) { currentTabIndex = tabID; }
-  bool IsOnRoll() const { return currentTabIndex == ROLLINDEX; }
+  virtual bool IsOnRoll() const { return currentTabIndex == ROLLINDEX; }
   bool IsOnChat() const { return currentTabIndex == CHATINDEX; }
   virtual void DisableChat() { ShowButton(CHATINDEX, false); }
   virtual void EnableChat() { ShowButton(CHATINDEX, true); }

@@ -35,4 +35,15 @@ float Game_SoundsCalls::PlayDiceAreOut(bool turboMode) {
   return (*clip)->length();
 }
 
+std::pair<float, std::string>
+Game_SoundsCalls::PlayCall(const Tovarin::InGame::DiceAnimations::DiceAnimationSettings &settings,
+                           bool showCaption) {
+  const std::string caption =
+      std::to_string(static_cast<long long>(settings.DiceNumber1) + settings.DiceNumber2);
+  InGame_Message_Manager *message = ::GameManager::ins != nullptr ? ::GameManager::ins->Message : nullptr;
+  if (showCaption && message != nullptr)
+    message->ShowMessage(InGame_MessageType::RoundResult, false, caption);
+  return {kLeastCallLength, caption};
+}
+
 } // namespace Tovarin::GameManager::Sound

@@ -39,4 +39,12 @@ public:
   bool outlineOn = false;
   platform::ui::Color outlineColor = platform::ui::Color::black();
   bool IsShowingDebug = false;
+
+  // The colour letter of the dealer message's main text, "G", "W", "R" or "B" (added with the round
+  // result, which sets it from the roll's colour code); any other letter leaves it as it was.
+  std::string MainTextColor = "W";
+  virtual void SetMainTextColor(const std::string &letter) {
+    if (letter == "G" || letter == "W" || letter == "R" || letter == "B")
+      MainTextColor = letter;
+  }
 };

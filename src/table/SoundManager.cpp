@@ -16,7 +16,9 @@ void SoundManager::Awake() {
                             {&DecreaseWithoutChipsClip, "DecreaseWithoutChips"},
                             {&UndoLastMoveClip, "UndoLastMove"},
                             {&SwitchOnClip, "SwitchOn"},
-                            {&SwitchOffClip, "SwitchOff"}}) {
+                            {&SwitchOffClip, "SwitchOff"},
+                            {&DiceRollClip, "DiceRoll"},
+                            {&ChipsWinClip, "ChipsWin"}}) {
     if (!*clip)
       *clip = bank.Get(name);
   }

@@ -31,6 +31,9 @@ public:
   Clip DiceOutONClip;
   Clip DiceOutOFFClip;
   Clip DiceOutTurboClip;
+  // The dice view's roll and the chip effects' win (added with the round-result presentation).
+  Clip DiceRollClip;
+  Clip ChipsWinClip;
 
   Clip ButtonClickClip;
   Clip ChipsSelectionClip;

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
 #include "platform/scene/Scene.h"
+#include "session/TableRoll.h"
 
 class UIMFMenu : public platform::Component {
 public:
@@ -23,4 +24,9 @@ public:
   static void ProfileClosePressed();
   // Opens the product site's sign-in page, where the account is deleted.
   static void DeleteThisAccPressed();
+
+  // Fills the roll row of a practice roll (added with round play's dice state): the net, the current
+  // dice, the puck after the roll, the roll and shooter numbers after the rolls tab's newest row and
+  // the colour code of the roll.
+  virtual void GetRankTabinfo(float cashResult, Velmora::Type::TableRoll &Roll);
 };

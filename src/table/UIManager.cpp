@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "bets/BetSounds.h"
 #include "bets/BoardData.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "round/DiceManager.h"
 #include "round/GameManager.h"
 #include "session/TSocketManager.h"
 #include "table/InGame_Footer_Toggles.h"
@@ -217,4 +218,9 @@ void UIManager::CloseNotifyPanelBtnPressed() {
   platform::PlayerPrefs::SetInt("Notify", dontShow ? 1 : 0);
   if (NotifyPanel != nullptr)
     NotifyPanel->SetActive(false);
+}
+
+void UIManager::ManualRollReset() {
+  if (DiceManager::ins != nullptr)
+    DiceManager::ins->ResetPicker();
 }

@@ -162,8 +162,8 @@ public:
   // What the dialogs reach through the hub.
   // Opens an http or https link in the browser ("https://" is put in front of a link without a scheme).
   virtual void OpenURLDirectly(const std::string &url);
-  // The manual dice picker back to white faces and no choice (the presentation completes it).
-  virtual void ManualRollReset() {}
+  // Every face of the manual roll picker white, its confirm unusable, the picked faces 0.
+  virtual void ManualRollReset();
 
   // The table screen (added with it).
   // The current table and the table lists.

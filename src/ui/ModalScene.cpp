@@ -1,5 +1,6 @@
 #include "ui/ModalScene.h"
 
+#include <array>
 #include <string>
 
 #include "platform/scene/Scene.h"
@@ -9,7 +10,10 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIObject.h"
+#include "round/DiceManager.h"
 #include "ui/ModalBehaviour.h"
 #include "ui/ModalBehaviourGameSettings.h"
 #include "ui/ModalBehaviourJOINTABLE.h"
@@ -207,6 +211,44 @@ HouseEdgePanelTexts AddHouseEdgeRows(ModalBehaviour *window) {
   return texts;
 }
 
+// Two rows of six white die faces, one face of each row picked (shown red by the dice manager), under a
+// caption for each die; the confirm rolls the two faces picked.
+ManualRollPicker AddRollPicker(ModalBehaviour *window) {
+  auto *panel = window->ModalContainer.get();
+  // The window writes the request's message (none for this screen) where the faces stand.
+  window->MessageText->gameObject()->SetActive(false);
+  Label("Instruction", panel, 60, 385, kPanelW - 120, 44, 28, kCaptionColour)->text = "Pick a face for each die";
+  ManualRollPicker picker;
+  constexpr float kFace = 96, kGap = 22, kCaptionW = 150;
+  constexpr float kRowsX = (kPanelW - (kCaptionW + 6 * kFace + 5 * kGap)) / 2;
+  const auto row = [&](const std::string &name, float y, std::array<Toggle *, 6> &faces) {
+    auto *rowObject = Box(name, panel, kRowsX, y, kCaptionW + 6 * kFace + 5 * kGap, kFace);
+    auto *group = rowObject->AddComponent<ToggleGroup>();
+    Label(name + "Caption", rowObject, 0, 0, kCaptionW - 20, kFace, 30, kCaptionColour, TextAnchor::MiddleLeft)
+        ->text = name == "Dice1" ? "Die 1" : "Die 2";
+    for (int j = 0; j < 6; ++j) {
+      auto *face = Box(std::to_string(j + 1), rowObject, kCaptionW + j * (kFace + kGap), 0, kFace, kFace);
+      auto *image = face->AddComponent<Image>();
+      image->sprite = "dice_white_" + std::to_string(j + 1);
+      auto *toggle = face->AddComponent<Toggle>();
+      toggle->targetGraphic = image;
+      toggle->transition = Toggle::Transition::None;
+      toggle->set_group(group);
+      faces[static_cast<std::size_t>(j)] = toggle;
+    }
+    return group;
+  };
+  picker.row1 = row("Dice1", 265, picker.faces1);
+  picker.row2 = row("Dice2", 150, picker.faces2);
+  picker.confirm = window->buttonConfirm.get();
+  // Heard before the window's own confirm, so the roll sent carries the faces picked.
+  picker.confirm->onClick.AddListener([] {
+    if (DiceManager::ins != nullptr)
+      DiceManager::ins->OnSelectBtnCall();
+  });
+  return picker;
+}
+
 } // namespace
 
 ModalScene BuildModalScene(GameObject *canvas) {
@@ -225,6 +267,7 @@ ModalScene BuildModalScene(GameObject *canvas) {
   roll->RollScreen = true;
   roll->TitleText->text = "MANUAL ROLL";
   roll->ButtonCaption->text = "Roll";
+  out.rollPicker = AddRollPicker(roll);
   AddJoinByCode(MakeWindow<ModalBehaviourJOINTABLE>(queueObject, Type::JOINTABLE));
   AddReBuyOffer(MakeWindow<ModalBehaviourReBuyType1>(queueObject, Type::REB));
   AddReBuyNotice(MakeWindow<ModalBehaviourReBuyType2>(queueObject, Type::REBA));

@@ -99,7 +99,7 @@ TEST(SceneReload, NothingOfTheOldSceneActsAfterwards) {
   EXPECT_EQ(w.State(), GameState::PlaceYourBet);
   EXPECT_EQ(w.Sent().back(), "place-your-bets");
   ASSERT_TRUE(w.Answer("place-your-bets", true));
-  EXPECT_TRUE(w.BettingOpen());
+  EXPECT_TRUE(w.Until([&] { return w.BettingOpen(); }, 5));
 }
 
 TEST(SceneReload, EveryEndStopsTheRunsRoutinesWhateverRequireManagerSays) {

@@ -106,7 +106,7 @@ TEST(OnlineTaskFrame, ARetryListensOnlyForItsOwnAnswerAndARefusalIsNeverRetried)
     EXPECT_FALSE(w.socket->AnswerAck(first, json::array({{{"success", true}}})));
     EXPECT_FALSE(w.BettingOpen());
     EXPECT_TRUE(w.Answer("place-your-bets", true));
-    EXPECT_TRUE(w.BettingOpen());
+    EXPECT_TRUE(w.Until([&] { return w.BettingOpen(); }, 5));
   }
   RoundWorld refused;
   refused.Enter(UserStatus::Admin_Private);
@@ -205,6 +205,8 @@ TEST(PlaceYourBetsTask, OnlyAPositiveAnswerOpensTheNextRound) {
   for (const auto &c : cases) {
     RoundWorld w;
     w.objects->ownerTasks.roundResult.CanRetry = false;
+    // The presentation's announcement is made by hand, before or after the answer.
+    w.objects->ownerStates.roundResult.UITask = nullptr;
     ToTheRoll(w);
     w.PushRoundResult();
     ASSERT_EQ(w.State(), GameState::RoundResult) << c.name;
@@ -239,13 +241,17 @@ TEST(PlaceYourBetsTask, TheOwnersNetGoesToTheRankTabOncePerResult) {
   w.PushRoundResult(RoundWorld::RoundResultData(-15));
   w.world->RunFor(0.2);
   ASSERT_TRUE(w.Answer("place-your-bets", true));
+  // The result's presentation runs to its end before the next round's place-your-bets.
+  ASSERT_TRUE(w.UntilState(GameState::PlaceYourBet, 15));
   std::vector<std::string> netted;
   for (const auto &call : w.calls)
     if (call.rfind("rank.WinLoss", 0) == 0)
       netted.push_back(call);
   EXPECT_EQ(netted,
             (std::vector<std::string>{"rank.WinLoss(40,ann,refresh)", "rank.WinLoss(-15,ann,refresh)"}));
-  EXPECT_EQ(Count(w.calls, "rank.Refresh(0)"), 3);
+  // The result's roll counts on the rolls tab, so the next round refreshes the rank tab with it.
+  EXPECT_EQ(Count(w.calls, "rank.Refresh(0)"), 2);
+  EXPECT_EQ(Count(w.calls, "rank.Refresh(1)"), 1);
 }
 
 TEST(PlaceYourBetsTask, TheGroupAdminsNetIsNotAdded) {
@@ -558,6 +564,7 @@ TEST(RecoveryTask, AStateThatSucceedsBetweenStartsTheCountAnew) {
     between.world->RunFor(0.25);
   }
   ASSERT_TRUE(between.Answer("place-your-bets", true));
+  ASSERT_TRUE(between.Until([&] { return between.BettingOpen(); }, 5));
   between.parts.stickCalls->diceOutLength = 0;
   between.PressRoll();
   between.world->Frame();

@@ -127,6 +127,10 @@ Expected ExpectedOf(UserStatus kind, GameState state, Failure failure) {
   const bool admin = kind == UserStatus::Admin_Group;
   switch (failure) {
   case Failure::Refusal:
+    // At the round result the presentation goes on and succeeds: the next round, refused, is asked
+    // for again at place-your-bets, which announces it itself.
+    if (state == GameState::RoundResult)
+      return {"Place Your Bets", GameState::PlaceYourBet, Branch::BackToBetting};
     // A refused roll may hide a roll the server made.
     return {kRefused, GameState::WaitForChanges,
             state == GameState::DiceRoll ? Branch::Rejoin : Branch::BackToBetting};

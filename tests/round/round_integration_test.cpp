@@ -38,8 +38,9 @@ protected:
   }
 
   bool Until(const std::function<bool()> &done, double seconds = 10) { return w.Until(done, seconds); }
+  // After a result, its presentation runs to its end first (about 9 s with this call and no chips).
   bool BettingOpens() {
-    return Until([&] { return w.BettingOpen(); });
+    return Until([&] { return w.BettingOpen(); }, 20);
   }
 
   // The keys of each command's payload, in the order they were received.

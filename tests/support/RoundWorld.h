@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RoundPlayObjects.h"
+#include "app/RoundPresentationObjects.h"
 #include "bets/BettingRules.h"
 #include "bets/InGame_BetsController.h"
 #include "bets/UndoLastMove.h"
@@ -35,10 +36,12 @@
 #include "platform/store/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIObject.h"
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
 #include "round/GameManager_State_Template.h"
+#include "round/GameManager_Task_UI_Template.h"
 #include "session/ApiManager.h"
 #include "session/InGame_Server_Manager.h"
 #include "session/SocketCallsManager.h"
@@ -63,13 +66,20 @@ namespace round_world {
 
 using Calls = std::vector<std::string>;
 
-// The dice-out call waits this long unless a test sets `diceOutLength`.
+// The dice-out call waits this long unless a test sets `diceOutLength`, a roll's call `callLength`.
 struct RecordingSoundCalls : Tovarin::GameManager::Sound::Game_SoundsCalls {
   Calls *calls = nullptr;
   float diceOutLength = 1.5f;
+  float callLength = 1.5f;
   float PlayDiceAreOut(bool turbo) override {
     calls->push_back(std::string("call.DiceOut(") + (turbo ? "turbo" : "normal") + ")");
     return diceOutLength;
+  }
+  std::pair<float, std::string> PlayCall(const Tovarin::InGame::DiceAnimations::DiceAnimationSettings &roll,
+                                         bool showCaption) override {
+    calls->push_back("call.Roll(" + std::to_string(roll.DiceNumber1) + "," + std::to_string(roll.DiceNumber2) +
+                     (showCaption ? ",caption" : "") + ")");
+    return {callLength, std::to_string(roll.DiceNumber1 + roll.DiceNumber2)};
   }
 };
 
@@ -125,6 +135,7 @@ struct TableParts {
   DiceManager *dice = nullptr;
   SoundManager *sounds = nullptr;
   ModalScene dialogs;
+  velmora::app::RoundPresentation presentation;
 };
 
 struct RoundWorldOptions {
@@ -191,11 +202,14 @@ public:
   GameManager_State_Template *Current() { return parts.game->CurrentController->currentState; }
   GameState State() { return Current()->stateName; }
   GameState_Progress Progress() { return Current()->stateStatus; }
-  // Betting is open: the place-your-bets state has finished and the gate lets the player bet.
+  // Betting is open: the place-your-bets state has finished (its presentation too) and the gate lets
+  // the player bet.
   bool BettingOpen() {
-    return parts.game->CurrentController != nullptr &&
-           parts.game->CurrentController->IsReadyPlaceYourBets() &&
-           parts.game->BetsController->AllowUserMakeBets;
+    const GameManager_State_Controller *controller = parts.game->CurrentController;
+    if (controller == nullptr || !controller->IsReadyPlaceYourBets() || !parts.game->BetsController->AllowUserMakeBets)
+      return false;
+    const GameManager_Task_UI_Template *presentation = controller->currentState->UITask;
+    return presentation == nullptr || !presentation->OnTask();
   }
   // What the dealer message panel shows now.
   const std::string &Banner() const { return parts.message->shownText; }
@@ -206,7 +220,7 @@ public:
   // Enters as that kind of player and has the server open betting.
   bool OpenBetting(UserStatus kind = UserStatus::Admin_Private, RollBtnType roll = RollBtnType::RngRoll) {
     Enter(kind, roll);
-    return Answer("place-your-bets", true) && BettingOpen();
+    return Answer("place-your-bets", true) && Until([this] { return BettingOpen(); }, 5);
   }
   // From open betting: the roll press (its dice-out call silent) and the server accepting the bets.
   bool SendBets() {
@@ -233,10 +247,10 @@ public:
     return began;
   }
   void PressNext() { parts.game->UserInteracted(UserRequest::NextState); }
-  // The manual roll screen's buttons.
+  // The manual roll screen's buttons: a face picked in each row, then the confirm.
   void RollOnScreen(int die1, int die2) {
-    parts.dice->number = die1;
-    parts.dice->number1 = die2;
+    parts.dice->diceToggle1.at(static_cast<std::size_t>(die1 - 1))->set_isOn(true);
+    parts.dice->diceToggle2.at(static_cast<std::size_t>(die2 - 1))->set_isOn(true);
     ModalQueueBehaviour::modalBehaviours.at(UIModal::Type::ROLLSCREEN)->buttonConfirm->Press();
   }
   void CloseRollScreen() {
@@ -363,6 +377,11 @@ private:
     auto *canvas = platform::ui::CreateUIObject(scene, "Canvas");
     canvas->AddComponent<platform::ui::Canvas>();
     p.dialogs = BuildModalScene(canvas);
+    p.dice->UsePicker(p.dialogs.rollPicker);
+    // The dice view in the board's dice area and the chip effects above the board.
+    auto *diceArea = platform::ui::CreateUIObject(scene, "DiceArea", canvas);
+    auto *effectLayer = platform::ui::CreateUIObject(scene, "EffectLayer", canvas);
+    p.presentation = velmora::app::BuildRoundPresentation(diceArea, effectLayer, p.game);
     parts = p;
   }
 

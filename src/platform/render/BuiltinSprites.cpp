@@ -107,30 +107,6 @@ void Chip(cairo_t *cr, double x, double y, double w, double h, Color tint, Color
   Label(cr, value, cx, cy, std::min(w, h) * 0.3, w * 0.56, ink, tint);
 }
 
-void Die(cairo_t *cr, double x, double y, double w, double h, Color tint, Color face, Color pip, int n) {
-  RoundedRect(cr, x, y, w, h, std::min(w, h) * 0.18);
-  Source(cr, face, tint);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, std::max(0.5, std::min(w, h) * 0.03));
-  Source(cr, Color(face.r * 0.6f, face.g * 0.6f, face.b * 0.6f, 1), tint);
-  cairo_stroke(cr);
-  // Pip places on a 3 x 3 grid: 0 low, 1 middle, 2 high.
-  static const std::array<std::vector<std::pair<int, int>>, 6> kPips{{
-      {{1, 1}},
-      {{0, 0}, {2, 2}},
-      {{0, 0}, {1, 1}, {2, 2}},
-      {{0, 0}, {0, 2}, {2, 0}, {2, 2}},
-      {{0, 0}, {0, 2}, {1, 1}, {2, 0}, {2, 2}},
-      {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
-  }};
-  const double r = std::min(w, h) * 0.09;
-  for (auto [col, row] : kPips[static_cast<std::size_t>(n - 1)]) {
-    Ellipse(cr, x + w * (0.25 + 0.25 * col), y + h * (0.25 + 0.25 * row), r, r);
-    Source(cr, pip, tint);
-    cairo_fill(cr);
-  }
-}
-
 void Puck(cairo_t *cr, double x, double y, double w, double h, Color tint, bool on) {
   const Color face = on ? Color::white() : Color::black();
   const Color ink = on ? Color::black() : Color::white();
@@ -144,6 +120,97 @@ void Puck(cairo_t *cr, double x, double y, double w, double h, Color tint, bool 
 }
 
 void RegisterTablePrintSprites(SpriteRegistry &registry);
+
+// Casino dice and the dice's result strip (the round-result presentation).
+
+// The pips of each face on a 3 x 3 grid: 0 low, 1 middle, 2 high.
+const std::array<std::vector<std::pair<int, int>>, 6> kPips{{
+    {{1, 1}},
+    {{0, 0}, {2, 2}},
+    {{0, 0}, {1, 1}, {2, 2}},
+    {{0, 0}, {0, 2}, {2, 0}, {2, 2}},
+    {{0, 0}, {0, 2}, {1, 1}, {2, 0}, {2, 2}},
+    {{0, 0}, {0, 2}, {2, 0}, {2, 1}, {2, 2}, {0, 1}},
+}};
+
+void AddStop(cairo_pattern_t *pattern, double at, Color c, Color tint) {
+  cairo_pattern_add_color_stop_rgba(pattern, at, c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
+}
+
+// A die as a casino's: rounded corners, a soft shadow below right, a body lit from the top left (red
+// dice deep and slightly see-through, white ones opaque), a glossy edge and sunk-in pips.
+void CasinoDie(cairo_t *cr, double x, double y, double w, double h, Color tint, bool red, int n) {
+  const double bx = x + w * 0.04, by = y + h * 0.03, bw = w * 0.9, bh = h * 0.9;
+  const double radius = std::min(bw, bh) * 0.17;
+  for (int layer = 0; layer < 3; ++layer) {
+    const double grow = (2 - layer) * std::min(w, h) * 0.012;
+    RoundedRect(cr, bx + w * 0.05 - grow, by + h * 0.06 - grow, bw + 2 * grow, bh + 2 * grow, radius + grow);
+    Source(cr, Color(0, 0, 0, 0.14f), tint);
+    cairo_fill(cr);
+  }
+  const Color light = red ? Color(0.97f, 0.25f, 0.24f, 0.93f) : Color(1, 1, 1, 1);
+  const Color deep = red ? Color(0.58f, 0.02f, 0.05f, 0.95f) : Color(0.84f, 0.84f, 0.82f, 1);
+  cairo_pattern_t *body = cairo_pattern_create_linear(bx, by, bx + bw, by + bh);
+  AddStop(body, 0, light, tint);
+  AddStop(body, 1, deep, tint);
+  RoundedRect(cr, bx, by, bw, bh, radius);
+  cairo_set_source(cr, body);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(body);
+  cairo_set_line_width(cr, std::max(0.8, std::min(bw, bh) * 0.03));
+  Source(cr, red ? Color(0.40f, 0.0f, 0.03f, 1) : Color(0.55f, 0.55f, 0.53f, 1), tint);
+  cairo_stroke(cr);
+  // The glossy rim along the top and left edges.
+  RoundedRect(cr, bx + bw * 0.05, by + bh * 0.05, bw * 0.9, bh * 0.9, radius * 0.8);
+  cairo_set_line_width(cr, std::max(0.5, std::min(bw, bh) * 0.025));
+  Source(cr, Color(1, 1, 1, red ? 0.28f : 0.6f), tint);
+  cairo_stroke(cr);
+  Ellipse(cr, bx + bw * 0.32, by + bh * 0.2, bw * 0.22, bh * 0.08);
+  Source(cr, Color(1, 1, 1, red ? 0.22f : 0.35f), tint);
+  cairo_fill(cr);
+  const Color pip = red ? Color(0.99f, 0.99f, 0.97f, 1) : Color(0.08f, 0.08f, 0.1f, 1);
+  const Color pipShade = red ? Color(0.70f, 0.70f, 0.72f, 1) : Color(0, 0, 0, 1);
+  const double r = std::min(bw, bh) * 0.09;
+  for (auto [col, row] : kPips[static_cast<std::size_t>(std::clamp(n, 1, 6) - 1)]) {
+    const double px = bx + bw * (0.25 + 0.25 * col), py = by + bh * (0.25 + 0.25 * row);
+    Ellipse(cr, px, py, r, r);
+    Source(cr, pipShade, tint);
+    cairo_fill(cr);
+    Ellipse(cr, px + r * 0.12, py + r * 0.14, r * 0.86, r * 0.86);
+    Source(cr, pip, tint);
+    cairo_fill(cr);
+  }
+}
+
+// The strip the dice land on: a dark, nearly opaque band with a rim in the tint, so a net written in
+// the same colour reads on it.
+void ResultStrip(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const double line = std::max(1.5, std::min(w, h) * 0.035);
+  const double radius = std::min(w, h) * 0.22;
+  RoundedRect(cr, x + line / 2, y + line / 2 + h * 0.02, w - line, h - line, radius);
+  Source(cr, Color(0, 0, 0, 0.35f), Color::white());
+  cairo_fill(cr);
+  RoundedRect(cr, x + line / 2, y + line / 2, w - line, h - line * 1.5, radius);
+  cairo_set_source_rgba(cr, 0.05 + 0.1 * tint.r, 0.06 + 0.1 * tint.g, 0.07 + 0.1 * tint.b, 0.88 * tint.a);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, line);
+  Source(cr, Color::white(), tint);
+  cairo_stroke(cr);
+}
+
+void RegisterDiceSprites(SpriteRegistry &registry) {
+  for (int n = 1; n <= 6; ++n) {
+    registry.Register("dice_red_" + std::to_string(n),
+                      [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        CasinoDie(cr, x, y, w, h, tint, true, n);
+                      });
+    registry.Register("dice_white_" + std::to_string(n),
+                      [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        CasinoDie(cr, x, y, w, h, tint, false, n);
+                      });
+  }
+  registry.Register("dice_result_strip", ResultStrip);
+}
 
 } // namespace
 
@@ -167,16 +234,6 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
     registry.Register("chip_" + std::to_string(c.value),
                       [c](cairo_t *cr, double x, double y, double w, double h, Color tint) {
                         Chip(cr, x, y, w, h, tint, c.body, c.stripe, c.ink, std::to_string(c.value));
-                      });
-  }
-  for (int n = 1; n <= 6; ++n) {
-    registry.Register("dice_red_" + std::to_string(n),
-                      [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-                        Die(cr, x, y, w, h, tint, Color(0.80f, 0.08f, 0.10f), Color::white(), n);
-                      });
-    registry.Register("dice_white_" + std::to_string(n),
-                      [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-                        Die(cr, x, y, w, h, tint, Color(0.97f, 0.97f, 0.95f), Color(0.1f, 0.1f, 0.1f), n);
                       });
   }
   registry.Register("puck_on", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
@@ -210,6 +267,7 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
     Source(cr, Color(0.6f, 0.6f, 0.6f), tint);
     cairo_stroke(cr);
   });
+  RegisterDiceSprites(registry);
 }
 
 } // namespace platform::render
@@ -355,10 +413,8 @@ void Line(cairo_t *cr, double x0, double y0, double x1, double y1, Color tint) {
 // Two dice side by side, centred on (cx, cy).
 void DicePair(cairo_t *cr, double cx, double cy, double side, int a, int b, bool red, Color tint) {
   const double gap = side * 0.18;
-  const Color face = red ? Color(0.80f, 0.08f, 0.10f) : Color(0.97f, 0.97f, 0.95f);
-  const Color pip = red ? Color::white() : Color(0.1f, 0.1f, 0.1f);
-  Die(cr, cx - gap / 2 - side, cy - side / 2, side, side, tint, face, pip, a);
-  Die(cr, cx + gap / 2, cy - side / 2, side, side, tint, face, pip, b);
+  CasinoDie(cr, cx - gap / 2 - side, cy - side / 2, side, side, tint, red, a);
+  CasinoDie(cr, cx + gap / 2, cy - side / 2, side, side, tint, red, b);
 }
 
 std::string NumberWord(int n) {

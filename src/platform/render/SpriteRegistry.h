@@ -1,11 +1,11 @@
 #pragma once
 // Named sprites drawn procedurally with Cairo into a box, tinted by the image's colour: chips of
 // 1, 5, 25, 100, 500 and 1000, red and white dice faces 1 to 6, the puck on and off, red and green
-// dots, a rounded button and a panel. An image with an unknown name draws a plain rectangle of its
-// colour, and the name is logged once.
+// dots, a rounded button, a panel and the dice's result strip. An image with an unknown name draws a
+// plain rectangle of its colour, and the name is logged once.
 //
 // Names: "chip_1" ... "chip_1000", "dice_red_1" ... "dice_red_6", "dice_white_1" ... "dice_white_6",
-// "puck_on", "puck_off", "dot_red", "dot_green", "button_rounded", "panel".
+// "puck_on", "puck_off", "dot_red", "dot_green", "button_rounded", "panel", "dice_result_strip".
 
 #include <cairo.h>
 

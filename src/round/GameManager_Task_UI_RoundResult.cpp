@@ -1,0 +1,282 @@
+#include "round/GameManager_Task_UI_RoundResult.h"
+
+#include <algorithm>
+
+#include "bets/BettingRules.h"
+#include "bets/InGame_BetsNew_Travelling.h"
+#include "platform/core/Log.h"
+#include "round/DiceManager.h"
+#include "round/GameEvents.h"
+#include "round/GameManager.h"
+#include "round/InGame_DiceRolling_AnimationController.h"
+#include "table/Game_SoundsCalls.h"
+#include "table/InGame_Footer_Manager.h"
+#include "table/InGame_GameSettings.h"
+#include "table/InGame_Message_Manager.h"
+#include "table/SoundManager.h"
+#include "table/UIManager.h"
+#include "ui/ModalContainerBehaviour.h"
+
+using Tovarin::InGame::DiceAnimations::DiceAnim;
+using Tovarin::InGame::DiceAnimations::DiceAnimationType;
+using Tovarin::InGame::DiceAnimations::RollSound;
+
+namespace {
+
+// A wait of nothing is no wait: a zero-second wait would still cost a frame.
+platform::Routine Wait(double seconds) {
+  if (seconds > 0)
+    co_await platform::WaitForSeconds(seconds);
+}
+
+InGame_BetsNew_Travelling *Travel() {
+  return UIManager::ins != nullptr ? UIManager::ins->BetsTravelling : nullptr;
+}
+
+} // namespace
+
+bool GameManager_Task_UI_RoundResult::DoTask(GameManager *manager, TaskDone done) {
+  effectsToEnd_ = diceToTabToDo_ = puckToDo_ = false;
+  if (!GameManager_Task_UI_Template::DoTask(manager, std::move(done)))
+    return false;
+  if (UIManager::ins != nullptr)
+    UIManager::ins->DespawnMyBetsF(nullptr);
+  GameManager *game = Manager();
+  if (game == nullptr || !game->CurrentRoundResult || !game->CurrentRoundResult->payload.d) {
+    TaskDone report = std::move(OnTaskDone);
+    IsOnTask = false;
+    currentTaskOutput = TaskOutputUI::MissingStuff;
+    if (report)
+      report(TaskOutputUI::MissingStuff);
+    return false;
+  }
+  RoundResultPayload = *game->CurrentRoundResult->payload.d;
+  if (ModalContainerBehaviour::ins != nullptr)
+    ModalContainerBehaviour::ins->ResetAllWin();
+  StartDiceAnimation();
+  return true;
+}
+
+GameManager_Task_UI_RoundResult::Settings GameManager_Task_UI_RoundResult::Get_DiceSettings() {
+  const Velmora::Type::TableRoll roll = RoundResultPayload.roll.value_or(Velmora::Type::TableRoll{});
+  if (DiceManager *dice = DiceManager::ins) {
+    dice->number = roll.dice_one;
+    dice->number1 = roll.dice_two;
+    dice->PuckNumber = roll.puck_number;
+  }
+  Settings settings;
+  settings.DiceNumber1 = roll.dice_one;
+  settings.DiceNumber2 = roll.dice_two;
+  settings.IsPuckOn = roll.puck_number != 0;
+  settings.WinLoss = RoundResultPayload.bankroll_change;
+  const InGame_GameSettings *options = UIManager::ins != nullptr ? UIManager::ins->gameSettings : nullptr;
+  if (options != nullptr && options->GetFullCalls())
+    settings.RollSound = RollSound::Full;
+  else if (TurboMode())
+    settings.RollSound = RollSound::Turbo;
+  else
+    settings.RollSound = RollSound::Short;
+  return settings;
+}
+
+void GameManager_Task_UI_RoundResult::StartDiceAnimation() {
+  GameManager *game = Manager();
+  if (game->Footer != nullptr)
+    game->Footer->HideFooter();
+  if (game->Message != nullptr)
+    game->Message->ShowPanel();
+  const Settings settings = Get_DiceSettings();
+  total_ = DiceManager::ins != nullptr ? DiceManager::ins->RolledDiceNumber() : 0;
+  // From here on the board holds the result: whatever cuts the presentation short must finish it.
+  effectsToEnd_ = diceToTabToDo_ = puckToDo_ = true;
+  Debug_TaskOn = RoundResultOn::DiceAnimationStart;
+  if (GameEvents::ins != nullptr)
+    game->StartRoutine(GameEvents::ins->GetRoundResult(RoundResultPayload, false, false));
+  else
+    platform::Debug::LogWarning("Round result: no table to apply it to");
+  const GameManager_State_Controller *controller = game->CurrentController;
+  if (TurboMode() && controller != nullptr && controller->ControllerStatus == UserStatus::Admin_Private) {
+    StartRoutineOnManager(AfterStartDiceAnimationEnded(settings, true));
+    return;
+  }
+  PlayDicePart(DiceAnim::Start, true);
+}
+
+void GameManager_Task_UI_RoundResult::PlayDicePart(Part part, bool resetPrev) {
+  GameManager *game = Manager();
+  InGame_DiceRolling_AnimationController *view = game != nullptr ? game->DiceAnimationController : nullptr;
+  const Settings settings = Get_DiceSettings();
+  if (view == nullptr) {
+    // Without a dice view each part is over at once.
+    DiceAnimationFinished(settings, part);
+    return;
+  }
+  view->PlayAnimation(
+      settings, TurboMode() ? DiceAnimationType::Turbo : DiceAnimationType::Default,
+      [this](const Settings &played, Part done) { DiceAnimationFinished(played, done); }, part, resetPrev);
+}
+
+void GameManager_Task_UI_RoundResult::DiceAnimationFinished(const Settings &settings, Part part) {
+  if (!IsOnTask)
+    return;
+  Debug_TaskOn =
+      part == DiceAnim::Start ? RoundResultOn::DiceAnimationStartEnded : RoundResultOn::DiceAnimationEndEnded;
+  if (Debugging) {
+    SavedAnimSettings = settings;
+    return;
+  }
+  if (part == DiceAnim::Start)
+    StartRoutineOnManager(AfterStartDiceAnimationEnded(settings, false));
+  else
+    StartRoutineOnManager(AfterEndDiceAnimationEnded());
+}
+
+void GameManager_Task_UI_RoundResult::PlayDiceRollEndAnimation() { PlayDicePart(DiceAnim::End, false); }
+
+double GameManager_Task_UI_RoundResult::CallStep(const Settings &settings) {
+  Debug_TaskOn = RoundResultOn::CallSound;
+  GameManager *game = Manager();
+  if (game == nullptr || game->CallManager == nullptr)
+    return 0;
+  return game->CallManager->PlayCall(settings, true).first;
+}
+
+double GameManager_Task_UI_RoundResult::WinEffectStep() {
+  Debug_TaskOn = RoundResultOn::WinEffectAnimation;
+  OnWinEffect = true;
+  if (!TurboMode())
+    return (DiceManager::ins != nullptr ? DiceManager::ins->SetWinEffect() : 0.0f) + AdditionalTimeWinAnim;
+  const auto &results = RoundResultPayload.bets_result;
+  const bool won = std::any_of(results.begin(), results.end(),
+                               [](const auto &row) { return row.amount > 0 && row.result == "W"; });
+  if (won)
+    if (SoundManager *sounds = SoundManager::instance)
+      sounds->playForOneShot(sounds->ChipsWinClip, sounds->gamesoundsVol);
+  return 0;
+}
+
+double GameManager_Task_UI_RoundResult::DisableWinEffectStep() {
+  Debug_TaskOn = RoundResultOn::DisableWinEffectAnimation;
+  if (DiceManager::ins != nullptr)
+    DiceManager::ins->DisableWinEffect();
+  OnWinEffect = false;
+  effectsToEnd_ = false;
+  return TurboMode() ? 0 : TimerDisableWinEffect;
+}
+
+void GameManager_Task_UI_RoundResult::AnnounceNextRound() {
+  GameManager *game = Manager();
+  GameManager_State_Controller *controller = game != nullptr ? game->CurrentController : nullptr;
+  if (controller == nullptr)
+    return;
+  // The owner's and admin's next round opens only on the server's word, which may have been no.
+  if (controller->ControllerStatus == UserStatus::Admin_Private ||
+      controller->ControllerStatus == UserStatus::Admin_Group)
+    controller->AnnounceNextRound();
+  else
+    controller->SentPlaceYourBetsRequest = true;
+}
+
+double GameManager_Task_UI_RoundResult::DiceToTabStep(bool quick, bool banner) {
+  Debug_TaskOn = RoundResultOn::DiceToTab;
+  diceToTabToDo_ = false;
+  if (InGame_BetsNew_Travelling *travel = Travel())
+    travel->StartRollingAnim(quick);
+  AnnounceNextRound();
+  if (!banner)
+    return 0;
+  if (GameManager *game = Manager(); game != nullptr && game->Message != nullptr)
+    game->Message->ShowMessage(InGame_MessageType::PlaceYourBets, false, "Place Your Bets");
+  return TimerDiceToTabAnim;
+}
+
+double GameManager_Task_UI_RoundResult::PuckStep(bool quick) {
+  Debug_TaskOn = RoundResultOn::PuckAnimation;
+  puckToDo_ = false;
+  if (BettingRules::ins != nullptr)
+    BettingRules::ins->SetPuckToggle(total_, quick, false);
+  return quick ? kTurboPuckWait : TimeForWaitForThePuck;
+}
+
+platform::Routine GameManager_Task_UI_RoundResult::AfterStartDiceAnimationEnded(Settings settings,
+                                                                                bool extraFast) {
+  co_await Wait(CallStep(settings));
+  co_await Wait(WinEffectStep());
+  co_await Wait(DisableWinEffectStep());
+  if (extraFast) {
+    co_await Wait(kExtraFastPause);
+    co_await AfterEndDiceAnimationEnded();
+    co_return;
+  }
+  PlayDiceRollEndAnimation();
+}
+
+platform::Routine GameManager_Task_UI_RoundResult::AfterEndDiceAnimationEnded() {
+  co_await Wait(TimerToWaitAfterEndAnimationsEnded);
+  const bool turbo = TurboMode();
+  co_await Wait(DiceToTabStep(turbo, !turbo));
+  co_await Wait(PuckStep(turbo));
+  Debug_TaskOn = RoundResultOn::Ended;
+  Finish();
+}
+
+void GameManager_Task_UI_RoundResult::GoOnNextSubTask() {
+  if (!Debugging || !IsOnTask)
+    return;
+  switch (Debug_TaskOn) {
+  case RoundResultOn::DiceAnimationStartEnded:
+    CallStep(SavedAnimSettings);
+    break;
+  case RoundResultOn::CallSound:
+    WinEffectStep();
+    break;
+  case RoundResultOn::WinEffectAnimation:
+    DisableWinEffectStep();
+    break;
+  case RoundResultOn::DisableWinEffectAnimation:
+    PlayDiceRollEndAnimation();
+    break;
+  case RoundResultOn::DiceAnimationEndEnded:
+    DiceToTabStep(TurboMode(), !TurboMode());
+    break;
+  case RoundResultOn::DiceToTab:
+    PuckStep(TurboMode());
+    break;
+  case RoundResultOn::PuckAnimation:
+    Debug_TaskOn = RoundResultOn::Ended;
+    Finish();
+    break;
+  default:
+    break;
+  }
+}
+
+void GameManager_Task_UI_RoundResult::EndTaskNormally() {
+  GameManager_Task_UI_Template::EndTaskNormally();
+  if (InGame_BetsNew_Travelling *travel = Travel())
+    travel->ResetTravelling();
+  if (GameManager *game = Manager(); game != nullptr && game->DiceAnimationController != nullptr)
+    game->DiceAnimationController->StopAllAnim();
+}
+
+void GameManager_Task_UI_RoundResult::ForceEndTask() {
+  const bool running = IsOnTask;
+  EndTaskNormally();
+  GameManager *game = Manager();
+  if (game == nullptr || !running)
+    return;
+  if (effectsToEnd_) {
+    effectsToEnd_ = false;
+    OnWinEffect = false;
+    if (DiceManager::ins != nullptr)
+      DiceManager::ins->DisableWinEffect();
+  }
+  if (diceToTabToDo_)
+    DiceToTabStep(true, false);
+  if (puckToDo_)
+    PuckStep(true);
+  if (game->Footer != nullptr)
+    game->Footer->HideFooter();
+  if (game->Message != nullptr)
+    game->Message->HidePanel();
+}
