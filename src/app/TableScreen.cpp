@@ -321,6 +321,13 @@ void BuildBoardPanel(TableScreen &screen, platform::GameObject *root) {
   }
 }
 
+// The round's presentation in the dice area and the effect layer, and the manual roll screen's picker
+// feeding the dice state.
+void PlaceRoundPresentation(TableScreen &screen, const ModalScene &dialogs) {
+  screen.presentation = BuildRoundPresentation(screen.diceArea, screen.effectLayer, screen.game);
+  screen.dice->UsePicker(dialogs.rollPicker);
+}
+
 // The other panels of the hub, empty or hidden until their parts are built.
 void BuildPanels(TableScreen &screen, platform::GameObject *root) {
   UIManager *hub = screen.hub;
@@ -420,6 +427,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableManagers(screen, scene, dialogs, root);
   screen.hub->OfflineTableData2 = PracticeTables();
   BuildBoardPanel(screen, root);
+  PlaceRoundPresentation(screen, dialogs);
   BuildHeaderBand(screen, root);
   BuildFooterBand(screen, root);
   BuildSideBand(screen, root);

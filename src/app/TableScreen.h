@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "app/RoundPresentationObjects.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "session/Tables.h"
@@ -40,6 +41,7 @@ struct TableScreen {
   platform::GameObject *footer = nullptr;
   platform::GameObject *side = nullptr;
   platform::GameObject *dealerBanner = nullptr;
+  RoundPresentation presentation;
 };
 
 // Builds the table screen under `root` (a full-screen UI object below the dialog layer) and hands the

@@ -19,6 +19,10 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "round/DiceManager.h"
+#include "round/GameManager.h"
+#include "round/InGame_DiceRolling_AnimationController.h"
+#include "round/ResultEffect.h"
 #include "session/BetData.h"
 #include "session/TSocketManager.h"
 #include "table/UIMFPlayer.h"
@@ -74,7 +78,8 @@ TEST(HubLinks, OnlyWebLinksWithAHostOpenAndASchemeIsAddedWhenThereIsNone) {
   w.hub()->OpenURLDirectly("file:///etc/passwd");
   w.hub()->VelmoraIntro("file:///etc/passwd");
   w.hub()->VelmoraIntro("http://velmora.example/intro");
-  EXPECT_EQ(pages.opened, (std::vector<std::string>{"https://file:///etc/passwd", "http://velmora.example/intro"}));
+  EXPECT_EQ(pages.opened,
+            (std::vector<std::string>{"https://file:///etc/passwd", "http://velmora.example/intro"}));
   w.world.ClearLog();
 }
 
@@ -245,6 +250,18 @@ TEST(HubStart, TheSceneStartsWithTheRepeatCaptionAndTheFirstHubAndLastPalette) {
   EXPECT_NE(UIManager::ins, second);
   auto *palette = w.world.scene().CreateObject("SecondPalette")->AddComponent<spriteEdit>();
   EXPECT_EQ(spriteEdit::ins, palette);
+}
+
+TEST(HubStart, TheDiceViewSitsInTheDiceAreaWithTheEffectsAboveTheBoardAndThePickerFeedsTheDice) {
+  TableWorld w;
+  auto *view = GameManager::ins->DiceAnimationController;
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->gameObject()->parent()->name(), "DiceArea");
+  EXPECT_FALSE(view->TurboPanel->activeSelf()) << "no strip before a roll";
+  ASSERT_NE(ResultEffect::ins, nullptr);
+  EXPECT_EQ(ResultEffect::ins->ParentObj->name(), "EffectLayer");
+  EXPECT_EQ(ResultEffect::ins->ParentObj->parent(), w.hub()->GameBoardPanel);
+  EXPECT_NE(DiceManager::ins->ManualRollPanelBtn, nullptr);
 }
 
 TEST(HubText, NumbersAreGroupedAndFirstLettersRaised) {
