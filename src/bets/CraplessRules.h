@@ -2,6 +2,8 @@
 // The crapless layout's own objects, which the table set-up puts in place of the traditional ones at
 // a crapless table.
 
+#include <vector>
+
 #include "bets/BettingRules.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
@@ -20,4 +22,6 @@ public:
   ObjectDetails *FieldBar = nullptr;
   ObjectDetails *PassLineBar = nullptr;
   ObjectDetails *PassLineOdds = nullptr;
+  // The crapless boxes' place and buy spots for the across, inside and outside buttons.
+  std::vector<DoubleObjectDetailHolder> betAcrossListForPlace;
 };

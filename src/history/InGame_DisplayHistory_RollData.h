@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "history/InGame_DisplayHistory_TableRules.h"
 #include "history/PlayersHistoryAPI.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
 
 class InGame_DisplayHistory_RollData : public platform::Component {
@@ -23,6 +25,13 @@ public:
   }
 };
 
+// The view holder of one of the history's two small layouts.
+struct historyTab {
+  platform::GameObject *Leaderboard_Group_Panel = nullptr;
+  platform::GameObject *Leaderboard_Private_Panel = nullptr;
+  InGame_DisplayHistory_TableRules *TableRules = nullptr;
+};
+
 class DisplayHistoryData : public platform::Component {
 public:
   static inline DisplayHistoryData *ins = nullptr;
@@ -30,4 +39,12 @@ public:
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
 
   InGame_DisplayHistory_RollData *InRollData = nullptr;
+
+  // What the table set-up fills (added with it): the layout in use, chosen from the two.
+  historyTab *HistoryTabData = nullptr;
+  historyTab tradLables;
+  historyTab CraplessLables;
+  InGame_DisplayHistory_Leaderboard *Leaderboard = nullptr;
+  InGame_DisplayHistory_Bets *TableBets = nullptr;
+  InGame_DisplayHistory_CraplessTableInfo *CraplessInfo = nullptr;
 };

@@ -12,4 +12,6 @@ public:
 
   // Counts one roll of the number (2 to 12), separately by whether the puck was on.
   virtual void AddValue(int /*number*/, bool /*puckOn*/) {}
+  // Shows the distribution's own view when a table is set up.
+  virtual void SetRollDistribution() {}
 };

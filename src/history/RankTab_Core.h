@@ -21,4 +21,12 @@ public:
   virtual void ChangeActivePlayers(int /*PlayersActive*/) {}
   // Flags present every listed player (and the user).
   virtual void CheckPlayers(const std::vector<std::string> & /*PlayersOnline*/) {}
+
+  // What the table set-up calls (added with it).
+  // The lower strip: hidden on private tables.
+  virtual void SetLowerPanel(bool /*Private*/) {}
+  // The tab starts with the players at the table and the player's net so far.
+  virtual void Started(const std::vector<std::string> & /*players*/, float /*net*/) {}
+  // The screen changed: the rows are laid out again.
+  virtual void RefreshListOnResolutionUpdate() {}
 };

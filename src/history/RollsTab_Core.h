@@ -26,4 +26,14 @@ public:
   virtual void Add_Roll(const Velmora::Type::TableRoll &roll) { Rolls.insert(Rolls.begin(), roll); }
   // The roll count as decimal text: the rank tab's roll-count id.
   virtual std::string Get_LastRollAllID() const { return std::to_string(AdditionalPages); }
+
+  // What the table set-up calls (added with it).
+  // Opens the tab; empty until it is started.
+  virtual void Open() {}
+  // The join's rolls, newest first.
+  virtual void Started(const std::vector<Velmora::Type::TableRoll> &rolls) { Rolls = rolls; }
+  // The number of rolls the tab holds.
+  virtual int Get_TotalRows() const { return static_cast<int>(Rolls.size()); }
+  // The screen changed: the rows are laid out again.
+  virtual void RefreshListOnResolutionUpdate() {}
 };

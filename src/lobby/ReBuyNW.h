@@ -17,4 +17,10 @@ public:
 
   // The re-buy confirm's list: [cash-out amount (int), screen name (string)].
   virtual void SentRequestBankRoll(const std::vector<std::any> & /*list*/) {}
+  // A table loads: the rebuys it allows and those the player has already made there.
+  virtual void SetUpRebuys(int AllowedRebuys, int CurrentRebuys) {
+    allowedRebuys = AllowedRebuys;
+    RebuysThatUserDid = CurrentRebuys;
+  }
+  int allowedRebuys = 0;
 };

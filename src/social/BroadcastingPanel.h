@@ -20,6 +20,10 @@ public:
   virtual void SwitchWatcherToBroadcaster() {}
   // Ends broadcasting or watching; called when the player leaves the table.
   virtual void StopLive() {}
+  // The table set-up of every shared table.
+  virtual void InitializePanel() {}
+  // The screen changed: the video windows are sized again.
+  virtual void OnChangeResolution() {}
 
   bool isBroadcasting = false;
   bool IsWatching = false;

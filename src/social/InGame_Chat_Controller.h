@@ -21,4 +21,6 @@ public:
   // The admin's answers to a broadcaster invitation.
   virtual void Send_AdminBroadcasterResponse(bool /*accept*/, bool /*browserRefusal*/) {}
   virtual void Send_AdminBroadcastState(bool /*joined*/) {}
+  // Joins the table's chat; the set-up passes the number of players at the table.
+  virtual void JoinServer(int /*playersOnline*/) {}
 };

@@ -19,8 +19,16 @@ public:
   // Shows the mode of the table's roll type (the in-game manager's CurrentRollType).
   virtual void ShowDefaultRollBtn();
 
+  // The table's roll-button mode from the set-up's roll option: 1 and 4 manual, 2 and 5 the random
+  // roll, 3 and 6 the timer, 7 the group button; any other option keeps the mode.
+  virtual void SetRollButton(int rollOption);
+  // Puts the normal rack in use and shows it: it offers the chips the bankroll covers, one chosen.
+  virtual void ChangeChipPanel();
+
   // The rack shown now (the guest or the normal one).
   InGame_Footer_ChipsPanel *ChipsPanel = nullptr;
+  InGame_Footer_ChipsPanel *ChipsPanel_Guest = nullptr;
+  InGame_Footer_ChipsPanel *ChipsPanel_Normal = nullptr;
   InGame_Footer_RollBtn *RollBtn = nullptr;
   // The footer's object, shown while the footer is.
   platform::GameObject *_panel = nullptr;

@@ -1,5 +1,6 @@
 #include "table/InGame_Footer_Toggles.h"
 
+#include "bets/BettingRules.h"
 #include "table/UIMFToggle.h"
 #include "table/UIManager.h"
 
@@ -13,4 +14,9 @@ void InGame_Footer_Toggles::SetPlaceBetsToggleTo(bool state) {
   BetsOn = state;
   if (UIManager::ins != nullptr)
     UIManager::ins->SetPointsOddOn();
+}
+
+void InGame_Footer_Toggles::Set_UI() {
+  if (BettingRules::ins != nullptr)
+    BettingRules::ins->RemoveBets.isOn = betIncrease;
 }

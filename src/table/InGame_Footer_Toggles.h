@@ -14,6 +14,16 @@ public:
   // Set a working switch from code and re-apply its rule to the board.
   virtual void SetHardwaysToggleTo(bool state);
   virtual void SetPlaceBetsToggleTo(bool state);
+  // Set a lock from code.
+  virtual void SetLockedPlaceBets(bool state) { BetsLocked = state; }
+  virtual void SetLockedHardWaysTo(bool state) { HardwaysLocked = state; }
+  // Hands the increase switch to the betting rules as their remove-bets switch.
+  virtual void Set_UI();
+  // Binds the switches' handlers (the footer completes the switches).
+  virtual void SetEvents() {}
+
+  // While on, chip taps on the board take chips off.
+  bool betIncrease = false;
 
   bool BetsOn = true;
   bool BetsLocked = false;

@@ -16,6 +16,8 @@ public:
   bool GetMsgMode() const;
   void SetStickCallsInteractive(bool interactive) { stickCallsInteractive_ = interactive; }
   bool StickCallsInteractive() const { return stickCallsInteractive_; }
+  // Loads the panel for the table the player sits at (the settings panel completes it).
+  virtual void LoadData(bool /*guestMode*/, bool /*isAdmin*/, bool /*hideAll*/) {}
 
 private:
   void SetStickCalls(int value);

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+void InGame_PlayerStatistics::Reset(bool payoutWhole) {
+  bets_ = 0;
+  bankroll = 0;
+  Recompute();
+  payoutN = payoutWhole ? "N0" : "N2";
+}
+
 void InGame_PlayerStatistics::ModifyBets(int amount) {
   bets_ = std::max(0, bets_ + amount);
   Recompute();

@@ -1,6 +1,5 @@
 #pragma once
-// The table's menu actions. So far only the way back to the menu that the server link takes; the table
-// screen completes it.
+// The table's menu actions: leaving the table, going back to the menu, and the profile buttons.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -16,6 +15,15 @@ public:
 
   // Loads the scene again, which opens the menu; nothing else.
   virtual void GoBackToMenu() { gameObject()->scene().LoadScene(); }
+
+  // Leaves the table through the in-game manager, which ends with the reload.
+  static void SetbacktoMenu();
+  // Reloads the scene without leaving through the in-game manager.
+  static void SetBackToMenuWithoutLogOff();
+  static void ShowProfilePanel();
+  static void ProfileClosePressed();
+  // Opens the product site's sign-in page, where the account is deleted.
+  static void DeleteThisAccPressed();
 
   // Fills the roll row of a practice roll (added with round play's dice state): the net, the current
   // dice, the puck after the roll, the roll and shooter numbers after the rolls tab's newest row and

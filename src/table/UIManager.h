@@ -1,15 +1,19 @@
 #pragma once
-// The table scene's hub. So far only what the server link and the bet board reach through it; the
-// table screen completes it.
+// The table scene's hub: the table the player sits at, the board's spots, boxes and bars, the panels
+// and components of the table screen, and the few services the bet board and round play call. It binds
+// the board's fixed buttons when the scene starts; it has no round logic of its own. The menu and the
+// table are panels of one scene, so the hub also lives while the player is in the lobby.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
 #include "platform/scene/Prefab.h"
+#include "platform/ui/Geometry.h"
 #include "session/Bet.h"
 #include "session/Tables.h"
 
@@ -34,16 +38,33 @@ class InGame_TableStats;
 class InGame_ComboBets;
 class InGame_Footer_Toggles;
 class RollsTab_Core;
+class InGame_HeaderButtons;
+class InGame_UserNet;
+class InGame_TableOutline;
+class InGame_Footer_ComboBtn;
+class InGame_Footer_PublisherLogo;
 class GameMenu_VerticalBar;
+class ShooterTab_Core;
+class InGame_RollDistribution;
+class ConferenceApp;
+class Tip_Dealer_Modal;
+class Tip_CCReceip;
+class Shiny_ButtonWithEvent;
 namespace platform::ui {
+class Button;
+class CanvasGroup;
+class Image;
 class Text;
-}
+class Toggle;
+} // namespace platform::ui
 
 class UIManager : public platform::Component {
 public:
   static inline UIManager *ins = nullptr;
 
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
+  // Shows the game and menu panels and binds the board's buttons.
+  void Start() override;
 
   // The table being joined or played; no record or an empty id means the player is at no table.
   std::optional<Tables> CurrentTableDetail;
@@ -51,8 +72,9 @@ public:
   InGame_GameSettings *gameSettings = nullptr;
 
   // What the server event handlers reach (added with them).
-  // Leaves the table for the menu through the in-game manager; the scene reloads.
-  virtual void SetbacktoMenu(bool value);
+  // Leaves the table for the menu through the in-game manager; the scene reloads. With clearLeftOvers
+  // the bets kept for a rejoin are forgotten first.
+  virtual void SetbacktoMenu(bool clearLeftOvers);
   // The player's private tables as the lobby shows them.
   std::vector<Tables> PlayerPrivateTableList;
   // The private table list panel; shown while its object is active.
@@ -83,8 +105,9 @@ public:
     myBets.Raise(bets, accepted, overrideAll);
   }
   void DespawnMyBetsF(const std::vector<Velmora::Type::Bet> *bets) { myBetsDespawn.Raise(bets); }
-  // Lights the board briefly to show that there is nothing to take off.
-  virtual void DecreaseWithoutChipsGlowEffect() {}
+  // Lights the board briefly to show that there is nothing to take off: the glow for 0.2 s of game
+  // time (the bet board plays the sound).
+  virtual void DecreaseWithoutChipsGlowEffect();
 
   // What the payout rules read and call (added with them).
   ObjectDetails *AnySevenBar = nullptr;
@@ -136,11 +159,113 @@ public:
   // Read by the socket command senders.
   ::Leaderboard_Core *Leaderboard_Core = nullptr;
 
-  // What the dialogs reach through the hub (the table screen completes these).
-  virtual void OpenURLDirectly(const std::string & /*url*/) {}
+  // What the dialogs reach through the hub.
+  // Opens an http or https link in the browser ("https://" is put in front of a link without a scheme).
+  virtual void OpenURLDirectly(const std::string &url);
   // Every face of the manual roll picker white, its confirm unusable, the picked faces 0.
   virtual void ManualRollReset();
 
-  // What the dice view reads (added with it): the side bar, whose Rolls tab the dice return to.
+  // The table screen (added with it).
+  // The current table and the table lists.
+  // The practice tables, by card: "Bubble" 0, "Money" 1, "Strips" 2.
+  std::vector<Tables> OfflineTableData2;
+  bool CantSetTableValue = true;
+
+  // The two layouts; exactly one shows at a table. The set-up repoints the line spots, the boxes and the
+  // puck to the layout in use.
+  platform::GameObject *CraplessBoard = nullptr;
+  platform::GameObject *TraditionalBoard = nullptr;
+  // The crapless layout's boxes, 2 to 12.
+  std::vector<BoardData *> CrapsObjs;
+  // The one-roll bets on 2, 12, 3 and 11 (hops on 1-1, 6-6, 1-2 and 5-6, on the layout's centre).
+  ObjectDetails *OneRollbar1 = nullptr;
+  ObjectDetails *OneRollbar2 = nullptr;
+  ObjectDetails *OneRollbar3 = nullptr;
+  ObjectDetails *OneRollbar4 = nullptr;
+  platform::ui::Text *label_AnySevenLeft = nullptr;
+  platform::ui::Text *label_AnySevenRight = nullptr;
+  platform::ui::Text *label_AnyCrapsLeft = nullptr;
+  platform::ui::Text *label_AnyCrapsRight = nullptr;
+  platform::ui::Text *HopBetSoftTxt1 = nullptr;
+  platform::ui::Text *HopBetSoftTxt2 = nullptr;
+  platform::ui::Text *HopBetHardTxt3 = nullptr;
+  platform::ui::Text *HopBetHardTxt4 = nullptr;
+  // The barred-number pictures of the don't-pass bar and the don't-come bar.
+  platform::ui::Image *Bar_ComeTraditional = nullptr;
+  platform::ui::Image *Bar_DCTraditional = nullptr;
+  // The town-bets area, and the logo and "no town bets" text shown in its place.
+  platform::GameObject *AtsScreenObj = nullptr;
+  platform::GameObject *ATSlogo = nullptr;
+  platform::GameObject *NoAtsTxt = nullptr;
+  // The 6-and-8 lock's switch, when the screen has one; it sets Sixand8Lock.
+  platform::ui::Toggle *Sixand8LockToggle = nullptr;
+  platform::GameObject *DecreaseWithoutChipsGlow = nullptr;
+
+  // The board's buttons; repeat, undo and all-bets-down ignore right clicks.
+  Shiny_ButtonWithEvent *Btn_RepeatLastBet = nullptr;
+  Shiny_ButtonWithEvent *AllBetsDown = nullptr;
+  Shiny_ButtonWithEvent *UndoLastBet = nullptr;
+  Shiny_ButtonWithEvent *CloseHopBets = nullptr;
+
+  // Panels.
+  platform::GameObject *GameParentPanel = nullptr;
+  platform::GameObject *MenuScreenPanel = nullptr;
+  platform::GameObject *LoadingScreen = nullptr;
+  platform::GameObject *LoginScreen = nullptr;
+  platform::GameObject *BtnPanel = nullptr;
+  platform::GameObject *GroupTableJoinedPopUp = nullptr;
+  platform::GameObject *GroupTableStartingBrTxt = nullptr;
+  platform::ui::CanvasGroup *GameExitPanel = nullptr;
+  platform::GameObject *MainPanel = nullptr;
+  platform::GameObject *CanvasSCALER = nullptr;
+  platform::GameObject *RollsScrollPanel = nullptr;
+  // The group invite: the text holding the join code and the "copied" notice, shown by its parent.
+  platform::ui::Text *InviteGroupTxtCopyTxt = nullptr;
+  platform::GameObject *NotifyGroupTableIDCopied = nullptr;
+  platform::GameObject *NotifyPanel = nullptr;
+  platform::ui::Button *CloseNotifyPanelBtn = nullptr;
+  platform::ui::Toggle *DontShowNotifyPanelToggle = nullptr;
+  std::string NotifyToggleOn = "toggle_on";
+  std::string NotifyToggleOff = "toggle_off";
+
+  // Components of the table screen.
+  InGame_HeaderButtons *HeaderButtons = nullptr;
+  InGame_UserNet *GameUserNet = nullptr;
+  InGame_TableOutline *TableOutline = nullptr;
+  InGame_Footer_ComboBtn *ComboBtns = nullptr;
+  InGame_Footer_PublisherLogo *PublisherLogo = nullptr;
   GameMenu_VerticalBar *VerticalBar = nullptr;
+  ShooterTab_Core *ShootersTab_Core = nullptr;
+  InGame_RollDistribution *RollDistribution = nullptr;
+  ConferenceApp *ConferanceController = nullptr;
+  Tip_Dealer_Modal *IAP = nullptr;
+  Tip_CCReceip *TipReceipt = nullptr;
+
+  // Values.
+  std::string RollersPrefix = "Shooter#";
+  std::string barGroupName = "group1";
+  int timerToGoOnTable = 3;
+  bool isrollsTabend = false;
+  platform::ui::Vector3 rollstabendPos;
+  bool FirstJoinNonAdmin = false;
+
+  // Services.
+  // Forwards to the bet board's settings button.
+  void UpdateSettingBtnClick();
+  // Starts the practice table at that index of OfflineTableData2; an index outside it does nothing.
+  virtual void PlayTableDirectlyGuest(int index);
+  // Opens the live video link of the table at that index of the player's list.
+  virtual void GoToVideo(int index);
+  // Opens a link as it stands.
+  virtual void VelmoraIntro(const std::string &url);
+  // The invite text onto the clipboard, and the "copied" notice for 2 s.
+  virtual void ShareGroupDetail();
+  static std::string NumberFormat(float number);
+  static std::string ToUpperFirstLetter(const std::string &text);
+  virtual void ChangeNotifyPanelToggleIcon(bool state);
+  virtual void CloseNotifyPanelBtnPressed();
+
+private:
+  platform::Routine GlowWithoutChips();
+  void BindBoardButtons();
 };

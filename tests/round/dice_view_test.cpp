@@ -106,7 +106,7 @@ TEST(DiceView, OnTheRollsTabTheDiceGoHomeAndShrinkInTheSecondHalfOfTheEnd) {
   auto *view = w.view();
   auto *bar = w.hub->gameObject()->AddComponent<GameMenu_VerticalBar>();
   w.hub->VerticalBar = bar;
-  bar->CurrentTab = GameMenu_VerticalBar::kRollsTab;
+  bar->currentTabIndex = GameMenu_VerticalBar::ROLLINDEX;
   platform::ui::RectOf(view->dice1clone)->set_position({1800, 1000, 0});
   view->PlayAnimation(RollOf(3, 4), Mode::Default, nullptr, DiceAnim::Start, true);
   w.world.RunFor(1);

@@ -57,6 +57,10 @@ public:
   void RoundResults(const std::string &when, nlohmann::json d = nlohmann::json::object()) {
     Control("round-results", {{"when", when}, {"d", std::move(d)}});
   }
+  // "join-table" is answered from now on with a whole table-join acknowledgement built from `spec`
+  // (tests/server/lib/join.js: table, bankroll, connected_players, rolls, shooters, distribution as
+  // records, rebuys, unresolved_bets, lbw); an empty object answers as before.
+  void JoinAnswer(nlohmann::json spec) { Control("join-table", std::move(spec)); }
   // how: "disconnect", "close" or "terminate"
   void Drop(const std::string &token, const std::string &how = "disconnect") {
     Control("drop", {{"token", token}, {"how", how}});

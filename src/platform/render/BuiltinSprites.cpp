@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/render/TextLayout.h"
 
@@ -43,29 +44,37 @@ void Ellipse(cairo_t *cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-// A short bold label centred on (cx, cy), at most `max_w` wide.
-void Label(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
-           Color tint) {
-  if (size < 1)
+// Bold lettering centred on (cx, cy), `size` high and shrunk to `max_w`: centred on its ink, or on its
+// line (so words of one row share a baseline).
+void Letters(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
+             Color tint, const char *font, bool byInk) {
+  if (size < 1 || max_w < 1)
     return;
   PangoLayout *layout = pango_layout_new(TextLayout::SharedContext());
-  PangoFontDescription *font = pango_font_description_from_string("DejaVu Sans Bold");
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  PangoFontDescription *description = pango_font_description_from_string(font);
+  pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
   pango_layout_set_text(layout, text.c_str(), -1);
-  PangoRectangle ink;
-  pango_layout_get_extents(layout, &ink, nullptr);
-  double w = double(ink.width) / PANGO_SCALE, h = double(ink.height) / PANGO_SCALE;
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  const PangoRectangle &box = byInk ? ink : logical;
+  const double w = double(ink.width) / PANGO_SCALE, h = double(box.height) / PANGO_SCALE;
   const double shrink = w > max_w && w > 0 ? max_w / w : 1.0;
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, shrink, shrink);
-  cairo_move_to(cr, -double(ink.x) / PANGO_SCALE - w / 2, -double(ink.y) / PANGO_SCALE - h / 2);
+  cairo_move_to(cr, -double(ink.x) / PANGO_SCALE - w / 2, -double(box.y) / PANGO_SCALE - h / 2);
   Source(cr, c, tint);
   pango_cairo_show_layout(cr, layout);
   cairo_restore(cr);
   g_object_unref(layout);
+}
+
+// A short bold label centred on (cx, cy), at most `max_w` wide.
+void Label(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
+           Color tint) {
+  Letters(cr, text, cx, cy, size, max_w, c, tint, "DejaVu Sans Bold", true);
 }
 
 void Chip(cairo_t *cr, double x, double y, double w, double h, Color tint, Color body, Color stripe,
@@ -109,6 +118,8 @@ void Puck(cairo_t *cr, double x, double y, double w, double h, Color tint, bool 
   cairo_fill(cr);
   Label(cr, on ? "ON" : "OFF", x + w / 2, y + h / 2, std::min(w, h) * 0.32, w * 0.8, ink, tint);
 }
+
+void RegisterTablePrintSprites(SpriteRegistry &registry);
 
 // Casino dice and the dice's result strip (the round-result presentation).
 
@@ -204,6 +215,7 @@ void RegisterDiceSprites(SpriteRegistry &registry) {
 } // namespace
 
 void RegisterBuiltinSprites(SpriteRegistry &registry) {
+  RegisterTablePrintSprites(registry);
   struct ChipLook {
     int value;
     Color body;
@@ -258,4 +270,476 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
   RegisterDiceSprites(registry);
 }
 
+} // namespace platform::render
+
+// The table's printed layout: the felt and the white lines and lettering of a craps layout. Lines are
+// drawn in the units of the image's box (canvas units), so every outline has the same weight whatever its
+// size. Large pictures (the felt, the long bands) are drawn once per size and then copied, since the
+// registry only keeps pictures up to 512 pixels.
+namespace platform::render {
+namespace {
+
+constexpr double kLine = 3.0;    // the printed lines' weight
+constexpr double kRadius = 14.0; // the printed outlines' corners
+const Color kPrint(0.96f, 0.96f, 0.92f);
+const Color kRed(0.86f, 0.12f, 0.12f);
+
+// Pictures larger than the registry keeps, by name, device size and tint.
+class LargePictures {
+public:
+  ~LargePictures() { Clear(); }
+  cairo_surface_t *Get(const std::string &key, int pw, int ph, std::uint32_t tint,
+                       const std::function<cairo_surface_t *()> &make) {
+    const Key k{key, pw, ph, tint};
+    if (auto it = pictures_.find(k); it != pictures_.end())
+      return it->second;
+    if (pictures_.size() >= 48)
+      Clear();
+    cairo_surface_t *surface = make();
+    pictures_.emplace(k, surface);
+    return surface;
+  }
+
+private:
+  struct Key {
+    std::string name;
+    int w, h;
+    std::uint32_t tint;
+    auto operator<=>(const Key &) const = default;
+  };
+  void Clear() {
+    for (auto &[key, surface] : pictures_)
+      cairo_surface_destroy(surface);
+    pictures_.clear();
+  }
+  std::map<Key, cairo_surface_t *> pictures_;
+};
+
+LargePictures &Pictures() {
+  static LargePictures pictures;
+  return pictures;
+}
+
+std::uint32_t TintKey(Color c) {
+  auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return q(c.r) << 24 | q(c.g) << 16 | q(c.b) << 8 | q(c.a);
+}
+
+// The picture drawn at (0, 0, w, h) in canvas units.
+using Paint = std::function<void(cairo_t *cr, double w, double h, Color tint)>;
+// Pixel work on the kept picture, after it is drawn.
+using PixelPaint = std::function<void(cairo_surface_t *surface, int pw, int ph)>;
+// The parts of the box where the picture has anything to show (canvas units); all of it when empty.
+using Parts = std::function<std::vector<std::array<double, 4>>(double w, double h)>;
+
+struct KeptLook {
+  PixelPaint pixels;
+  // An opaque picture is kept without alpha, which copies faster than it blends.
+  bool opaque = false;
+  Parts parts;
+};
+
+// A drawer that keeps large pictures; small ones the registry keeps itself.
+SpriteRegistry::Drawer Kept(std::string name, Paint paint, KeptLook look = {}) {
+  return [name = std::move(name), paint = std::move(paint),
+          look = std::move(look)](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
+    const int pw = static_cast<int>(std::ceil(w * sx - 1e-6)),
+              ph = static_cast<int>(std::ceil(h * sy - 1e-6));
+    const bool turned = m.yx != 0 || m.xy != 0;
+    if (turned || pw <= 512 || ph <= 512 || pw > 8192 || ph > 8192) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      paint(cr, w, h, tint);
+      cairo_restore(cr);
+      return;
+    }
+    const bool opaque = look.opaque && tint.a >= 1;
+    cairo_surface_t *picture = Pictures().Get(name, pw, ph, TintKey(tint), [&] {
+      cairo_surface_t *surface =
+          cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, pw, ph);
+      cairo_t *pc = cairo_create(surface);
+      cairo_scale(pc, pw / w, ph / h);
+      paint(pc, w, h, tint);
+      cairo_destroy(pc);
+      cairo_surface_flush(surface);
+      if (look.pixels) {
+        look.pixels(surface, pw, ph);
+        cairo_surface_mark_dirty(surface);
+      }
+      return surface;
+    });
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / pw, h / ph);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    if (look.parts) {
+      // Whole device pixels, so the parts meet without seams.
+      for (const auto &[px, py, pw2, ph2] : look.parts(w, h))
+        cairo_rectangle(cr, std::floor(px * pw / w), std::floor(py * ph / h), std::ceil(pw2 * pw / w) + 1,
+                        std::ceil(ph2 * ph / h) + 1);
+    } else {
+      cairo_rectangle(cr, 0, 0, pw, ph);
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+  };
+}
+
+// The layout's lettering: serif for the big words, sans for the small ones.
+void Lettering(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color c,
+               Color tint, bool serif) {
+  Letters(cr, text, cx, cy, size, max_w, c, tint, serif ? "DejaVu Serif Bold" : "DejaVu Sans Bold", false);
+}
+
+void Outline(cairo_t *cr, double x, double y, double w, double h, double r, Color tint) {
+  RoundedRect(cr, x + kLine / 2, y + kLine / 2, w - kLine, h - kLine, r);
+  cairo_set_line_width(cr, kLine);
+  Source(cr, kPrint, tint);
+  cairo_stroke(cr);
+}
+
+void Line(cairo_t *cr, double x0, double y0, double x1, double y1, Color tint) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_set_line_width(cr, kLine);
+  Source(cr, kPrint, tint);
+  cairo_stroke(cr);
+}
+
+// Two dice side by side, centred on (cx, cy).
+void DicePair(cairo_t *cr, double cx, double cy, double side, int a, int b, bool red, Color tint) {
+  const double gap = side * 0.18;
+  CasinoDie(cr, cx - gap / 2 - side, cy - side / 2, side, side, tint, red, a);
+  CasinoDie(cr, cx + gap / 2, cy - side / 2, side, side, tint, red, b);
+}
+
+std::string NumberWord(int n) {
+  if (n == 6)
+    return "SIX";
+  if (n == 9)
+    return "NINE";
+  return std::to_string(n);
+}
+
+// A point box: the top strip (don't-come side and lay, or lay and buy), the number, the bottom strip.
+void PointBox(cairo_t *cr, double w, double h, Color tint, int number, bool crapless) {
+  const double strip = h * 0.23;
+  Outline(cr, 0, 0, w, h, kRadius, tint);
+  Line(cr, 0, strip, w, strip, tint);
+  Line(cr, 0, h - strip, w, h - strip, tint);
+  const int cells = crapless ? 2 : 3;
+  for (int i = 1; i < cells; ++i) {
+    Line(cr, w * i / cells, 0, w * i / cells, strip, tint);
+    Line(cr, w * i / cells, h - strip, w * i / cells, h, tint);
+  }
+  const double middle = h - 2 * strip;
+  Lettering(cr, NumberWord(number), w / 2, strip + middle * 0.40, middle * 0.46, w * 0.84, kPrint, tint,
+            true);
+}
+
+void FieldEnd(cairo_t *cr, double w, double h, Color tint, int number, bool doubled) {
+  const double r = std::min(w, h * 0.7) * 0.36;
+  const double cy = h * 0.38;
+  Ellipse(cr, w / 2, cy, r, r);
+  cairo_set_line_width(cr, kLine);
+  Source(cr, kPrint, tint);
+  cairo_stroke(cr);
+  Lettering(cr, std::to_string(number), w / 2, cy, r * 1.05, r * 1.6, kPrint, tint, true);
+  Lettering(cr, doubled ? "PAYS DOUBLE" : "PAYS TRIPLE", w / 2, h * 0.86, h * 0.15, w * 0.95, kPrint, tint,
+            false);
+}
+
+// The pass line along the bottom and up the left side, with a rounded outer corner; `side` is the width
+// of the left strip and `bottom` the height of the bottom strip.
+void PassLine(cairo_t *cr, double w, double h, Color tint, double side, double bottom) {
+  const double o = kLine / 2, R = 70, r = 24, e = 10;
+  cairo_new_path(cr);
+  cairo_move_to(cr, o + e, o);
+  cairo_line_to(cr, side - e, o);
+  cairo_arc(cr, side - e, o + e, e, -kPi / 2, 0);
+  cairo_line_to(cr, side, h - bottom - r);
+  cairo_arc_negative(cr, side + r, h - bottom - r, r, kPi, kPi / 2);
+  cairo_line_to(cr, w - o - e, h - bottom);
+  cairo_arc(cr, w - o - e, h - bottom + e, e, -kPi / 2, 0);
+  cairo_line_to(cr, w - o, h - o - e);
+  cairo_arc(cr, w - o - e, h - o - e, e, 0, kPi / 2);
+  cairo_line_to(cr, o + R, h - o);
+  cairo_arc(cr, o + R, h - o - R, R, kPi / 2, kPi);
+  cairo_line_to(cr, o, o + e);
+  cairo_arc(cr, o + e, o + e, e, kPi, 3 * kPi / 2);
+  cairo_close_path(cr);
+  cairo_set_line_width(cr, kLine);
+  Source(cr, kPrint, tint);
+  cairo_stroke(cr);
+  Lettering(cr, "PASS LINE", side + (w - side) / 2, h - bottom / 2, bottom * 0.56, (w - side) * 0.6, kPrint,
+            tint, true);
+  cairo_save(cr);
+  cairo_translate(cr, side / 2, (h - bottom) / 2 + 10);
+  cairo_rotate(cr, -kPi / 2);
+  Lettering(cr, "PASS LINE", 0, 0, side * 0.56, h - bottom - 60, kPrint, tint, true);
+  cairo_restore(cr);
+}
+
+// The felt: a cloth of faint fibres under a soft light from the middle.
+void Felt(cairo_t *cr, double w, double h, Color tint) {
+  cairo_pattern_t *light =
+      cairo_pattern_create_radial(w * 0.45, h * 0.42, 0, w * 0.45, h * 0.42, std::hypot(w, h) * 0.62);
+  cairo_pattern_add_color_stop_rgba(light, 0, 0.075 * tint.r, 0.44 * tint.g, 0.27 * tint.b, tint.a);
+  cairo_pattern_add_color_stop_rgba(light, 0.55, 0.047 * tint.r, 0.37 * tint.g, 0.225 * tint.b, tint.a);
+  cairo_pattern_add_color_stop_rgba(light, 1, 0.016 * tint.r, 0.20 * tint.g, 0.12 * tint.b, tint.a);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, light);
+  cairo_fill(cr);
+  cairo_pattern_destroy(light);
+}
+
+void FeltFibres(cairo_surface_t *surface, int pw, int ph) {
+  unsigned char *data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  std::uint32_t seed = 0x2545F491u;
+  for (int y = 0; y < ph; ++y) {
+    auto *row = reinterpret_cast<std::uint32_t *>(data + y * stride);
+    for (int x = 0; x < pw; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      // A fine grain and a faint weave, a few levels either way.
+      const int grain =
+          static_cast<int>(seed >> 29) - 4 + (((x + y) % 4 == 0) ? 2 : 0) - (((x - y) % 6 == 0) ? 1 : 0);
+      const std::uint32_t p = row[x];
+      const int a = static_cast<int>(p >> 24);
+      auto ch = [&](int shift) {
+        const int v = static_cast<int>((p >> shift) & 0xFF) + grain;
+        return static_cast<std::uint32_t>(std::clamp(v, 0, a));
+      };
+      row[x] = (p & 0xFF000000u) | ch(16) << 16 | ch(8) << 8 | ch(0);
+    }
+  }
+}
+
+void RegisterTablePrintSprites(SpriteRegistry &registry) {
+  registry.Register("felt", Kept("felt", Felt, {FeltFibres, true, {}}));
+  registry.Register("print_frame", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    Outline(cr, x, y, w, h, kRadius, tint);
+  });
+  registry.Register("print_panel", Kept("print_panel", [](cairo_t *cr, double w, double h, Color tint) {
+                      RoundedRect(cr, kLine / 2, kLine / 2, w - kLine, h - kLine, kRadius + 4);
+                      cairo_set_source_rgba(cr, 0, 0.08 * tint.g, 0.04 * tint.b, 0.28 * tint.a);
+                      cairo_fill(cr);
+                      Outline(cr, 0, 0, w, h, kRadius + 4, tint);
+                    }));
+  for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
+    for (bool crapless : {false, true}) {
+      if (!crapless && (n < 4 || n > 10))
+        continue;
+      const std::string name =
+          std::string(crapless ? "print_box_crapless_" : "print_box_traditional_") + std::to_string(n);
+      registry.Register(name, [n, crapless](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        PointBox(cr, w, h, tint, n, crapless);
+        cairo_restore(cr);
+      });
+    }
+  }
+  registry.Register("print_come", Kept("print_come", [](cairo_t *cr, double w, double h, Color tint) {
+                      Outline(cr, 0, 0, w, h, kRadius, tint);
+                      Lettering(cr, "COME", w / 2, h / 2, h * 0.66, w * 0.5, kPrint, tint, true);
+                    }));
+  registry.Register("print_dont_come", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    Outline(cr, 0, 0, w, h, kRadius, tint);
+    Lettering(cr, "DON'T", w / 2, h * 0.17, h * 0.13, w * 0.8, kPrint, tint, true);
+    Lettering(cr, "COME", w / 2, h * 0.33, h * 0.16, w * 0.84, kPrint, tint, true);
+    Lettering(cr, "BAR", w / 2, h * 0.49, h * 0.11, w * 0.6, kPrint, tint, true);
+    cairo_restore(cr);
+  });
+  registry.Register("print_field", Kept("print_field", [](cairo_t *cr, double w, double h, Color tint) {
+                      Outline(cr, 0, 0, w, h, kRadius, tint);
+                      const double inner = w - 2 * 150;
+                      Lettering(cr, "3  \u2022  4  \u2022  9  \u2022  10  \u2022  11", w / 2, h * 0.28,
+                                h * 0.26, inner * 0.9, kPrint, tint, true);
+                      Lettering(cr, "FIELD", w / 2, h * 0.70, h * 0.42, inner * 0.6, kPrint, tint, true);
+                    }));
+  for (int n : {2, 12})
+    for (bool doubled : {true, false})
+      registry.Register("field_" + std::to_string(n) + (doubled ? "_double" : "_triple"),
+                        [n, doubled](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                          cairo_save(cr);
+                          cairo_translate(cr, x, y);
+                          FieldEnd(cr, w, h, tint, n, doubled);
+                          cairo_restore(cr);
+                        });
+  registry.Register(
+      "print_dont_pass", Kept("print_dont_pass", [](cairo_t *cr, double w, double h, Color tint) {
+        Outline(cr, 0, 0, w, h, kRadius, tint);
+        Lettering(cr, "DON'T PASS BAR", w * 0.42, h / 2, h * 0.56, w * 0.62, kPrint, tint, true);
+      }));
+  // Only the two strips of the pass line are copied, not the felt they go round.
+  registry.Register(
+      "print_pass_line",
+      Kept("print_pass_line",
+           [](cairo_t *cr, double w, double h, Color tint) { PassLine(cr, w, h, tint, 80, 110); },
+           {{}, false, [](double w, double h) {
+              return std::vector<std::array<double, 4>>{{0, 0, 84, h}, {0, h - 114, w, 114}};
+            }}));
+  for (int n : {2, 12})
+    registry.Register("bar_" + std::to_string(n),
+                      [n](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        const double side = std::min(w * 0.42, h * 0.9);
+                        DicePair(cr, x + w / 2, y + h / 2, side, n == 2 ? 1 : 6, n == 2 ? 1 : 6, false, tint);
+                      });
+
+  // The centre: one-roll bets, hardways and the horn family, in red lettering as the felt prints them.
+  // Each word sits where the spot's chip leaves it readable.
+  struct Words {
+    std::vector<std::string> lines;
+    double cx = 0.5, cy = 0.5, size = 0.42, width = 0.86;
+  };
+  const auto word = [&registry](const std::string &name, Words words, bool red) {
+    registry.Register(name, [words, red](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
+      const double line = h * words.size;
+      const double top = h * words.cy - line * 0.5 * static_cast<double>(words.lines.size() - 1);
+      for (std::size_t i = 0; i < words.lines.size(); ++i)
+        Lettering(cr, words.lines[i], w * words.cx, top + line * static_cast<double>(i), line * 0.92,
+                  w * words.width, red ? kRed : kPrint, tint, true);
+      cairo_restore(cr);
+    });
+  };
+  word("print_any_seven", {{"ANY SEVEN"}, 0.46, 0.5, 0.44, 0.44}, true);
+  word("print_any_craps", {{"ANY CRAPS"}, 0.46, 0.5, 0.44, 0.44}, true);
+  word("print_horn", {{"HORN"}, 0.5, 0.3, 0.34, 0.84}, true);
+  word("print_world", {{"WORLD"}, 0.5, 0.3, 0.34, 0.8}, true);
+  word("print_three_way", {{"3 WAY", "CRAPS"}, 0.5, 0.29, 0.24, 0.8}, true);
+  registry.Register("print_ce", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
+    const double r = std::min(w * 0.14, h * 0.2);
+    for (auto [cx, letter] : {std::pair{w * 0.22, "C"}, std::pair{w * 0.78, "E"}}) {
+      Ellipse(cr, cx, h * 0.3, r, r);
+      Source(cr, kPrint, tint);
+      cairo_set_line_width(cr, kLine);
+      cairo_stroke(cr);
+      Lettering(cr, letter, cx, h * 0.3, r * 1.1, r * 1.4, kRed, tint, true);
+    }
+    cairo_restore(cr);
+  });
+  for (int n : {2, 3, 11, 12})
+    registry.Register("print_horn_high_" + std::to_string(n), [n](cairo_t *cr, double x, double y, double w,
+                                                                  double h, Color tint) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
+      Lettering(cr, "HIGH", w / 2, h * 0.14, h * 0.15, w * 0.8, kRed, tint, false);
+      Lettering(cr, std::to_string(n), w / 2, h * 0.34, h * 0.24, w * 0.8, kPrint, tint, true);
+      cairo_restore(cr);
+    });
+  // A cell with a dice picture over the place of its payout label.
+  const auto dice = [&registry](const std::string &name, int a, int b, bool red, double cy, double size) {
+    registry.Register(name,
+                      [a, b, red, cy, size](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        cairo_save(cr);
+                        cairo_translate(cr, x, y);
+                        Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
+                        const double side = std::min(w * 0.34, h * size);
+                        DicePair(cr, w / 2, h * cy, side, a, b, red, tint);
+                        cairo_restore(cr);
+                      });
+  };
+  for (int face : {2, 3, 4, 5})
+    dice("print_hard_" + std::to_string(2 * face), face, face, true, 0.38, 0.42);
+  dice("print_oneroll_2", 1, 1, true, 0.24, 0.3);
+  dice("print_oneroll_3", 1, 2, true, 0.24, 0.3);
+  dice("print_oneroll_11", 5, 6, true, 0.24, 0.3);
+  dice("print_oneroll_12", 6, 6, true, 0.24, 0.3);
+  for (int a = 1; a <= 6; ++a)
+    for (int b = a; b <= 6; ++b)
+      dice("print_hop_" + std::to_string(a) + "_" + std::to_string(b), a, b, false, 0.38, 0.42);
+  for (const auto &town : {std::pair{"print_town_up", "UP TOWN"}, std::pair{"print_town_down", "DOWN TOWN"},
+                           std::pair{"print_town_all", "TOWN ALL"}})
+    registry.Register(town.first, [label = std::string(town.second)](cairo_t *cr, double x, double y,
+                                                                     double w, double h, Color tint) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      Outline(cr, 0, 0, w, h, kRadius * 0.7, tint);
+      Lettering(cr, label, w / 2, h * 0.2, h * 0.2, w * 0.86, kPrint, tint, true);
+      cairo_restore(cr);
+    });
+  registry.Register("ats_logo", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    const double r = std::min(w, h) / 2 - kLine;
+    Ellipse(cr, x + w / 2, y + h / 2, r, r);
+    Source(cr, Color(0.75f, 0.6f, 0.2f), tint);
+    cairo_set_line_width(cr, kLine);
+    cairo_stroke(cr);
+    Lettering(cr, "TOWN", x + w / 2, y + h / 2, r * 0.5, r * 1.5, Color(0.85f, 0.7f, 0.3f), tint, true);
+  });
+
+  // The cells' small printed words.
+  for (const char *w : {"LAY", "DC", "COME", "BUY", "ODDS", "PUT", "DC ODDS"})
+    registry.Register(std::string("print_word_") + w,
+                      [w](cairo_t *cr, double x, double y, double bw, double bh, Color tint) {
+                        Lettering(cr, w, x + bw / 2, y + bh / 2, bh * 0.8, bw * 0.9, kPrint, tint, false);
+                      });
+
+  // A chip's white inlay, where the stake is written; a pill behind a bet's ON and OFF.
+  registry.Register("chip_inlay", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    Ellipse(cr, x + w / 2, y + h / 2, w / 2, h / 2);
+    Source(cr, Color(0.98f, 0.98f, 0.96f), tint);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, std::max(0.5, w * 0.05));
+    Source(cr, Color(0.25f, 0.25f, 0.25f), tint);
+    cairo_stroke(cr);
+  });
+  registry.Register("label_pill", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    RoundedRect(cr, x, y, w, h, h / 2);
+    Source(cr, Color::white(), tint);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1);
+    Source(cr, Color(0.2f, 0.2f, 0.2f), tint);
+    cairo_stroke(cr);
+  });
+  registry.Register("label_dark", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    RoundedRect(cr, x, y, w, h, h / 2);
+    Source(cr, Color(0.12f, 0.12f, 0.12f, 0.92f), tint);
+    cairo_fill(cr);
+  });
+  // A soft ring round a chip: the chosen chip of the rack, a spot's accepted (green) or refused (red)
+  // bet; white, so the colour is the image's.
+  registry.Register("chip_glow", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
+    // The ring lies outside the chip it goes round, which covers the middle three quarters.
+    cairo_pattern_t *ring = cairo_pattern_create_radial(cx, cy, r * 0.74, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(ring, 0, tint.r, tint.g, tint.b, 0);
+    cairo_pattern_add_color_stop_rgba(ring, 0.4, tint.r, tint.g, tint.b, 0.9 * tint.a);
+    cairo_pattern_add_color_stop_rgba(ring, 1, tint.r, tint.g, tint.b, 0);
+    Ellipse(cr, cx, cy, r, r);
+    cairo_set_source(cr, ring);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ring);
+  });
+  for (bool on : {true, false})
+    registry.Register(on ? "toggle_on" : "toggle_off",
+                      [on](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) * 0.2);
+                        Source(cr, Color::white(), tint);
+                        cairo_set_line_width(cr, 2);
+                        cairo_stroke(cr);
+                        if (on) {
+                          cairo_move_to(cr, x + w * 0.22, y + h * 0.52);
+                          cairo_line_to(cr, x + w * 0.42, y + h * 0.72);
+                          cairo_line_to(cr, x + w * 0.78, y + h * 0.3);
+                          cairo_set_line_width(cr, std::max(1.5, w * 0.12));
+                          cairo_stroke(cr);
+                        }
+                      });
+}
+
+} // namespace
 } // namespace platform::render

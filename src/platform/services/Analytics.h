@@ -13,6 +13,8 @@ public:
   virtual void Initialize() = 0;
   virtual void SetCustomUserId(const std::string &id) = 0;
   virtual void NewDesignEvent(const std::string &event) = 0;
+  // A design event with a value; a backend without values sends the event alone.
+  virtual void NewDesignEventWithValue(const std::string &event, float /*value*/) { NewDesignEvent(event); }
 };
 
 class Analytics {
@@ -22,6 +24,7 @@ public:
   static void Initialize();
   static void SetCustomUserId(const std::string &id);
   static void NewDesignEvent(const std::string &event);
+  static void NewDesignEvent(const std::string &event, float value);
 
   // Replaces the log-only backend (tests); nullptr restores it.
   static void UseBackend(std::unique_ptr<AnalyticsBackend> backend);

@@ -6,6 +6,8 @@
 // (never answered), "hold" (answered when the test releases it) or {args: [...]} (exactly these).
 "use strict";
 
+const { joinAnswer } = require("./join");
+
 function tableAck(id) {
   return { success: true, message: "", table_id: id, table: { id, sync_id: "sync-1" }, connected_players: [] };
 }
@@ -15,9 +17,11 @@ function argOf(args) {
   return (key) => (arg && typeof arg === "object" ? arg[key] : undefined);
 }
 
-function defaultAck(event, args) {
+// A scripted join answer (state.joinTable) answers "join-table" with a whole table-join acknowledgement.
+function defaultAck(event, args, state) {
   const arg = args[0];
   const of = argOf(args);
+  if (event === "join-table" && state && state.joinTable) return [joinAnswer(typeof arg === "string" ? arg : "", state.joinTable)];
   switch (event) {
     case "add-table":
     case "join-table":
@@ -50,9 +54,9 @@ function echoedBets(args) {
 }
 
 // The acknowledgement arguments of a scripted answer ("accept", "refuse" or {args}).
-function scriptedAck(event, args, answer) {
+function scriptedAck(event, args, answer, state) {
   if (answer && typeof answer === "object") return answer.args || [];
-  const base = defaultAck(event, args) || [{}];
+  const base = defaultAck(event, args, state) || [{}];
   const ack = Object.assign({}, base[0]);
   if (event === "my-bets") ack.bets_accepted = echoedBets(args);
   if (answer === "refuse") {

@@ -16,6 +16,8 @@
 //                                                       roller's "private" channel gets
 //                                                       {a: "round.results", d}, "before" or
 //                                                       "after" the answer, or "never"
+//   POST /control/join-table  {spec}                    "join-table" is answered with a whole table-join
+//                                                       acknowledgement built from the spec (lib/join.js)
 //   POST /control/drop        {token, how}              how: "disconnect" (Socket.IO disconnect
 //                                                       packet), "close" (Engine.IO close) or
 //                                                       "terminate" (TCP reset, no goodbye)
@@ -93,6 +95,11 @@ function controlRoutes(state) {
   r.post("/round-results", (req, res) => {
     const { when = "never", d = {} } = req.body;
     state.roundResults = when === "never" ? null : { when, d };
+    res.json({ ok: true });
+  });
+
+  r.post("/join-table", (req, res) => {
+    state.joinTable = req.body && Object.keys(req.body).length ? req.body : null;
     res.json({ ok: true });
   });
 

@@ -1,0 +1,38 @@
+// The "join-table" answer of a scripted table: the whole table-join acknowledgement the game server
+// gives, with its roll history, shooters and roll distribution in the compact columnar form (a column
+// map `m` and one text `v`, records split by "," and columns by "|").
+"use strict";
+
+const ROLL_COLUMNS = ["dice_one", "dice_two", "puck_number", "shooter_number", "roll_number", "bankroll_change", "color"];
+const SHOOTER_COLUMNS = ["all", "green_11", "green_7", "green_other", "shooter_number", "win_loss", "ActualPasses"];
+const CELL_COLUMNS = ["count", "puck_number", "dice_one", "dice_two"];
+
+function columnar(names, rows) {
+  const text = (value) => (value === undefined || value === null ? "" : String(value));
+  return { m: names, v: rows.map((row) => names.map((name) => text(row[name])).join("|")).join(",") };
+}
+
+// spec: {table, bankroll, screen_name, connected_players, rolls, shooters, distribution, rebuys,
+// unresolved_bets, lbw}; rolls, shooters and distribution are lists of records by field name. A spec's
+// roll_history, shooters_payload or roll_distribution is sent as it stands (an unreadable payload).
+function joinAnswer(id, spec) {
+  const table = Object.assign({ id, sync_id: "sync-1" }, spec.table || {});
+  const payload = (raw, names, rows) => (raw !== undefined ? raw : columnar(names, rows || []));
+  return {
+    success: spec.success !== undefined ? spec.success : true,
+    message: "",
+    table_id: id,
+    table,
+    bankroll: spec.bankroll !== undefined ? spec.bankroll : 0,
+    screen_name: spec.screen_name || "",
+    connected_players: spec.connected_players || [],
+    roll_history: payload(spec.roll_history, ROLL_COLUMNS, spec.rolls),
+    shooters: payload(spec.shooters_payload, SHOOTER_COLUMNS, spec.shooters),
+    roll_distribution: payload(spec.roll_distribution, CELL_COLUMNS, spec.distribution),
+    rebuys: spec.rebuys !== undefined ? spec.rebuys : 0,
+    unresolved_bets: spec.unresolved_bets || [],
+    lbw: spec.lbw !== undefined ? spec.lbw : true,
+  };
+}
+
+module.exports = { joinAnswer, columnar };
