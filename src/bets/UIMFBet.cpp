@@ -20,6 +20,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "table/LineBetNames.h"
 #include "platform/ui/Text.h"
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
@@ -29,24 +30,24 @@
 
 namespace {
 
-bool Has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
-
 // The spot a row of last round's bets was made on; none for a bet this board does not hold.
 ObjectDetails *SpotOfRow(const std::string &type) {
+  // One normaliser for every spelling of the line bets, so don't-pass odds never land on the pass line's.
+  const std::string name = LineBetNames::BoardName(type);
   UIManager *hub = UIManager::ins;
   if (hub != nullptr) {
-    if (Has(type, "DONT PASS"))
+    if (name == "DON'T PASS")
       return hub->DontPassLineBar;
-    if (Has(type, "PASSLINE") && !Has(type, "ODDS"))
+    if (name == "PASSLINE")
       return hub->PassLineBar;
-    if (Has(type, "PASS") && Has(type, "ODDS"))
+    if (name == "PASS ODDS")
       return hub->PassLineOdds;
-    if (Has(type, "DP") && Has(type, "ODDS"))
+    if (name == "DP ODDS")
       return hub->DontPasslineOdds;
   }
   if (DiceManager::ins == nullptr || DiceManager::ins->mainBets == nullptr)
     return nullptr;
-  return DiceManager::ins->mainBets->FindBets(type);
+  return DiceManager::ins->mainBets->FindBets(name);
 }
 
 // A stake from the history is outside input: a negative or unreadable one counts nothing.

@@ -147,6 +147,19 @@ TEST_F(BoardCommandsTest, RepeatSetsLastRoundsBetsThenDoublesThem) {
   ExpectMoneyConsistent();
 }
 
+// History rows spell the don't-pass odds their own ways; each lands on the don't-pass odds spot.
+TEST_F(BoardCommandsTest, RepeatPutsDontPassOddsOnTheirOwnSpotHoweverSpelt) {
+  SetPuck(6);
+  for (const char *spelling : {"DONT PASS ODDS", "DON'T PASS ODDS", "DP ODDS"}) {
+    LastRound({{"DONT PASS 6", 10}, {spelling, 12}});
+    commands->RepeatLastBet(true);
+    EXPECT_EQ(Stakes(), (StakeMap{{"DON'T PASS", 10}, {"DP ODDS", 12}})) << spelling;
+    ExpectMoneyConsistent();
+    EmptySpots();
+    hub->RepeatDouble = false;
+  }
+}
+
 // The first stage takes a spot down and sets it again; undone in the other order, the put-back would meet
 // the table maximum and come out short.
 TEST_F(BoardCommandsTest, UndoOfARepeatNearTheMaximumRestoresTheSpot) {
