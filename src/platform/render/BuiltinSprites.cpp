@@ -976,20 +976,19 @@ void KindLogo(cairo_t *cr, double x, double y, double w, double h, Color tint, c
 }
 
 void RegisterHeaderSprites(SpriteRegistry &registry) {
+  const std::pair<const char *, IconPaint> buttons[] = {
+      {"icon_settings", GearIcon},          {"icon_rules", RulesIcon},       {"icon_house_edge", PercentIcon},
+      {"icon_definition", QuestionIcon},    {"icon_zoom_in", ZoomInIcon},    {"icon_zoom_out", ZoomOutIcon},
+      {"icon_leaderboard", PodiumIcon},     {"icon_statistics", ChartIcon},  {"icon_refresh", RefreshIcon}};
   ButtonSprite(registry, "icon_leave", LeaveIcon, true);
-  ButtonSprite(registry, "icon_settings", GearIcon);
-  ButtonSprite(registry, "icon_rules", RulesIcon);
-  ButtonSprite(registry, "icon_house_edge", PercentIcon);
-  ButtonSprite(registry, "icon_definition", QuestionIcon);
-  ButtonSprite(registry, "icon_zoom_in", ZoomInIcon);
-  ButtonSprite(registry, "icon_zoom_out", ZoomOutIcon);
-  ButtonSprite(registry, "icon_leaderboard", PodiumIcon);
-  ButtonSprite(registry, "icon_statistics", ChartIcon);
-  ButtonSprite(registry, "icon_refresh", RefreshIcon);
-  LineIconSprite(registry, "icon_tab_rank", RankIcon);
-  LineIconSprite(registry, "icon_tab_shooters", ShooterIcon);
-  LineIconSprite(registry, "icon_tab_rolls", RollsIcon);
-  LineIconSprite(registry, "icon_tab_chat", ChatIcon);
+  for (const auto &[name, paint] : buttons)
+    ButtonSprite(registry, name, paint);
+  const std::pair<const char *, IconPaint> tabs[] = {{"icon_tab_rank", RankIcon},
+                                                     {"icon_tab_shooters", ShooterIcon},
+                                                     {"icon_tab_rolls", RollsIcon},
+                                                     {"icon_tab_chat", ChatIcon}};
+  for (const auto &[name, paint] : tabs)
+    LineIconSprite(registry, name, paint);
   // The code button: a pill in the buttons' green with the brass rim; its caption is a text.
   registry.Register("header_pill", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
     cairo_pattern_t *fill = cairo_pattern_create_linear(x, y, x, y + h);
