@@ -90,17 +90,17 @@ void BuildIdentity(TableScreen &screen, InGame_HeaderButtons *header) {
 
 void BuildPlayerCounters(TableScreen &screen) {
   UIManager *hub = screen.hub;
-  platform::GameObject *group = Group(screen.header, "PlayerCounters", 300, 452);
+  platform::GameObject *group = Group(screen.header, "PlayerCounters", 300, 460);
   InGame_PlayerStatistics *stats = hub->GameStatistic;
   stats->_OwnUI = group;
   stats->_bankroll = Counter(group, "Bankroll", "BANKROLL", 0, 104);
   stats->_myBets = Counter(group, "OnTable", "ON TABLE", 104, 80);
   stats->_myRack = Counter(group, "Rack", "RACK", 184, 84);
-  stats->_shooter = Counter(group, "ShooterWin", "SHOOTER WIN", 268, 104);
+  stats->_shooter = Counter(group, "ShooterWin", "SHOOTER WIN", 268, 108);
 
   // The net is a button: it opens the player's bankroll chart.
   InGame_UserNet *net = hub->GameUserNet;
-  net->ownUI = Place(group, "Net", 372, 8, 80, 68);
+  net->ownUI = Place(group, "Net", 380, 8, 80, 68);
   CentrePivot(net->ownUI);
   ui::Image *back = Picture(net->ownUI, "Back", "button_rounded", 3, 3, 74, 62, ui::Color(1, 1, 1, 0.12f));
   back->raycastTarget = true;
@@ -113,7 +113,7 @@ void BuildPlayerCounters(TableScreen &screen) {
 }
 
 void BuildRuleSummary(TableScreen &screen) {
-  platform::GameObject *group = Group(screen.header, "TableRules", 760, 302);
+  platform::GameObject *group = Group(screen.header, "TableRules", 768, 302);
   InGame_TableRules *rules = screen.hub->GameTableRules;
   rules->_min = Counter(group, "Min", "MIN", 0, 60);
   rules->_max = Counter(group, "Max", "MAX", 60, 76);
@@ -122,7 +122,7 @@ void BuildRuleSummary(TableScreen &screen) {
 }
 
 void BuildTableStats(TableScreen &screen) {
-  platform::GameObject *group = Group(screen.header, "TableStats", 1070, 268);
+  platform::GameObject *group = Group(screen.header, "TableStats", 1078, 268);
   InGame_TableStats *stats = screen.hub->GameTableStats;
   stats->ownPanel = group;
   stats->_shooters = Counter(group, "Shooters", "SHOOTERS", 0, 82);
@@ -137,7 +137,7 @@ void BuildTableStats(TableScreen &screen) {
 // town below; "OFF" at tables without town bets; nothing at a practice table.
 void BuildTownBonus(TableScreen &screen) {
   InGame_TableBonusBet *bonus = screen.hub->GameBonusBet;
-  platform::GameObject *cell = Place(screen.header, "TownBonus", 1344, 0, 124, kHeaderHeight);
+  platform::GameObject *cell = Place(screen.header, "TownBonus", 1352, 0, 124, kHeaderHeight);
   bonus->_bonusTownOn = Place(cell, "TownOn", 0, 0, 124, kHeaderHeight);
   Lettering(bonus->_bonusTownOn, "Caption", "TOWN BONUS", 0, 6, 124, 18, 14, true, kCaption);
   const int numbers[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
@@ -161,7 +161,7 @@ void BuildTownBonus(TableScreen &screen) {
 // house-edge calculator of private tables, then rules, definitions, roll statistics, settings, zoom.
 void BuildButtons(TableScreen &screen, InGame_HeaderButtons *header) {
   constexpr float kButton = 46;
-  platform::GameObject *row = Place(screen.header, "Buttons", 1474, 19, 438, kButton);
+  platform::GameObject *row = Place(screen.header, "Buttons", 1482, 19, 430, kButton);
   auto *layout = row->AddComponent<ui::HorizontalLayoutGroup>();
   layout->spacing = 4;
   layout->childAlignment = ui::TextAnchor::MiddleRight;
