@@ -24,6 +24,7 @@
 #include "bets/townBets.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIObject.h"
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
@@ -47,8 +48,13 @@ struct Board : FuzzTable {
     rules = scene.CreateObject("rules")->AddComponent<BettingRules>();
     scene.CreateObject("game")->AddComponent<GameManager>();
     auto *bonus = scene.CreateObject("bonus")->AddComponent<InGame_TableBonusBet>();
-    for (int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
-      bonus->TownIcons.push_back({number, scene.CreateObject("icon" + std::to_string(number))});
+    for (int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
+      InGame_TableBonusBet_TownIcon icon;
+      icon.icon_ID = number;
+      icon._circle = platform::ui::CreateUIObject(scene, "icon" + std::to_string(number))
+                         ->AddComponent<platform::ui::Image>();
+      bonus->townIcons.push_back(icon);
+    }
     hub->GameBonusBet = bonus;
     logic = scene.CreateObject("town")->AddComponent<townBets>();
     Tables table;

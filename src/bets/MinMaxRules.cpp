@@ -24,7 +24,7 @@ int CeilDiv(double a, int b) { return b == 0 ? 0 : ChipMath::ToChips(std::ceil(a
 
 int OddsMultiple(const Tables &table, int index) {
   if (UIManager::ins != nullptr && UIManager::ins->GameTableRules != nullptr)
-    return UIManager::ins->GameTableRules->GetOddValue(index);
+    return static_cast<int>(UIManager::ins->GameTableRules->GetOddValue(index));
   return index == 0 ? table.x_odds_410 : index == 1 ? table.x_odds_59 : table.xOdds68;
 }
 

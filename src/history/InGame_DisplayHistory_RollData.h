@@ -47,4 +47,7 @@ public:
   InGame_DisplayHistory_Leaderboard *Leaderboard = nullptr;
   InGame_DisplayHistory_Bets *TableBets = nullptr;
   InGame_DisplayHistory_CraplessTableInfo *CraplessInfo = nullptr;
+
+  // While the roll-detail dialog shows, the header's chart button does nothing (added with it).
+  bool EventDialogOpen = false;
 };

@@ -29,4 +29,8 @@ public:
   virtual void Started(const std::vector<std::string> & /*players*/, float /*net*/) {}
   // The screen changed: the rows are laid out again.
   virtual void RefreshListOnResolutionUpdate() {}
+
+  // What the side bar calls (added with it): the tab was opened; its refresh button was pressed.
+  virtual void RefreshListOnEnabled() {}
+  virtual void RefreshTopWithButton() {}
 };

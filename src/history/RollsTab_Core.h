@@ -36,4 +36,6 @@ public:
   virtual int Get_TotalRows() const { return static_cast<int>(Rolls.size()); }
   // The screen changed: the rows are laid out again.
   virtual void RefreshListOnResolutionUpdate() {}
+  // The side bar's refresh button while this tab is open (added with it): reloads from the top.
+  virtual void RefreshTopWithButton() {}
 };

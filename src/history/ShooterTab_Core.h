@@ -19,6 +19,8 @@ public:
   }
   // The screen changed: the rows are laid out again.
   virtual void RefreshListOnResolutionUpdate() {}
+  // The side bar's refresh button while this tab is open (added with it): reloads from the top.
+  virtual void RefreshTopWithButton() {}
 
   std::vector<ShooterStats_New> Shooters;
 };

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "social/MessageType.h"
 
 class InGame_Chat_Controller : public platform::Component {
@@ -23,4 +25,14 @@ public:
   virtual void Send_AdminBroadcastState(bool /*joined*/) {}
   // Joins the table's chat; the set-up passes the number of players at the table.
   virtual void JoinServer(int /*playersOnline*/) {}
+
+  // What the side bar reads and calls (added with it).
+  // Unread lines of other players while the Chat tab is closed, and the marks on the tab that say so.
+  int newMessages = 0;
+  platform::GameObject *_chatState = nullptr;
+  platform::GameObject *_chatOutline = nullptr;
+  // Re-checks the chat's state; the side bar asks with refresh when the Chat tab opens.
+  virtual void CheckState(bool /*refresh*/) {}
+  // A short wait the side bar restarts when the Chat tab opens.
+  virtual platform::Routine SetChatLater() { co_await platform::WaitForSeconds(0.1f); }
 };

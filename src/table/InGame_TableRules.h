@@ -1,39 +1,31 @@
 #pragma once
-// The table screen's rules bar. So far only the odds multiples the bet limits read; the table screen
-// completes it.
+// The header's rule summary: the table's minimum, maximum, odds multiples and maximum odds. The bet
+// limits read the odds multiples through it.
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
 #include "session/Tables.h"
 
 class InGame_TableRules : public platform::Component {
 public:
-  // Index 0 is the multiple for 4 and 10, 1 for 5 and 9, 2 for 6 and 8.
-  int GetOddValue(int index) const {
-    switch (index) {
-    case 0:
-      return x_odds_410_;
-    case 1:
-      return x_odds_59_;
-    case 2:
-      return xOdds68_;
-    default:
-      return 0;
-    }
-  }
-
-  void Set(const Tables &table) {
-    x_odds_410_ = table.x_odds_410;
-    x_odds_59_ = table.x_odds_59;
-    xOdds68_ = table.xOdds68;
-    maxOdds = static_cast<float>(std::max({table.max_odds, x_odds_410_, x_odds_59_, xOdds68_}));
-  }
-
+  platform::ui::Text *_min = nullptr;
+  platform::ui::Text *_max = nullptr;
+  platform::ui::Text *_odds = nullptr;
+  platform::ui::Text *_maxOdds = nullptr;
+  float min = 0;
+  int max = 0;
+  std::string odds;
   float maxOdds = 0;
+  // The multiples of 4 and 10, 5 and 9, 6 and 8, in that order.
+  std::vector<int> oddsValue;
 
-private:
-  int x_odds_410_ = 0;
-  int x_odds_59_ = 0;
-  int xOdds68_ = 0;
+  // Takes this table's rules; the multiples replace those of the table before.
+  void Set(const Tables &table);
+  // Index 0 is the multiple for 4 and 10, 1 for 5 and 9, 2 for 6 and 8; 0 outside the list.
+  float GetOddValue(int index) const;
+  int GetOddsAmount() const { return static_cast<int>(oddsValue.size()); }
+  float GetMaxOdds() const { return maxOdds; }
 };

@@ -2,6 +2,9 @@
 // The group table's invite: the join code into the invite text, the text onto the clipboard and the
 // short "copied" notice.
 
+#include <functional>
+#include <string>
+
 #include "platform/core/Routine.h"
 
 class UIMFPlayer {
@@ -12,4 +15,12 @@ public:
   static void ShareGroupDetail();
   // Shows the hub's "copied" notice for 2 s of game time; a timed routine on a host of the caller's.
   static platform::Routine NotifyGroupTableIDCopied();
+
+  // Asks for a player's bankroll chart with the result the caller shows for him (added with the
+  // header). The chart itself is not built: the request goes to ChartRequested, which tests set.
+  static void GetPlayerChart(const std::string &PlayerName, float WinLoss, bool IsOn) {
+    if (ChartRequested)
+      ChartRequested(PlayerName, WinLoss, IsOn);
+  }
+  static inline std::function<void(const std::string &, float, bool)> ChartRequested;
 };

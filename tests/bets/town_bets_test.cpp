@@ -199,18 +199,23 @@ TEST_F(TownBetsTest, AWonStakeLeavesTheTableExactlyOnce) {
 }
 
 TEST_F(TownBetsTest, TownIconsFollowTheTownAllList) {
-  auto *four = world.scene().CreateObject("icon4");
-  auto *five = world.scene().CreateObject("icon5");
-  bonus->TownIcons = {{4, four}, {5, five}};
+  auto *four = world.scene().CreateObject("icon4")->AddComponent<platform::ui::Image>();
+  auto *five = world.scene().CreateObject("icon5")->AddComponent<platform::ui::Image>();
+  bonus->townIcons.resize(2);
+  bonus->townIcons[0]._circle = four;
+  bonus->townIcons[0].icon_ID = 4;
+  bonus->townIcons[1]._circle = five;
+  bonus->townIcons[1].icon_ID = 5;
+  const std::string on = bonus->townIcons[0].circleOn, off = bonus->townIcons[0].circleOff;
 
   logic->TownBetsSetIt(Record(std::vector<int>{5, 9}, std::nullopt, std::nullopt));
-  EXPECT_FALSE(four->activeSelf());
-  EXPECT_TRUE(five->activeSelf());
+  EXPECT_EQ(four->sprite, off);
+  EXPECT_EQ(five->sprite, on);
 
   logic->TownBetsSetIt(Record(std::nullopt, std::vector<int>{4}, std::vector<int>{4}));
   logic->TownBetsSetIt(std::nullopt);
   EXPECT_EQ(bonus->calls.size(), 1u) << "a missing list leaves the icons as they were";
-  EXPECT_TRUE(five->activeSelf());
+  EXPECT_EQ(five->sprite, on);
 }
 
 TEST_F(TownBetsTest, EveryOperationIsSafeWithoutSpotsPanelOrHub) {

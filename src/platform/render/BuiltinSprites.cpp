@@ -120,6 +120,7 @@ void Puck(cairo_t *cr, double x, double y, double w, double h, Color tint, bool 
 }
 
 void RegisterTablePrintSprites(SpriteRegistry &registry);
+void RegisterHeaderSprites(SpriteRegistry &registry);
 
 // Casino dice and the dice's result strip (the round-result presentation).
 
@@ -268,6 +269,7 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
     cairo_stroke(cr);
   });
   RegisterDiceSprites(registry);
+  RegisterHeaderSprites(registry);
 }
 
 } // namespace platform::render
@@ -739,6 +741,310 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
                           cairo_stroke(cr);
                         }
                       });
+}
+
+} // namespace
+} // namespace platform::render
+
+// The table header's and side bar's pictures: round buttons with their icons, the code button's pill,
+// the table-kind logos, the town-bonus circles, the side tabs' icons, the open tab's mark and the
+// chat's unread badge. Icons are cream lines on a dark green disc with a brass rim (the leave button's
+// disc is red), so every button reads as one family and as something to press.
+namespace platform::render {
+namespace {
+
+const Color kCream(0.97f, 0.94f, 0.84f);
+const Color kBrass(0.86f, 0.70f, 0.36f);
+
+using IconPaint = void (*)(cairo_t *cr, double cx, double cy, double r, Color tint);
+
+// A disc with a soft top light and a brass rim.
+void Disc(cairo_t *cr, double cx, double cy, double r, Color top, Color bottom, Color tint) {
+  cairo_pattern_t *fill = cairo_pattern_create_linear(cx, cy - r, cx, cy + r);
+  cairo_pattern_add_color_stop_rgba(fill, 0, top.r * tint.r, top.g * tint.g, top.b * tint.b, tint.a);
+  cairo_pattern_add_color_stop_rgba(fill, 1, bottom.r * tint.r, bottom.g * tint.g, bottom.b * tint.b, tint.a);
+  Ellipse(cr, cx, cy, r, r);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, std::max(1.5, r * 0.08));
+  Source(cr, kBrass, tint);
+  cairo_stroke(cr);
+}
+
+void Stroke(cairo_t *cr, double r, Color tint) {
+  cairo_set_line_width(cr, std::max(1.5, r * 0.13));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Source(cr, kCream, tint);
+  cairo_stroke(cr);
+}
+
+void Glyph(cairo_t *cr, const char *text, double cx, double cy, double r, Color tint) {
+  Letters(cr, text, cx, cy, r * 1.25, r * 1.4, kCream, tint, "DejaVu Sans Bold", true);
+}
+
+void LeaveIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  // A door frame open on the right, and an arrow out through it.
+  cairo_move_to(cr, cx + r * 0.1, cy - r * 0.55);
+  cairo_line_to(cr, cx - r * 0.5, cy - r * 0.55);
+  cairo_line_to(cr, cx - r * 0.5, cy + r * 0.55);
+  cairo_line_to(cr, cx + r * 0.1, cy + r * 0.55);
+  cairo_move_to(cr, cx - r * 0.15, cy);
+  cairo_line_to(cr, cx + r * 0.6, cy);
+  cairo_move_to(cr, cx + r * 0.35, cy - r * 0.25);
+  cairo_line_to(cr, cx + r * 0.6, cy);
+  cairo_line_to(cr, cx + r * 0.35, cy + r * 0.25);
+  Stroke(cr, r, tint);
+}
+
+void GearIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  const int teeth = 8;
+  const double outer = r * 0.62, inner = r * 0.45;
+  cairo_new_path(cr);
+  for (int i = 0; i < teeth * 2; ++i) {
+    const double a0 = kPi * i / teeth, a1 = kPi * (i + 1) / teeth;
+    const double rr = i % 2 == 0 ? outer : inner;
+    cairo_arc(cr, cx, cy, rr, a0, a1);
+  }
+  cairo_close_path(cr);
+  Source(cr, kCream, tint);
+  cairo_fill(cr);
+  Ellipse(cr, cx, cy, r * 0.2, r * 0.2);
+  Source(cr, Color(0.07f, 0.2f, 0.14f), tint);
+  cairo_fill(cr);
+}
+
+void RulesIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  RoundedRect(cr, cx - r * 0.42, cy - r * 0.58, r * 0.84, r * 1.16, r * 0.1);
+  Stroke(cr, r, tint);
+  for (int i = 0; i < 3; ++i) {
+    const double y = cy - r * 0.25 + i * r * 0.25;
+    cairo_move_to(cr, cx - r * 0.22, y);
+    cairo_line_to(cr, cx + r * 0.22, y);
+  }
+  Stroke(cr, r * 0.8, tint);
+}
+
+void PercentIcon(cairo_t *cr, double cx, double cy, double r, Color tint) { Glyph(cr, "%", cx, cy, r, tint); }
+void QuestionIcon(cairo_t *cr, double cx, double cy, double r, Color tint) { Glyph(cr, "?", cx, cy, r, tint); }
+
+void Magnifier(cairo_t *cr, double cx, double cy, double r, Color tint, bool plus) {
+  const double gx = cx - r * 0.1, gy = cy - r * 0.1, gr = r * 0.36;
+  Ellipse(cr, gx, gy, gr, gr);
+  cairo_move_to(cr, gx + gr * 0.72, gy + gr * 0.72);
+  cairo_line_to(cr, cx + r * 0.55, cy + r * 0.55);
+  cairo_move_to(cr, gx - gr * 0.5, gy);
+  cairo_line_to(cr, gx + gr * 0.5, gy);
+  if (plus) {
+    cairo_move_to(cr, gx, gy - gr * 0.5);
+    cairo_line_to(cr, gx, gy + gr * 0.5);
+  }
+  Stroke(cr, r, tint);
+}
+void ZoomInIcon(cairo_t *cr, double cx, double cy, double r, Color tint) { Magnifier(cr, cx, cy, r, tint, true); }
+void ZoomOutIcon(cairo_t *cr, double cx, double cy, double r, Color tint) { Magnifier(cr, cx, cy, r, tint, false); }
+
+void PodiumIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  // A trophy: the cup, its handles and its foot.
+  cairo_move_to(cr, cx - r * 0.34, cy - r * 0.5);
+  cairo_line_to(cr, cx + r * 0.34, cy - r * 0.5);
+  cairo_curve_to(cr, cx + r * 0.34, cy + r * 0.05, cx + r * 0.1, cy + r * 0.12, cx, cy + r * 0.12);
+  cairo_curve_to(cr, cx - r * 0.1, cy + r * 0.12, cx - r * 0.34, cy + r * 0.05, cx - r * 0.34, cy - r * 0.5);
+  cairo_close_path(cr);
+  Source(cr, kCream, tint);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - r * 0.34, cy - r * 0.4);
+  cairo_curve_to(cr, cx - r * 0.62, cy - r * 0.4, cx - r * 0.6, cy - r * 0.05, cx - r * 0.3, cy - r * 0.08);
+  cairo_move_to(cr, cx + r * 0.34, cy - r * 0.4);
+  cairo_curve_to(cr, cx + r * 0.62, cy - r * 0.4, cx + r * 0.6, cy - r * 0.05, cx + r * 0.3, cy - r * 0.08);
+  cairo_move_to(cr, cx, cy + r * 0.12);
+  cairo_line_to(cr, cx, cy + r * 0.38);
+  cairo_move_to(cr, cx - r * 0.25, cy + r * 0.5);
+  cairo_line_to(cr, cx + r * 0.25, cy + r * 0.5);
+  Stroke(cr, r * 0.8, tint);
+}
+
+void ChartIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  const double base = cy + r * 0.45, left = cx - r * 0.5;
+  const double heights[] = {0.35, 0.6, 0.45, 0.85};
+  for (int i = 0; i < 4; ++i) {
+    const double x = left + i * r * 0.27;
+    cairo_rectangle(cr, x, base - r * heights[i], r * 0.18, r * heights[i]);
+  }
+  Source(cr, kCream, tint);
+  cairo_fill(cr);
+  cairo_move_to(cr, left - r * 0.08, base + r * 0.06);
+  cairo_line_to(cr, cx + r * 0.58, base + r * 0.06);
+  Stroke(cr, r * 0.6, tint);
+}
+
+void RefreshIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  const double rr = r * 0.45;
+  cairo_arc(cr, cx, cy, rr, kPi * 0.25, kPi * 1.85);
+  Stroke(cr, r, tint);
+  // The arrow head at the arc's end.
+  const double a = kPi * 1.85, ex = cx + rr * std::cos(a), ey = cy + rr * std::sin(a);
+  cairo_move_to(cr, ex + r * 0.28, ey - r * 0.02);
+  cairo_line_to(cr, ex - r * 0.02, ey - r * 0.26);
+  cairo_line_to(cr, ex - r * 0.06, ey + r * 0.12);
+  cairo_close_path(cr);
+  Source(cr, kCream, tint);
+  cairo_fill(cr);
+}
+
+void ButtonSprite(SpriteRegistry &registry, const std::string &name, IconPaint paint, bool red = false) {
+  registry.Register(name, [paint, red](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    const double r = std::min(w, h) / 2 - 1, cx = x + w / 2, cy = y + h / 2;
+    if (red)
+      Disc(cr, cx, cy, r, Color(0.78f, 0.2f, 0.18f), Color(0.45f, 0.06f, 0.06f), tint);
+    else
+      Disc(cr, cx, cy, r, Color(0.16f, 0.42f, 0.28f), Color(0.05f, 0.17f, 0.11f), tint);
+    paint(cr, cx, cy, r, tint);
+  });
+}
+
+// The side tabs' line icons, drawn without a disc.
+void RankIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  for (int i = 0; i < 3; ++i) {
+    const double y = cy - r * 0.5 + i * r * 0.5;
+    Ellipse(cr, cx - r * 0.6, y, r * 0.12, r * 0.12);
+    Source(cr, kCream, tint);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - r * 0.3, y);
+    cairo_line_to(cr, cx + r * (0.7 - i * 0.2), y);
+  }
+  Stroke(cr, r * 0.9, tint);
+}
+
+void OneDie(cairo_t *cr, double cx, double cy, double side, int n, Color tint) {
+  RoundedRect(cr, cx - side / 2, cy - side / 2, side, side, side * 0.2);
+  Source(cr, kCream, tint);
+  cairo_fill(cr);
+  static const double kPips[7][6][2] = {
+      {}, {{0, 0}}, {{-1, -1}, {1, 1}}, {{-1, -1}, {0, 0}, {1, 1}},
+      {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}, {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
+      {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}}};
+  for (int i = 0; i < n; ++i)
+    Ellipse(cr, cx + kPips[n][i][0] * side * 0.26, cy + kPips[n][i][1] * side * 0.26, side * 0.09, side * 0.09);
+  Source(cr, Color(0.06f, 0.16f, 0.11f), tint);
+  cairo_fill(cr);
+}
+
+void ShooterIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  // A player's head and shoulders.
+  Ellipse(cr, cx, cy - r * 0.32, r * 0.26, r * 0.26);
+  Source(cr, kCream, tint);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - r * 0.55, cy + r * 0.62);
+  cairo_curve_to(cr, cx - r * 0.55, cy + r * 0.05, cx + r * 0.55, cy + r * 0.05, cx + r * 0.55, cy + r * 0.62);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void RollsIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  OneDie(cr, cx - r * 0.36, cy + r * 0.1, r * 0.62, 5, tint);
+  OneDie(cr, cx + r * 0.38, cy - r * 0.12, r * 0.62, 2, tint);
+}
+
+void ChatIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  RoundedRect(cr, cx - r * 0.7, cy - r * 0.55, r * 1.4, r * 0.9, r * 0.25);
+  cairo_move_to(cr, cx - r * 0.35, cy + r * 0.3);
+  cairo_line_to(cr, cx - r * 0.45, cy + r * 0.7);
+  cairo_line_to(cr, cx, cy + r * 0.33);
+  Source(cr, kCream, tint);
+  cairo_fill(cr);
+  for (int i = -1; i <= 1; ++i)
+    Ellipse(cr, cx + i * r * 0.35, cy - r * 0.1, r * 0.09, r * 0.09);
+  Source(cr, Color(0.06f, 0.16f, 0.11f), tint);
+  cairo_fill(cr);
+}
+
+void LineIconSprite(SpriteRegistry &registry, const std::string &name, IconPaint paint) {
+  registry.Register(name, [paint](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    paint(cr, x + w / 2, y + h / 2, std::min(w, h) / 2, tint);
+  });
+}
+
+// A table-kind logo: a brass-ringed disc with a pair of dice over the kind's word.
+void KindLogo(cairo_t *cr, double x, double y, double w, double h, Color tint, const char *word, Color body) {
+  const double r = std::min(w, h) / 2 - 1, cx = x + w / 2, cy = y + h / 2;
+  Disc(cr, cx, cy, r, body, Color(body.r * 0.45f, body.g * 0.45f, body.b * 0.45f), tint);
+  OneDie(cr, cx - r * 0.22, cy - r * 0.3, r * 0.42, 3, tint);
+  OneDie(cr, cx + r * 0.24, cy - r * 0.3, r * 0.42, 4, tint);
+  Letters(cr, word, cx, cy + r * 0.36, r * 0.36, r * 1.5, kCream, tint, "DejaVu Sans Bold", true);
+}
+
+void RegisterHeaderSprites(SpriteRegistry &registry) {
+  const std::pair<const char *, IconPaint> buttons[] = {
+      {"icon_settings", GearIcon},          {"icon_rules", RulesIcon},       {"icon_house_edge", PercentIcon},
+      {"icon_definition", QuestionIcon},    {"icon_zoom_in", ZoomInIcon},    {"icon_zoom_out", ZoomOutIcon},
+      {"icon_leaderboard", PodiumIcon},     {"icon_statistics", ChartIcon},  {"icon_refresh", RefreshIcon}};
+  ButtonSprite(registry, "icon_leave", LeaveIcon, true);
+  for (const auto &[name, paint] : buttons)
+    ButtonSprite(registry, name, paint);
+  const std::pair<const char *, IconPaint> tabs[] = {{"icon_tab_rank", RankIcon},
+                                                     {"icon_tab_shooters", ShooterIcon},
+                                                     {"icon_tab_rolls", RollsIcon},
+                                                     {"icon_tab_chat", ChatIcon}};
+  for (const auto &[name, paint] : tabs)
+    LineIconSprite(registry, name, paint);
+  // The code button: a pill in the buttons' green with the brass rim; its caption is a text.
+  registry.Register("header_pill", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    cairo_pattern_t *fill = cairo_pattern_create_linear(x, y, x, y + h);
+    cairo_pattern_add_color_stop_rgba(fill, 0, 0.16 * tint.r, 0.42 * tint.g, 0.28 * tint.b, tint.a);
+    cairo_pattern_add_color_stop_rgba(fill, 1, 0.05 * tint.r, 0.17 * tint.g, 0.11 * tint.b, tint.a);
+    RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, (h - 2) / 2);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    cairo_set_line_width(cr, 2);
+    Source(cr, kBrass, tint);
+    cairo_stroke(cr);
+  });
+  registry.Register("logo_traditional", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    KindLogo(cr, x, y, w, h, tint, "CRAPS", Color(0.1f, 0.45f, 0.28f));
+  });
+  registry.Register("logo_crapless", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    KindLogo(cr, x, y, w, h, tint, "CRAPLESS", Color(0.12f, 0.3f, 0.6f));
+  });
+  registry.Register("logo_bubble", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    KindLogo(cr, x, y, w, h, tint, "EXACT", Color(0.55f, 0.22f, 0.5f));
+  });
+  for (bool on : {true, false})
+    registry.Register(on ? "town_circle_on" : "town_circle_off",
+                      [on](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        const double r = std::min(w, h) / 2 - 1.5;
+                        Ellipse(cr, x + w / 2, y + h / 2, r, r);
+                        if (on) {
+                          Source(cr, Color(0.98f, 0.8f, 0.3f), tint);
+                          cairo_fill_preserve(cr);
+                        }
+                        cairo_set_line_width(cr, 1.5);
+                        Source(cr, on ? Color(1, 0.92f, 0.6f) : Color(0.55f, 0.55f, 0.5f), tint);
+                        cairo_stroke(cr);
+                      });
+  // The open tab's mark: white, so its colour is the image's.
+  registry.Register("tab_on", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    RoundedRect(cr, x, y, w, h + 12, 10);
+    Source(cr, Color::white(), tint);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y, w, h + 12, 10);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  });
+  registry.Register("badge_unread", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    const double r = std::min(w, h) / 2 - 1;
+    Ellipse(cr, x + w / 2, y + h / 2, r, r);
+    Source(cr, Color(0.9f, 0.12f, 0.12f), tint);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    Source(cr, Color::white(), tint);
+    cairo_stroke(cr);
+  });
 }
 
 } // namespace
