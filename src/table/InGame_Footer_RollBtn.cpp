@@ -71,6 +71,9 @@ void InGame_Footer_RollBtn::ShowRollBtn(RollBtnType type) {
   shownType = type;
   if (type == RollBtnType::GroupBtn || type == RollBtnType::GroupBtnUserBetsReady)
     EndTimerUGTBAnim();
+  if (readyPanel != nullptr)
+    readyPanel->SetActive(type == RollBtnType::GroupBtn || type == RollBtnType::GroupBtnUserBetsReady ||
+                          type == RollBtnType::GroupBtnUserBetsNotAccepted || type == RollBtnType::GroupAdminRoll);
   if (currentBtn != nullptr)
     currentBtn->Show();
 }
@@ -164,10 +167,10 @@ void InGame_Footer_RollBtn::ChangeHowManyUsersAreReady(int players, int ready, b
     players = 1;
   if (ready < 0)
     ready = 1;
-  ready = std::min(ready, players);
   tablePlayers = players;
   readyPlayers = ready;
   readySound = playSound;
+  ready = std::min(ready, players);
   const bool allIn = ready >= players;
   if (allIn && playSound && SoundManager::instance != nullptr)
     SoundManager::instance->playForOneShot(AllPlayersInClip, SoundManager::instance->gamesoundsVol);

@@ -65,6 +65,8 @@ public:
   platform::ui::Text *_usersOnlineAGT = nullptr;
   std::string AGTSpriteAllReady;
   std::string AGTSpriteNotAllReady;
+  // The group button's ready count, shown with the group modes only.
+  platform::GameObject *readyPanel = nullptr;
 
   // The countdown speaks on a voice of its own, so ending it leaves the chip and button sounds that
   // play on the sound bank's source alone.
@@ -73,8 +75,8 @@ public:
   Clip CountDownLongClip;
   Clip AllPlayersInClip;
 
-  // What the button shows now: the mode last shown (also when the default button stood in for it) and
-  // the ready count as shown.
+  // The mode last shown (also when the default button stood in for it) and the last ready count as
+  // handed in.
   RollBtnType shownType = RollBtnType::HaltBetting;
   int readyPlayers = 0;
   int tablePlayers = 0;
