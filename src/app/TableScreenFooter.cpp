@@ -129,15 +129,15 @@ void BuildPublisherStrip(TableScreen &screen, platform::GameObject *footer) {
   platform::GameObject *strip = Fill(footer, "PublisherLogo");
   auto *logo = strip->AddComponent<InGame_Footer_PublisherLogo>();
   logo->logoPanel = strip;
-  logo->left_logoPlacement = Picture(strip, "Left", logo->DefaultLogo, 470, 14, 164, 92);
-  logo->right_logoPlacement = Picture(strip, "Right", logo->DefaultLogo, 1286, 14, 164, 92);
+  logo->left_logoPlacement = Picture(strip, "Left", logo->DefaultLogo, 486, 17, 144, 86);
+  logo->right_logoPlacement = Picture(strip, "Right", logo->DefaultLogo, 1286, 17, 144, 86);
   logo->currentPublisherLogo = logo->DefaultLogo;
   strip->SetActive(false);
   screen.hub->PublisherLogo = logo;
 }
 
 void BuildComboButtons(TableScreen &screen, platform::GameObject *footer) {
-  platform::GameObject *holder = Place(footer, "ComboButtons", 1466, 0, 140, 120);
+  platform::GameObject *holder = Place(footer, "ComboButtons", 1442, 0, 140, 120);
   auto *combo = holder->AddComponent<InGame_Footer_ComboBtn>();
   const auto set = [&](const std::string &name) {
     platform::GameObject *buttons = Fill(holder, name);
@@ -166,17 +166,17 @@ struct Variant {
 };
 
 void BuildRollButton(platform::GameObject *footer, InGame_Footer_Manager *manager) {
-  platform::GameObject *holder = Place(footer, "RollButton", 1594, 0, 326, 120);
+  platform::GameObject *holder = Place(footer, "RollButton", 1592, 0, 328, 120);
   auto *roll = holder->AddComponent<InGame_Footer_RollBtn>();
   manager->RollBtn = roll;
 
   // The ready plaque of the group modes: two players and "n of m / ready".
-  platform::GameObject *plaque = Place(holder, "Ready", 0, 22, 172, 76);
+  platform::GameObject *plaque = Place(holder, "Ready", 0, 22, 166, 76);
   roll->MainAGTButton = Face(plaque, "ready_plaque_waiting");
   roll->MainAGTButton->raycastTarget = false;
   roll->AGTSpriteAllReady = "ready_plaque_all";
   roll->AGTSpriteNotAllReady = "ready_plaque_waiting";
-  roll->_usersOnlineAGT = Lettering(plaque, "Count", "", 60, 4, 108, 66, 17, true, ui::Color::white());
+  roll->_usersOnlineAGT = Lettering(plaque, "Count", "", 58, 4, 104, 66, 17, true, ui::Color::white());
   roll->readyPanel = plaque;
   plaque->SetActive(false);
 
@@ -192,7 +192,7 @@ void BuildRollButton(platform::GameObject *footer, InGame_Footer_Manager *manage
       {RollBtnType::GroupAdminRoll, "admin"},
   };
   for (const Variant &variant : variants) {
-    platform::GameObject *object = Centred(holder, std::string("Roll_") + variant.sprite, 196, 4, 112, 112);
+    platform::GameObject *object = Centred(holder, std::string("Roll_") + variant.sprite, 208, 7, 106, 106);
     auto *button = PressEffect(object->AddComponent<InGame_Footer_RollBtn_UIBtns>(),
                                Face(object, std::string("roll_button_") + variant.sprite));
     button->_panel = object;
@@ -205,9 +205,9 @@ void BuildRollButton(platform::GameObject *footer, InGame_Footer_Manager *manage
   }
 
   // The countdown badge over the button's upper left edge.
-  platform::GameObject *badge = Place(holder, "Countdown", 176, 0, 48, 48);
+  platform::GameObject *badge = Place(holder, "Countdown", 184, 0, 46, 46);
   Face(badge, "countdown_badge")->raycastTarget = false;
-  roll->_timerUGTBText = Lettering(badge, "Number", "", 0, 0, 48, 46, 24, true, ui::Color::white());
+  roll->_timerUGTBText = Lettering(badge, "Number", "", 0, 0, 46, 44, 24, true, ui::Color::white());
   roll->_timerInPrivateGroup = badge;
   badge->SetActive(false);
 }

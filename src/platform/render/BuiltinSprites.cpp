@@ -1053,10 +1053,10 @@ void PublisherDefault(cairo_t *cr, double x, double y, double w, double h, Color
   RoundedRect(cr, tx, ty, tw, th, th * 0.3);
   Source(cr, Color(0.86f, 0.08f, 0.10f), tint);
   cairo_fill(cr);
-  Ellipse(cr, tx + th * 0.42, ty + th / 2, th * 0.16, th * 0.16);
+  Ellipse(cr, tx + th * 0.36, ty + th / 2, th * 0.14, th * 0.14);
   Source(cr, kFooterInk, tint);
   cairo_fill(cr);
-  Label(cr, "LIVE", tx + tw * 0.6, ty + th / 2, th * 0.62, tw * 0.6, kFooterInk, tint);
+  Label(cr, "LIVE", tx + tw * 0.62, ty + th / 2, th * 0.6, tw * 0.56, kFooterInk, tint);
   Letters(cr, "VELMORA", x + w / 2, y + h * 0.72, h * 0.26, w * 0.84, Color(0.98f, 0.86f, 0.5f), tint,
           "DejaVu Serif Bold", true);
 }
