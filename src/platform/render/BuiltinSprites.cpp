@@ -795,7 +795,8 @@ void RoundButtonBody(cairo_t *cr, double cx, double cy, double r, Color light, C
   cairo_pattern_destroy(gloss);
 }
 
-void DiceIcon(cairo_t *cr, double cx, double cy, double side, Color tint) {
+void DiceIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  const double side = r * 1.4;
   CasinoDie(cr, cx - side * 1.02, cy - side * 0.55, side, side, tint, false, 5);
   CasinoDie(cr, cx + side * 0.02, cy - side * 0.45, side, side, tint, false, 2);
 }
@@ -847,8 +848,8 @@ void HandIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
   cairo_fill(cr);
 }
 
-void PeopleIcon(cairo_t *cr, double cx, double cy, double r, Color c, Color tint) {
-  Source(cr, c, tint);
+void PeopleIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  Source(cr, kFooterInk, tint);
   for (double dx : {-0.55, 0.55}) {
     Ellipse(cr, cx + dx * r, cy - r * 0.45, r * 0.32, r * 0.32);
     cairo_fill(cr);
@@ -871,12 +872,13 @@ void ExclamationIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
   cairo_fill(cr);
 }
 
-enum class RollIcon { Dice, Stopwatch, Check, Arrow, Hand, People, Exclamation };
+// An icon centred on (cx, cy), about r from its middle to its edge.
+using Icon = void (*)(cairo_t *cr, double cx, double cy, double r, Color tint);
 
 struct RollLook {
   const char *name;
   Color light, deep;
-  RollIcon icon;
+  Icon icon;
   const char *word;
   const char *tag; // a small line under the word, or empty
 };
@@ -884,34 +886,11 @@ struct RollLook {
 void RollButton(cairo_t *cr, double x, double y, double w, double h, Color tint, const RollLook &look) {
   const double r = std::min(w, h) / 2, cx = x + w / 2, cy = y + h / 2;
   RoundButtonBody(cr, cx, cy, r, look.light, look.deep, tint);
-  const double iconY = cy - r * 0.3, icon = r * 0.26;
-  switch (look.icon) {
-  case RollIcon::Dice:
-    DiceIcon(cr, cx, iconY, r * 0.36, tint);
-    break;
-  case RollIcon::Stopwatch:
-    StopwatchIcon(cr, cx, iconY, icon, tint);
-    break;
-  case RollIcon::Check:
-    CheckIcon(cr, cx, iconY, icon, tint);
-    break;
-  case RollIcon::Arrow:
-    ArrowIcon(cr, cx, iconY, icon, tint);
-    break;
-  case RollIcon::Hand:
-    HandIcon(cr, cx, iconY, icon, tint);
-    break;
-  case RollIcon::People:
-    PeopleIcon(cr, cx, iconY, icon, kFooterInk, tint);
-    break;
-  case RollIcon::Exclamation:
-    ExclamationIcon(cr, cx, iconY, icon, tint);
-    break;
-  }
+  look.icon(cr, cx, cy - r * 0.3, r * 0.26, tint);
   const bool tagged = look.tag[0] != '\0';
-  Embossed(cr, look.word, cx, cy + r * (tagged ? 0.18 : 0.28), r * 0.3, r * 1.3, tint);
+  Embossed(cr, look.word, cx, cy + r * (tagged ? 0.14 : 0.28), r * 0.3, r * 1.3, tint);
   if (tagged)
-    Label(cr, look.tag, cx, cy + r * 0.48, r * 0.15, r * 1.1, Color(1, 1, 1, 0.85f), tint);
+    Label(cr, look.tag, cx, cy + r * 0.47, r * 0.2, r * 1.25, Color(1, 1, 1, 0.9f), tint);
 }
 
 // A slide switch: green with its knob right and "ON", or slate with its knob left and "OFF".
@@ -968,15 +947,14 @@ void Padlock(cairo_t *cr, double x, double y, double w, double h, Color tint, bo
   cairo_fill(cr);
 }
 
-// A raised felt-green key with a brass edge; its word is a text over it.
-void ComboKey(cairo_t *cr, double x, double y, double w, double h, Color tint) {
-  const double r = h * 0.3;
+// A raised key with a brass edge, lit from above: a shadow below, the body from light to deep.
+void RaisedKey(cairo_t *cr, double x, double y, double w, double h, double r, Color light, Color deep, Color tint) {
   RoundedRect(cr, x + 1, y + 3, w - 2, h - 3, r);
   Source(cr, Color(0, 0, 0, 0.4f), tint);
   cairo_fill(cr);
   cairo_pattern_t *key = cairo_pattern_create_linear(x, y, x, y + h);
-  AddStop(key, 0, Color(0.16f, 0.52f, 0.36f), tint);
-  AddStop(key, 1, Color(0.04f, 0.26f, 0.16f), tint);
+  AddStop(key, 0, light, tint);
+  AddStop(key, 1, deep, tint);
   RoundedRect(cr, x + 1, y + 1, w - 2, h - 4, r);
   cairo_set_source(cr, key);
   cairo_fill_preserve(cr);
@@ -984,6 +962,12 @@ void ComboKey(cairo_t *cr, double x, double y, double w, double h, Color tint) {
   cairo_set_line_width(cr, 1.6);
   Source(cr, Color(0.92f, 0.76f, 0.38f), tint);
   cairo_stroke(cr);
+}
+
+// The combo keys: felt green with a sheen over the upper half; the word is a text over it.
+void ComboKey(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const double r = h * 0.3;
+  RaisedKey(cr, x, y, w, h, r, Color(0.16f, 0.52f, 0.36f), Color(0.04f, 0.26f, 0.16f), tint);
   RoundedRect(cr, x + 4, y + 3, w - 8, (h - 4) * 0.42, r * 0.8);
   Source(cr, Color(1, 1, 1, 0.14f), tint);
   cairo_fill(cr);
@@ -991,21 +975,8 @@ void ComboKey(cairo_t *cr, double x, double y, double w, double h, Color tint) {
 
 // The ready plaque of a group table: two players and room for "n of m / ready" on its right.
 void ReadyPlaque(cairo_t *cr, double x, double y, double w, double h, Color tint, Color light, Color deep) {
-  const double r = h * 0.22;
-  RoundedRect(cr, x + 1, y + 3, w - 2, h - 3, r);
-  Source(cr, Color(0, 0, 0, 0.4f), tint);
-  cairo_fill(cr);
-  cairo_pattern_t *fill = cairo_pattern_create_linear(x, y, x, y + h);
-  AddStop(fill, 0, light, tint);
-  AddStop(fill, 1, deep, tint);
-  RoundedRect(cr, x + 1, y + 1, w - 2, h - 4, r);
-  cairo_set_source(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
-  cairo_set_line_width(cr, 1.6);
-  Source(cr, Color(0.92f, 0.76f, 0.38f), tint);
-  cairo_stroke(cr);
-  PeopleIcon(cr, x + h * 0.42, y + h * 0.5, h * 0.26, kFooterInk, tint);
+  RaisedKey(cr, x, y, w, h, h * 0.22, light, deep, tint);
+  PeopleIcon(cr, x + h * 0.42, y + h * 0.5, h * 0.26, tint);
 }
 
 void CountdownBadge(cairo_t *cr, double x, double y, double w, double h, Color tint) {
@@ -1063,16 +1034,15 @@ void PublisherDefault(cairo_t *cr, double x, double y, double w, double h, Color
 
 void RegisterFooterSprites(SpriteRegistry &registry) {
   const RollLook looks[] = {
-      {"manual", Color(0.36f, 0.80f, 0.44f), Color(0.02f, 0.36f, 0.12f), RollIcon::Dice, "ROLL", "PICK DICE"},
-      {"rng", Color(0.98f, 0.38f, 0.34f), Color(0.52f, 0.02f, 0.04f), RollIcon::Dice, "ROLL", ""},
-      {"timer", Color(0.46f, 0.62f, 1.0f), Color(0.06f, 0.16f, 0.52f), RollIcon::Stopwatch, "ROLL", "TIMER"},
-      {"admin", Color(0.98f, 0.38f, 0.34f), Color(0.52f, 0.02f, 0.04f), RollIcon::Dice, "ROLL", "GROUP"},
-      {"group", Color(1.0f, 0.76f, 0.30f), Color(0.62f, 0.32f, 0.02f), RollIcon::People, "READY", "SEND BETS"},
-      {"group_ready", Color(0.36f, 0.80f, 0.44f), Color(0.02f, 0.36f, 0.12f), RollIcon::Check, "BETS IN", ""},
-      {"group_refused", Color(1.0f, 0.50f, 0.30f), Color(0.60f, 0.10f, 0.02f), RollIcon::Exclamation, "RESEND",
-       "NOT ACCEPTED"},
-      {"next", Color(0.46f, 0.62f, 1.0f), Color(0.06f, 0.16f, 0.52f), RollIcon::Arrow, "NEXT", ""},
-      {"halt", Color(0.62f, 0.64f, 0.68f), Color(0.20f, 0.22f, 0.26f), RollIcon::Hand, "WAIT", ""},
+      {"manual", Color(0.36f, 0.80f, 0.44f), Color(0.02f, 0.36f, 0.12f), DiceIcon, "ROLL", "PICK DICE"},
+      {"rng", Color(0.98f, 0.38f, 0.34f), Color(0.52f, 0.02f, 0.04f), DiceIcon, "ROLL", ""},
+      {"timer", Color(0.46f, 0.62f, 1.0f), Color(0.06f, 0.16f, 0.52f), StopwatchIcon, "ROLL", "TIMER"},
+      {"admin", Color(0.98f, 0.38f, 0.34f), Color(0.52f, 0.02f, 0.04f), DiceIcon, "ROLL", "GROUP"},
+      {"group", Color(1.0f, 0.76f, 0.30f), Color(0.62f, 0.32f, 0.02f), PeopleIcon, "READY", "SEND BETS"},
+      {"group_ready", Color(0.36f, 0.80f, 0.44f), Color(0.02f, 0.36f, 0.12f), CheckIcon, "BETS IN", ""},
+      {"group_refused", Color(1.0f, 0.50f, 0.30f), Color(0.60f, 0.10f, 0.02f), ExclamationIcon, "RESEND", "REFUSED"},
+      {"next", Color(0.46f, 0.62f, 1.0f), Color(0.06f, 0.16f, 0.52f), ArrowIcon, "NEXT", ""},
+      {"halt", Color(0.62f, 0.64f, 0.68f), Color(0.20f, 0.22f, 0.26f), HandIcon, "WAIT", ""},
   };
   for (const RollLook &look : looks)
     registry.Register(std::string("roll_button_") + look.name,
