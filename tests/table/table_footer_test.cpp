@@ -194,6 +194,28 @@ TEST(FooterCountdown, APressReportsOnceStopsOnlyTheCountdownsOwnSoundAndNoTimeOu
   EXPECT_EQ(reports.back(), std::make_pair(7, true));
 }
 
+TEST(FooterCountdown, RunsOnWhileTheFooterHidesAndACallbackMayStartTheNextOne) {
+  FooterWorld f;
+  f.w.SitPrivate(TableWorld::TableRecord(), nullptr);
+  f.w.world.SetTimeScale(0);
+  f.w.hub()->CurrentTableDetail->timer = 1;
+  std::vector<std::pair<int, bool>> reports;
+  InGame_Footer_RollBtn::CountdownDone next = [&](int id, bool byUser) { reports.emplace_back(id, byUser); };
+  f.roll->PlayTimerUGTBAnimation(
+      [&](int id, bool byUser) {
+        reports.emplace_back(id, byUser);
+        f.roll->PlayTimerUGTBAnimation(next, id + 1);
+      },
+      1);
+  f.footer->HideFooter();
+  f.w.world.RunFor(2.02);
+  EXPECT_EQ(reports, (std::vector<std::pair<int, bool>>{{1, false}})) << "the round is not left waiting";
+  f.footer->ShowFooter();
+  EXPECT_TRUE(f.roll->PlayAnimUserGroup) << "the countdown the callback started runs";
+  f.w.world.RunFor(2.02);
+  EXPECT_EQ(reports, (std::vector<std::pair<int, bool>>{{1, false}, {2, false}}));
+}
+
 TEST(FooterCountdown, ShowingTheGroupButtonOrResettingEndsItWithoutAReport) {
   for (int way = 0; way < 3; ++way) {
     FooterWorld f;
