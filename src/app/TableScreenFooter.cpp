@@ -28,10 +28,11 @@ namespace {
 const ui::Color kTitle{1, 0.84f, 0.36f, 1};
 const ui::Color kCaption{0.80f, 0.82f, 0.78f, 1};
 const ui::Color kRule{0.72f, 0.58f, 0.25f, 0.45f};
-// Pressed buttons grow from their middle.
+// A warm light over a button the pointer is on.
 const ui::Color kHovered{1, 0.96f, 0.86f, 1};
 
-// A rect at (x, y, w, h) from the parent's top-left corner, pivoting on its middle.
+// A rect at (x, y, w, h) from the parent's top-left corner, pivoting on its middle, so a pressed
+// button grows from there.
 platform::GameObject *Centred(platform::GameObject *parent, const std::string &name, float x, float y, float w,
                               float h) {
   platform::GameObject *object = Place(parent, name, x, y, w, h);
