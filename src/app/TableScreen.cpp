@@ -1,4 +1,5 @@
 #include "app/TableScreen.h"
+#include "app/TableScreenFooter.h"
 
 #include "app/TableScreenBoard.h"
 #include "app/TableScreenHeader.h"
@@ -218,16 +219,6 @@ void BuildFooterBand(TableScreen &screen, platform::GameObject *root) {
   Picture(screen.footer, "Rule", "", 0, 0, kWidth, 3, ui::Color(0.72f, 0.58f, 0.25f, 1));
   auto *footer = screen.footer->AddComponent<InGame_Footer_Manager>();
   footer->_panel = screen.footer;
-  footer->RollBtn = screen.footer->AddComponent<InGame_Footer_RollBtn>();
-  screen.hub->FooterToggles = screen.footer->AddComponent<InGame_Footer_Toggles>();
-  auto *combo = screen.footer->AddComponent<InGame_Footer_ComboBtn>();
-  combo->traditional = Place(screen.footer, "ComboTraditional", 0, 0, 10, 10);
-  combo->crapless = Place(screen.footer, "ComboCrapless", 0, 0, 10, 10);
-  screen.hub->ComboBtns = combo;
-  auto *logo = screen.footer->AddComponent<InGame_Footer_PublisherLogo>();
-  logo->logoPanel = Place(screen.footer, "PublisherLogo", 0, 0, 10, 10);
-  logo->logoPanel->SetActive(false);
-  screen.hub->PublisherLogo = logo;
 
   // The rack: six chips in the middle of the footer, the chosen one raised and outlined.
   const float chip = 88, step = 104, left = kWidth / 2 - step * 3;
@@ -431,6 +422,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   PlaceRoundPresentation(screen, dialogs);
   BuildHeaderBand(screen, root);
   BuildFooterBand(screen, root);
+  BuildFooter(screen);
   BuildSideBand(screen, root);
   BuildPanels(screen, root);
   BuildTableHeader(screen);

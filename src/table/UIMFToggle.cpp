@@ -1,6 +1,8 @@
 #include "table/UIMFToggle.h"
 
+#include "bets/BetSounds.h"
 #include "bets/ObjectDetails.h"
+#include "round/GameManager.h"
 #include "table/InGame_Footer_Toggles.h"
 #include "table/UIManager.h"
 
@@ -13,4 +15,7 @@ void UIMFToggle::OnhardwayToggleChanges() {
   for (ObjectDetails *spot : hub->TableHardWays2)
     if (spot != nullptr)
       spot->Status_Controller.Set_BetStatus(working ? Bet_Status::ON : Bet_Status::OFF);
+  BetSounds::Play(working ? &SoundManager::SwitchOnClip : &SoundManager::SwitchOffClip);
+  if (GameManager::ins != nullptr)
+    GameManager::ins->UserInteracted(UserRequest::ClickedOnBets);
 }

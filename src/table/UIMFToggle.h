@@ -1,6 +1,5 @@
 #pragma once
-// Applies the footer's hardways-working switch to the hardway spots. A stand-in with the least the
-// betting rules use: the footer completes it.
+// Applies the footer's hardways-working switch to the four hardway spots.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
@@ -11,6 +10,7 @@ public:
 
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
 
-  // Every hardway spot ON while hardways work, else OFF.
+  // Every hardway spot ON with the switch-on sound while hardways work, else OFF with the switch-off
+  // sound; then the in-game manager hears of a bets click.
   virtual void OnhardwayToggleChanges();
 };

@@ -24,6 +24,7 @@
 #include "session/TSocketManager.h"
 #include "table/InGame_Footer_Toggles.h"
 #include "table/UIMFMenu.h"
+#include "table/UIMFOthers.h"
 #include "table/UIMFPlayer.h"
 #include "table/UIMFString.h"
 #include "table/UIMFTable.h"
@@ -51,27 +52,7 @@ void UIManager::TravelDontCome(int boxIndex, int amount) {
     BetsTravelling->DcChipsValueTransfer(amount, boxIndex);
 }
 
-void UIManager::SetPointsOddOn() {
-  // Without a footer the bets work, as they do before the player touches the switch.
-  const Bet_Status working =
-      FooterToggles == nullptr || FooterToggles->isBetsOn() ? Bet_Status::ON : Bet_Status::OFF;
-  const auto set = [](ObjectDetails *spot, Bet_Status status) {
-    if (spot != nullptr)
-      spot->Status_Controller.Set_BetStatus(status);
-  };
-  for (BoardData *box : TradPointObjs) {
-    if (box == nullptr)
-      continue;
-    const auto &spots = box->mineAllObj_Scripts;
-    const ObjectDetails *come = spots[BoardData::Come];
-    // Odds without their come bet have nothing to work on.
-    set(spots[BoardData::ComeOdds],
-        come != nullptr && come->myChipValueWithoutVig > 0 ? working : Bet_Status::LOCKED);
-    set(spots[BoardData::Place], working);
-    set(spots[BoardData::Buy], working);
-    set(spots[BoardData::Lay], Bet_Status::ON);
-  }
-}
+void UIManager::SetPointsOddOn() { UIMFOthers::SetPointsOddOn(); }
 
 void UIManager::SetbacktoMenu(bool clearLeftOvers) {
   if (TSocketManager::ins != nullptr && clearLeftOvers) {

@@ -180,8 +180,8 @@ TEST_F(PuckTest, WorkingSwitchesFollowThePuckUnlessLocked) {
     SCOPED_TRACE(c.what);
     ClearBoard();
     PuckAt(c.roll == 6 ? 0 : 6);
-    footer->BetsLocked = footer->HardwaysLocked = c.locked;
-    footer->BetsOn = footer->HardwaysOn = c.switchesOn;
+    footer->betsLockedValue = footer->hardwaysLockedValue = c.locked;
+    footer->betsOnValue = footer->hardwaysOnValue = c.switchesOn;
     // The opposite of what the rules must end with, so that each spot is seen to be set.
     const Bet_Status wrong = c.working ? Bet_Status::OFF : Bet_Status::ON;
     for (auto *spot : {BoxSpot(6, BoardData::Place), BoxSpot(6, BoardData::Buy), hub->TableHardWays2[0]})

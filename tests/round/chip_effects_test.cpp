@@ -403,7 +403,7 @@ TEST(ChipEffects, TheComeBetOnTheNumberMatchesTheBarUnlessItIsThePoint) {
 TEST(ChipEffects, ComeOddsOnTheNumberRolledAreClearedWhileBetsAreNotWorking) {
   PresentationWorld w;
   auto *toggles = w.hub->gameObject()->AddComponent<InGame_Footer_Toggles>();
-  toggles->BetsOn = false;
+  toggles->betsOnValue = false;
   w.hub->FooterToggles = toggles;
   w.SetPuck(6);
   w.Roll(4, 4);

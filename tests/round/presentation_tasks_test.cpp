@@ -344,7 +344,7 @@ TEST(PlaceYourBetsPresentation, TheBannerShowsOnlyWhenTheRoundWasNotAnnounced) {
   EXPECT_TRUE(w.BettingOpen());
   EXPECT_FALSE(w.parts.message->Active);
   EXPECT_TRUE(w.parts.footer->Shown);
-  EXPECT_EQ(w.parts.rollBtn->currentBtn, RollBtnType::RngRoll);
+  EXPECT_EQ(w.parts.rollBtn->shownType, RollBtnType::RngRoll);
 
   // Announced by the result just presented: no banner, the roll button at the end of the frame the
   // state began in.
@@ -377,7 +377,7 @@ TEST(PlaceYourBetsPresentation, TheGroupAdminsRollButtonCountsThePlayersReadyWit
     w.Controller().HandleUserAddPlayerOnline(name, true, false);
   ASSERT_TRUE(w.Answer("place-your-bets", true));
   ASSERT_TRUE(w.Until([&] { return w.BettingOpen(); }, 3));
-  EXPECT_EQ(w.parts.rollBtn->currentBtn, RollBtnType::GroupAdminRoll);
+  EXPECT_EQ(w.parts.rollBtn->shownType, RollBtnType::GroupAdminRoll);
   EXPECT_EQ(w.parts.rollBtn->tablePlayers, 3);
   EXPECT_EQ(w.parts.rollBtn->readyPlayers, 1);
   EXPECT_FALSE(w.parts.rollBtn->readySound);

@@ -195,6 +195,7 @@ TEST_F(BoardButtons, TheHopBoardOpensFromItsButtonAndClosesOnEitherClick) {
 TEST(HubGlow, ATakeOffWithNothingToTakeLightsTheBoardForAFifthOfASecond) {
   TableWorld w;
   w.SitPractice(TableWorld::TableRecord());
+  w.sounds.clear(); // the set-up's switches
   platform::GameObject *glow = w.hub()->DecreaseWithoutChipsGlow;
   w.Click(TableWorld::Middle(w.Spot("FIELD")), 3);
   EXPECT_TRUE(glow->activeSelf());

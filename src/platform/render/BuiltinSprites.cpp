@@ -121,6 +121,7 @@ void Puck(cairo_t *cr, double x, double y, double w, double h, Color tint, bool 
 
 void RegisterTablePrintSprites(SpriteRegistry &registry);
 void RegisterHeaderSprites(SpriteRegistry &registry);
+void RegisterFooterSprites(SpriteRegistry &registry);
 
 // Casino dice and the dice's result strip (the round-result presentation).
 
@@ -270,6 +271,7 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
   });
   RegisterDiceSprites(registry);
   RegisterHeaderSprites(registry);
+  RegisterFooterSprites(registry);
 }
 
 } // namespace platform::render
@@ -1045,6 +1047,330 @@ void RegisterHeaderSprites(SpriteRegistry &registry) {
     Source(cr, Color::white(), tint);
     cairo_stroke(cr);
   });
+// The footer: the round roll button in each mode's look, the ready plaque and the countdown badge, the
+// slide switches and their locks, the combo buttons and the publisher's default logo. Icons and words
+// are drawn here; the counts and numbers that change are texts over them.
+namespace platform::render {
+namespace {
+
+const Color kFooterInk(1, 1, 1);
+const Color kFooterShade(0, 0, 0, 0.45f);
+
+// Words with a soft shadow below, so they read on a lit body.
+void Embossed(cairo_t *cr, const std::string &text, double cx, double cy, double size, double max_w, Color tint) {
+  Label(cr, text, cx + size * 0.05, cy + size * 0.07, size, max_w, kFooterShade, tint);
+  Label(cr, text, cx, cy, size, max_w, kFooterInk, tint);
+}
+
+// A round, raised button: a shadow, a brass rim lit from above, the body in its colour lit from the top
+// left and a gloss over the upper half.
+void RoundButtonBody(cairo_t *cr, double cx, double cy, double r, Color light, Color deep, Color tint) {
+  for (int layer = 0; layer < 3; ++layer) {
+    Ellipse(cr, cx, cy + r * 0.05, r * (1.0 - layer * 0.025), r * (1.0 - layer * 0.025));
+    Source(cr, Color(0, 0, 0, 0.18f), tint);
+    cairo_fill(cr);
+  }
+  const double rim = r * 0.93;
+  cairo_pattern_t *brass = cairo_pattern_create_linear(cx, cy - rim, cx, cy + rim);
+  AddStop(brass, 0, Color(1.0f, 0.90f, 0.56f), tint);
+  AddStop(brass, 0.5, Color(0.80f, 0.60f, 0.22f), tint);
+  AddStop(brass, 1, Color(0.45f, 0.30f, 0.08f), tint);
+  Ellipse(cr, cx, cy, rim, rim);
+  cairo_set_source(cr, brass);
+  cairo_fill(cr);
+  cairo_pattern_destroy(brass);
+  const double body = r * 0.82;
+  cairo_pattern_t *fill = cairo_pattern_create_radial(cx - body * 0.3, cy - body * 0.35, body * 0.1, cx, cy, body);
+  AddStop(fill, 0, light, tint);
+  AddStop(fill, 1, deep, tint);
+  Ellipse(cr, cx, cy, body, body);
+  cairo_set_source(cr, fill);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fill);
+  cairo_pattern_t *gloss = cairo_pattern_create_linear(cx, cy - body, cx, cy);
+  cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.42 * tint.a);
+  cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0);
+  Ellipse(cr, cx, cy - body * 0.42, body * 0.78, body * 0.5);
+  cairo_set_source(cr, gloss);
+  cairo_fill(cr);
+  cairo_pattern_destroy(gloss);
+}
+
+void DiceIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  const double side = r * 1.4;
+  CasinoDie(cr, cx - side * 1.02, cy - side * 0.55, side, side, tint, false, 5);
+  CasinoDie(cr, cx + side * 0.02, cy - side * 0.45, side, side, tint, false, 2);
+}
+
+void StopwatchIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  cairo_set_line_width(cr, r * 0.2);
+  Source(cr, kFooterInk, tint);
+  Ellipse(cr, cx, cy + r * 0.1, r, r);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, cx - r * 0.25, cy - r * 1.3, r * 0.5, r * 0.28);
+  cairo_fill(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, cx, cy + r * 0.1);
+  cairo_line_to(cr, cx + r * 0.45, cy - r * 0.4);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void CheckIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  cairo_set_line_width(cr, r * 0.32);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Source(cr, kFooterInk, tint);
+  cairo_move_to(cr, cx - r * 0.9, cy);
+  cairo_line_to(cr, cx - r * 0.25, cy + r * 0.65);
+  cairo_line_to(cr, cx + r * 0.95, cy - r * 0.7);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+}
+
+void ArrowIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  Source(cr, kFooterInk, tint);
+  cairo_rectangle(cr, cx - r, cy - r * 0.28, r * 1.1, r * 0.56);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx + r, cy);
+  cairo_line_to(cr, cx + r * 0.05, cy - r * 0.8);
+  cairo_line_to(cr, cx + r * 0.05, cy + r * 0.8);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void HandIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  Source(cr, kFooterInk, tint);
+  for (int i = 0; i < 4; ++i)
+    RoundedRect(cr, cx - r * 0.78 + i * r * 0.4, cy - r * (i == 0 || i == 3 ? 0.7 : 1.0), r * 0.32, r * 1.2, r * 0.16);
+  cairo_fill(cr);
+  RoundedRect(cr, cx - r * 0.8, cy - r * 0.05, r * 1.56, r * 0.95, r * 0.35);
+  cairo_fill(cr);
+}
+
+void PeopleIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  Source(cr, kFooterInk, tint);
+  for (double dx : {-0.55, 0.55}) {
+    Ellipse(cr, cx + dx * r, cy - r * 0.45, r * 0.32, r * 0.32);
+    cairo_fill(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + dx * r, cy + r * 0.55, r * 0.55, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+}
+
+void ExclamationIcon(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  Source(cr, kFooterInk, tint);
+  cairo_move_to(cr, cx - r * 0.22, cy - r);
+  cairo_line_to(cr, cx + r * 0.22, cy - r);
+  cairo_line_to(cr, cx + r * 0.12, cy + r * 0.35);
+  cairo_line_to(cr, cx - r * 0.12, cy + r * 0.35);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  Ellipse(cr, cx, cy + r * 0.78, r * 0.18, r * 0.18);
+  cairo_fill(cr);
+}
+
+// An icon centred on (cx, cy), about r from its middle to its edge.
+using Icon = void (*)(cairo_t *cr, double cx, double cy, double r, Color tint);
+
+struct RollLook {
+  const char *name;
+  Color light, deep;
+  Icon icon;
+  const char *word;
+  const char *tag; // a small line under the word, or empty
+};
+
+void RollButton(cairo_t *cr, double x, double y, double w, double h, Color tint, const RollLook &look) {
+  const double r = std::min(w, h) / 2, cx = x + w / 2, cy = y + h / 2;
+  RoundButtonBody(cr, cx, cy, r, look.light, look.deep, tint);
+  look.icon(cr, cx, cy - r * 0.3, r * 0.26, tint);
+  const bool tagged = look.tag[0] != '\0';
+  Embossed(cr, look.word, cx, cy + r * (tagged ? 0.14 : 0.28), r * 0.3, r * 1.3, tint);
+  if (tagged)
+    Label(cr, look.tag, cx, cy + r * 0.47, r * 0.2, r * 1.25, Color(1, 1, 1, 0.9f), tint);
+}
+
+// A slide switch: green with its knob right and "ON", or slate with its knob left and "OFF".
+void SlideSwitch(cairo_t *cr, double x, double y, double w, double h, Color tint, bool on) {
+  const double r = h / 2;
+  RoundedRect(cr, x + 1, y + 2, w - 2, h - 2, r);
+  Source(cr, Color(0, 0, 0, 0.35f), tint);
+  cairo_fill(cr);
+  cairo_pattern_t *track = cairo_pattern_create_linear(x, y, x, y + h);
+  AddStop(track, 0, on ? Color(0.10f, 0.50f, 0.22f) : Color(0.20f, 0.22f, 0.25f), tint);
+  AddStop(track, 1, on ? Color(0.22f, 0.78f, 0.36f) : Color(0.36f, 0.38f, 0.42f), tint);
+  RoundedRect(cr, x + 1, y + 1, w - 2, h - 3, r);
+  cairo_set_source(cr, track);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(track);
+  cairo_set_line_width(cr, 1.5);
+  Source(cr, Color(0.85f, 0.70f, 0.35f), tint);
+  cairo_stroke(cr);
+  const double knob = r * 0.8, kx = on ? x + w - r - 1 : x + r + 1, ky = y + r - 0.5;
+  cairo_pattern_t *cap = cairo_pattern_create_radial(kx - knob * 0.3, ky - knob * 0.3, knob * 0.1, kx, ky, knob);
+  AddStop(cap, 0, Color(1, 1, 1), tint);
+  AddStop(cap, 1, Color(0.78f, 0.78f, 0.76f), tint);
+  Ellipse(cr, kx, ky, knob, knob);
+  cairo_set_source(cr, cap);
+  cairo_fill(cr);
+  cairo_pattern_destroy(cap);
+  const double textX = on ? x + (w - 2 * r) / 2 + 3 : x + w - (w - 2 * r) / 2 - 3;
+  Label(cr, on ? "ON" : "OFF", textX, ky, h * 0.42, w - 2 * r - 2, kFooterInk, tint);
+}
+
+// A padlock, shut or open, on a round plate of its colour.
+void Padlock(cairo_t *cr, double x, double y, double w, double h, Color tint, bool shut, Color plate) {
+  const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
+  Ellipse(cr, cx, cy, r * 0.96, r * 0.96);
+  Source(cr, plate, tint);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, r * 0.08);
+  Source(cr, Color(1, 1, 1, 0.85f), tint);
+  cairo_stroke(cr);
+  const double bw = r * 0.9, bh = r * 0.7, bx = cx - bw / 2, by = cy - bh * 0.15;
+  cairo_set_line_width(cr, r * 0.14);
+  Source(cr, kFooterInk, tint);
+  const double sr = bw * 0.3, sx = shut ? cx : cx + bw * 0.32;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, sx, by - sr * 0.35, sr, kPi, 2 * kPi);
+  cairo_line_to(cr, sx + sr, by + (shut ? 0 : -sr * 0.5));
+  cairo_move_to(cr, sx - sr, by - sr * 0.35);
+  cairo_line_to(cr, sx - sr, by);
+  cairo_stroke(cr);
+  RoundedRect(cr, bx, by, bw, bh, r * 0.1);
+  cairo_fill(cr);
+  Ellipse(cr, cx, by + bh * 0.45, r * 0.09, r * 0.09);
+  Source(cr, plate, tint);
+  cairo_fill(cr);
+}
+
+// A raised key with a brass edge, lit from above: a shadow below, the body from light to deep.
+void RaisedKey(cairo_t *cr, double x, double y, double w, double h, double r, Color light, Color deep, Color tint) {
+  RoundedRect(cr, x + 1, y + 3, w - 2, h - 3, r);
+  Source(cr, Color(0, 0, 0, 0.4f), tint);
+  cairo_fill(cr);
+  cairo_pattern_t *key = cairo_pattern_create_linear(x, y, x, y + h);
+  AddStop(key, 0, light, tint);
+  AddStop(key, 1, deep, tint);
+  RoundedRect(cr, x + 1, y + 1, w - 2, h - 4, r);
+  cairo_set_source(cr, key);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(key);
+  cairo_set_line_width(cr, 1.6);
+  Source(cr, Color(0.92f, 0.76f, 0.38f), tint);
+  cairo_stroke(cr);
+}
+
+// The combo keys: felt green with a sheen over the upper half; the word is a text over it.
+void ComboKey(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const double r = h * 0.3;
+  RaisedKey(cr, x, y, w, h, r, Color(0.16f, 0.52f, 0.36f), Color(0.04f, 0.26f, 0.16f), tint);
+  RoundedRect(cr, x + 4, y + 3, w - 8, (h - 4) * 0.42, r * 0.8);
+  Source(cr, Color(1, 1, 1, 0.14f), tint);
+  cairo_fill(cr);
+}
+
+// The ready plaque of a group table: two players and room for "n of m / ready" on its right.
+void ReadyPlaque(cairo_t *cr, double x, double y, double w, double h, Color tint, Color light, Color deep) {
+  RaisedKey(cr, x, y, w, h, h * 0.22, light, deep, tint);
+  PeopleIcon(cr, x + h * 0.42, y + h * 0.5, h * 0.26, tint);
+}
+
+void CountdownBadge(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2;
+  Ellipse(cr, cx, cy + r * 0.06, r * 0.98, r * 0.98);
+  Source(cr, Color(0, 0, 0, 0.4f), tint);
+  cairo_fill(cr);
+  cairo_pattern_t *fill = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
+  AddStop(fill, 0, Color(1.0f, 0.42f, 0.36f), tint);
+  AddStop(fill, 1, Color(0.70f, 0.04f, 0.06f), tint);
+  Ellipse(cr, cx, cy, r * 0.9, r * 0.9);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, r * 0.12);
+  Source(cr, kFooterInk, tint);
+  cairo_stroke(cr);
+}
+
+// The default publisher logo: a dark plaque with a camera, "LIVE" on a red tag and the game's name.
+void PublisherDefault(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const double r = h * 0.16;
+  RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, r);
+  cairo_pattern_t *fill = cairo_pattern_create_linear(x, y, x, y + h);
+  AddStop(fill, 0, Color(0.16f, 0.14f, 0.20f), tint);
+  AddStop(fill, 1, Color(0.06f, 0.05f, 0.08f), tint);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, 2);
+  Source(cr, Color(0.92f, 0.76f, 0.38f), tint);
+  cairo_stroke(cr);
+  // The camera.
+  const double cw = w * 0.22, ch = h * 0.28, cx = x + w * 0.1, cy = y + h * 0.16;
+  RoundedRect(cr, cx, cy, cw, ch, ch * 0.2);
+  Source(cr, kFooterInk, tint);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx + cw, cy + ch * 0.5);
+  cairo_line_to(cr, cx + cw * 1.35, cy + ch * 0.1);
+  cairo_line_to(cr, cx + cw * 1.35, cy + ch * 0.9);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  // The red tag.
+  const double tx = x + w * 0.52, tw = w * 0.38, ty = y + h * 0.14, th = h * 0.32;
+  RoundedRect(cr, tx, ty, tw, th, th * 0.3);
+  Source(cr, Color(0.86f, 0.08f, 0.10f), tint);
+  cairo_fill(cr);
+  Ellipse(cr, tx + th * 0.36, ty + th / 2, th * 0.14, th * 0.14);
+  Source(cr, kFooterInk, tint);
+  cairo_fill(cr);
+  Label(cr, "LIVE", tx + tw * 0.62, ty + th / 2, th * 0.6, tw * 0.56, kFooterInk, tint);
+  Letters(cr, "VELMORA", x + w / 2, y + h * 0.72, h * 0.26, w * 0.84, Color(0.98f, 0.86f, 0.5f), tint,
+          "DejaVu Serif Bold", true);
+}
+
+void RegisterFooterSprites(SpriteRegistry &registry) {
+  const RollLook looks[] = {
+      {"manual", Color(0.36f, 0.80f, 0.44f), Color(0.02f, 0.36f, 0.12f), DiceIcon, "ROLL", "PICK DICE"},
+      {"rng", Color(0.98f, 0.38f, 0.34f), Color(0.52f, 0.02f, 0.04f), DiceIcon, "ROLL", ""},
+      {"timer", Color(0.46f, 0.62f, 1.0f), Color(0.06f, 0.16f, 0.52f), StopwatchIcon, "ROLL", "TIMER"},
+      {"admin", Color(0.98f, 0.38f, 0.34f), Color(0.52f, 0.02f, 0.04f), DiceIcon, "ROLL", "GROUP"},
+      {"group", Color(1.0f, 0.76f, 0.30f), Color(0.62f, 0.32f, 0.02f), PeopleIcon, "READY", "SEND BETS"},
+      {"group_ready", Color(0.36f, 0.80f, 0.44f), Color(0.02f, 0.36f, 0.12f), CheckIcon, "BETS IN", ""},
+      {"group_refused", Color(1.0f, 0.50f, 0.30f), Color(0.60f, 0.10f, 0.02f), ExclamationIcon, "RESEND", "REFUSED"},
+      {"next", Color(0.46f, 0.62f, 1.0f), Color(0.06f, 0.16f, 0.52f), ArrowIcon, "NEXT", ""},
+      {"halt", Color(0.62f, 0.64f, 0.68f), Color(0.20f, 0.22f, 0.26f), HandIcon, "WAIT", ""},
+  };
+  for (const RollLook &look : looks)
+    registry.Register(std::string("roll_button_") + look.name,
+                      [look](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        RollButton(cr, x, y, w, h, tint, look);
+                      });
+  registry.Register("ready_plaque_all", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    ReadyPlaque(cr, x, y, w, h, tint, Color(0.22f, 0.66f, 0.32f), Color(0.04f, 0.32f, 0.12f));
+  });
+  registry.Register("ready_plaque_waiting", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    ReadyPlaque(cr, x, y, w, h, tint, Color(0.82f, 0.56f, 0.14f), Color(0.48f, 0.26f, 0.02f));
+  });
+  registry.Register("countdown_badge", CountdownBadge);
+  for (bool on : {true, false})
+    registry.Register(on ? "switch_on" : "switch_off",
+                      [on](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                        SlideSwitch(cr, x, y, w, h, tint, on);
+                      });
+  for (bool shut : {true, false})
+    for (bool red : {true, false})
+      registry.Register(std::string(shut ? "lock_closed_" : "lock_open_") + (red ? "red" : "green"),
+                        [shut, red](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+                          Padlock(cr, x, y, w, h, tint, shut,
+                                  red ? Color(0.78f, 0.10f, 0.12f) : Color(0.10f, 0.58f, 0.24f));
+                        });
+  registry.Register("combo_key", ComboKey);
+  registry.Register("publisher_logo_default", PublisherDefault);
 }
 
 } // namespace
