@@ -1047,6 +1047,11 @@ void RegisterHeaderSprites(SpriteRegistry &registry) {
     Source(cr, Color::white(), tint);
     cairo_stroke(cr);
   });
+}
+
+} // namespace
+} // namespace platform::render
+
 // The footer: the round roll button in each mode's look, the ready plaque and the countdown badge, the
 // slide switches and their locks, the combo buttons and the publisher's default logo. Icons and words
 // are drawn here; the counts and numbers that change are texts over them.
