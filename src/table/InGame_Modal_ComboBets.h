@@ -40,7 +40,7 @@ public:
   float _comeoutLProbTrad = 9;
 
   // The distribution the counts come from; the scene's own one when unset.
-  InGame_RollDistribution *rollDistribution = nullptr;
+  const InGame_RollDistribution *rollDistribution = nullptr;
   // Option 0 is the view over all rolls, option 1 the puck-on view.
   platform::Ref<Toggle_Controller> toggleController;
 
