@@ -5,6 +5,7 @@
 #include "history/InGame_RollDistribution.h"
 #include "history/RollsTab_Core.h"
 #include "table/ComboBetsNumbers.h"
+#include "table/InGame_ComboBets.h"
 #include "table/UIManager.h"
 #include "table/spriteEdit.h"
 #include "ui/Toggle_Controller.h"
@@ -77,8 +78,9 @@ void InGame_Modal_ComboBets::Start() {
 }
 
 bool InGame_Modal_ComboBets::OnPuck() const {
+  // Until the switch has started, the view is the one over all rolls.
   Toggle_Controller *toggle = toggleController.get();
-  return toggle != nullptr && !toggle->Get_BValue();
+  return toggle != nullptr && toggle->Get_Value() == 1;
 }
 
 namespace {
@@ -90,6 +92,13 @@ const InGame_RollDistribution *Distribution(const InGame_RollDistribution *own) 
 } // namespace
 
 void InGame_Modal_ComboBets::CalculateNormalRolls() {
+  // An instance without rows of its own recounts the dialog the combo counters show.
+  if (_rolls_Total.empty() && UIManager::ins != nullptr && UIManager::ins->GameComboBets != nullptr)
+    if (InGame_Modal_ComboBets *shown = UIManager::ins->GameComboBets->ModalComeBets.get();
+        shown != nullptr && shown != this) {
+      shown->CalculateNormalRolls();
+      return;
+    }
   const bool all = !OnPuck();
   const Counts counts{Distribution(rollDistribution), !all};
   const int base = all ? TableRolls() : counts.PuckOnSum();
