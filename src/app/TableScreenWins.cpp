@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/TableScreenParts.h"
+#include "history/InGame_RollDistribution.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
@@ -110,6 +111,22 @@ Grid Block(platform::GameObject *panel, const std::string &name, float top, floa
   return grid;
 }
 
+// The distribution's count of each total, which the dialog reads; the distribution's own view, once
+// built, brings its bars.
+const InGame_RollDistribution *RollCounts(TableScreen &screen) {
+  InGame_RollDistribution *distribution = screen.hub->RollDistribution;
+  if (distribution == nullptr || !distribution->Sliders.empty())
+    return distribution;
+  platform::GameObject *counts =
+      screen.hub->gameObject()->scene().CreateObject("RollCounts", screen.hub->gameObject());
+  for (int total = 2; total <= 12; ++total)
+    distribution->Sliders.emplace_back(screen.hub->gameObject()
+                                           ->scene()
+                                           .CreateObject("Total" + std::to_string(total), counts)
+                                           ->AddComponent<InGame_RollDistribution_UISlider>());
+  return distribution;
+}
+
 // The prediction dialog laid out in the roll-statistics window, which grows to hold it.
 void BuildPrediction(TableScreen &screen, const ModalScene &dialogs) {
   if (dialogs.queue == nullptr)
@@ -135,7 +152,7 @@ void BuildPrediction(TableScreen &screen, const ModalScene &dialogs) {
     dialogs.holder->modal_RollStatistics.Title = "ROLL STATISTICS";
 
   auto *dialog = panel->AddComponent<InGame_Modal_ComboBets>();
-  dialog->rollDistribution = screen.hub->RollDistribution;
+  dialog->rollDistribution = RollCounts(screen);
   dialog->toggleController = ViewSwitch(panel, kW);
   std::array<std::string, 11> totals;
   for (int t = 2; t <= 12; ++t)
