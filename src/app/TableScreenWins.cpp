@@ -30,18 +30,17 @@ const ui::Color kHeading{0.996f, 0.592f, 0, 1};
 
 // The four counters in the free end of the board-button row, each a caption over its difference.
 void BuildComboCounters(TableScreen &screen) {
-  platform::GameObject *panel = Place(screen.boardPanel, "ComboCounters", 932, 786, 264, 72);
-  Picture(panel, "Back", "button_rounded", 0, 0, 264, 72, ui::Color(0, 0, 0, 0.35f));
+  platform::GameObject *panel = Place(screen.boardPanel, "ComboCounters", 924, 786, 272, 72);
+  Picture(panel, "Back", "button_rounded", 0, 0, 272, 72, ui::Color(0, 0, 0, 0.35f));
   auto *counters = panel->AddComponent<InGame_ComboBets>();
   counters->ownPanel = panel;
   const std::array<const char *, 4> captions{"ACROSS", "INSIDE", "OUTSIDE", "FIELD"};
   platform::Ref<ui::Text> *values[] = {&counters->_across, &counters->_inside, &counters->_outside,
                                        &counters->_field};
-  for (int i = 0; i < 4; ++i) {
-    const float x = 2 + static_cast<float>(i) * 65;
-    Lettering(panel, std::string(captions[static_cast<std::size_t>(i)]) + "Caption",
-              captions[static_cast<std::size_t>(i)], x, 6, 64, 22, 13, true, kCaption);
-    *values[i] = Lettering(panel, std::string(captions[static_cast<std::size_t>(i)]), "0", x, 28, 64, 38, 26);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const float x = 2 + static_cast<float>(i) * 67;
+    Lettering(panel, std::string(captions[i]) + "Caption", captions[i], x, 6, 67, 22, 14, true, kCaption);
+    *values[i] = Lettering(panel, captions[i], "0", x, 28, 67, 38, 26);
   }
   panel->SetActive(false);
   screen.hub->GameComboBets = counters;
@@ -69,6 +68,7 @@ Toggle_Controller *ViewSwitch(platform::GameObject *panel, float width) {
     option->btn = object->AddComponent<ui::Button>();
     option->btn->transition = ui::Button::Transition::None;
     option->_imgToggle = image;
+    image->color = i == 0 ? kChosen : kInset;
     option->spriteIcon_On = option->spriteIcon_Off = "button_rounded";
     option->ChangeImageColor = true;
     option->colorTxtON = kChosen;
@@ -88,16 +88,17 @@ struct Grid {
 // A block of eleven columns under their headings, with the expected, rolled and difference rows.
 Grid Block(platform::GameObject *panel, const std::string &name, float top, float headHeight,
            const std::array<std::string, 11> &headings, float headSize) {
-  constexpr float kLeft = 30, kLabel = 200, kColumn = 112, kRow = 46;
+  constexpr float kPanel = 1420, // the grown window
+      kLabel = 190, kColumn = 106, kRow = 46;
   const float width = kLabel + 11 * kColumn + 20;
+  const float kLeft = (kPanel - width) / 2;
   Grid grid;
   grid.inset = Place(panel, name, kLeft, top, width, headHeight + 3 * kRow + 12);
   Picture(grid.inset, "Back", "button_rounded", 0, 0, width, headHeight + 3 * kRow + 12, kInset);
   Picture(grid.inset, "Stripe", "", 10, headHeight + kRow + 6, width - 20, kRow, kStripe);
   for (std::size_t c = 0; c < headings.size(); ++c)
     Lettering(grid.inset, "Head" + std::to_string(c), headings[c], kLabel + static_cast<float>(c) * kColumn,
-              4, kColumn, headHeight, headSize, true, kHeading)
-        ->wrap = true;
+              4, kColumn, headHeight, headSize, true, kHeading);
   const std::array<const char *, 3> rows{"EXPECTED", "ROLLED", "DIFFERENCE"};
   std::array<ui::Text *, 11> *cells[] = {&grid.expected, &grid.rolled, &grid.difference};
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -145,11 +146,12 @@ void BuildPrediction(TableScreen &screen, const ModalScene &dialogs) {
     window->MessageText->gameObject()->SetActive(false);
   MoveTo(window->buttonCancel.get(), kW - 86, kH - 86);
   if (ui::Button *close = window->buttonConfirm.get())
-    MoveTo(close, (kW - 300) / 2, 28);
-  if (ui::Text *caption = window->ButtonCaption.get())
-    caption->text = "Close";
-  if (dialogs.holder != nullptr)
+    MoveTo(close, (kW - 360) / 2, 28);
+  // The window writes the kept request's texts.
+  if (dialogs.holder != nullptr) {
     dialogs.holder->modal_RollStatistics.Title = "ROLL STATISTICS";
+    dialogs.holder->modal_RollStatistics.OKMessage = "Close";
+  }
 
   auto *dialog = panel->AddComponent<InGame_Modal_ComboBets>();
   dialog->rollDistribution = RollCounts(screen);
@@ -160,8 +162,8 @@ void BuildPrediction(TableScreen &screen, const ModalScene &dialogs) {
   const Grid byTotal = Block(panel, "ByTotal", 182, 40, totals, 28);
   const Grid byGroup = Block(panel, "ByGroup", 382, 58,
                              {"ACROSS", "INSIDE", "OUTSIDE", "FIELD", "HORN", "SEVEN", "6 & 8", "5 & 9",
-                              "4 & 10", "COME-OUT WINNERS", "COME-OUT LOSERS"},
-                             19);
+                              "4 & 10", "COME-OUT\nWINNERS", "COME-OUT\nLOSERS"},
+                             16);
   for (std::size_t i = 0; i < 11; ++i) {
     dialog->_rolls_Expected.emplace_back(byTotal.expected[i]);
     dialog->_rolls_Rolled.emplace_back(byTotal.rolled[i]);
