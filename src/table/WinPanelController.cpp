@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "bets/InGame_BetsController.h"
 #include "bets/MinMax.h"
@@ -419,7 +421,7 @@ void WinPanelController::ActiveDCOddsWinPanelInvoker() {
 
 void WinPanelController::ShowAllModals() {
   const InGame_GameSettings *settings = UIManager::ins != nullptr ? UIManager::ins->gameSettings : nullptr;
-  if (settings == nullptr || !settings->GetMsgMode() || showingQueue_)
+  if (settings == nullptr || !settings->GetMsgMode() || showing_.IsRunning())
     return;
   if (SaveListModals.empty()) {
     ResetModals();
@@ -429,23 +431,21 @@ void WinPanelController::ShowAllModals() {
 }
 
 platform::Routine WinPanelController::ShowQueue() {
-  showingQueue_ = true;
   // Panels built while the queue is shown join it; a reset from outside ends it.
-  for (std::size_t i = 0; i < SaveListModals.size(); ++i) {
+  while (!SaveListModals.empty()) {
     co_await platform::WaitForSeconds(kSpacing);
-    if (i >= SaveListModals.size())
+    if (SaveListModals.empty())
       break;
-    const WinPanelCustonEditionList entry = SaveListModals[i];
+    const WinPanelCustonEditionList entry = std::move(SaveListModals.front());
+    SaveListModals.erase(SaveListModals.begin());
     if (!entry.title.empty() && ModalContainerBehaviour::ins != nullptr)
       ModalContainerBehaviour::ins->ShowWinPanel(entry.title, entry.subTitle, entry.Custom);
   }
   ResetModals();
-  showingQueue_ = false;
 }
 
 void WinPanelController::WithdrawPanels() {
   StopRoutine(showing_);
-  showingQueue_ = false;
   ResetModals();
   std::vector<ModalMessage *> waiting;
   for (ModalMessage *message : ModalQueueBehaviour::queue)

@@ -99,6 +99,5 @@ private:
   void Rebuild(const char *kind, void (WinPanelController::*build)());
 
   platform::RoutineHandle showing_;
-  bool showingQueue_ = false;
   bool couldBet_ = false;
 };
