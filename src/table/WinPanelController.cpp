@@ -174,6 +174,11 @@ WinPanelClass WinnerButtons(SpotRef spot) {
   return panel;
 }
 
+int MaxOdds() {
+  const Tables *table = Table();
+  return table != nullptr ? table->max_odds : 0;
+}
+
 void CloseHopBoard() {
   if (UIMFBet::ins != nullptr)
     UIMFBet::ins->CloseHopBetsClick(false);
@@ -368,40 +373,32 @@ void WinPanelController::ActiveDontPassWinPanelInvoker() {
 
 void WinPanelController::ActivePasslineOddsWinPanelInvoker() {
   const UIManager *hub = UIManager::ins;
-  const Tables *table = Table();
   if (hub == nullptr || hub->PassLineOdds == nullptr)
     return;
-  OddsOffer offer{hub->PassLineOdds,
-                  Stake(hub->PassLineBar),
-                  Roll(),
-                  false,
-                  true,
-                  false,
-                  table != nullptr ? table->max_odds : 0};
+  const OddsOffer offer{.odds = hub->PassLineOdds,
+                        .base = Stake(hub->PassLineBar),
+                        .point = Roll(),
+                        .evenOnFiveAndNine = true,
+                        .maxMultiple = MaxOdds()};
   SentWinPanel("PASS LINE ODDS?", "Would you like to take odds\non your PASS LINE bet?", OddsButtons(offer));
 }
 
 void WinPanelController::ActiveComeOddsWinPanelInvoker() {
-  const Tables *table = Table();
   if (ComeoddsObj == nullptr)
     return;
-  OddsOffer offer{
-      ComeoddsObj, ComeValueint, Roll(), false, false, false, table != nullptr ? table->max_odds : 0};
+  const OddsOffer offer{.odds = ComeoddsObj, .base = ComeValueint, .point = Roll(), .maxMultiple = MaxOdds()};
   SentWinPanel("COME ODDS", "Would you like to take odds\non your COME bet?", OddsButtons(offer));
 }
 
 void WinPanelController::ActiveDontPassOddsWinPanelInvoker() {
   const UIManager *hub = UIManager::ins;
-  const Tables *table = Table();
   if (hub == nullptr || hub->DontPasslineOdds == nullptr)
     return;
-  OddsOffer offer{hub->DontPasslineOdds,
-                  Total(hub->DontPassLineBar),
-                  Roll(),
-                  true,
-                  false,
-                  false,
-                  table != nullptr ? table->max_odds : 0};
+  const OddsOffer offer{.odds = hub->DontPasslineOdds,
+                        .base = Total(hub->DontPassLineBar),
+                        .point = Roll(),
+                        .lay = true,
+                        .maxMultiple = MaxOdds()};
   SentWinPanel("DON'T PASS ODDS", "Would you like to lay odds\non your DON'T PASS bet?", OddsButtons(offer));
 }
 
@@ -415,7 +412,12 @@ void WinPanelController::ActiveDCOddsWinPanelInvoker() {
     multiple = point == 4 || point == 10  ? table->x_odds_410
                : point == 5 || point == 9 ? table->x_odds_59
                                           : table->xOdds68;
-  OddsOffer offer{DcOddsObj, DcValueint, point, true, false, true, multiple};
+  const OddsOffer offer{.odds = DcOddsObj,
+                        .base = DcValueint,
+                        .point = point,
+                        .lay = true,
+                        .limited = true,
+                        .maxMultiple = multiple};
   SentWinPanel("DON'T COME ODDS", "Would you like to lay odds\non your DON'T COME bet?", OddsButtons(offer));
 }
 

@@ -76,16 +76,18 @@ TEST(ComboCounters, ShowRolledMinusExpectedPerGroupAndASevenHitsNone) {
 
   const std::vector<int> before{c->across_rolled, c->inside_rolled, c->outside_rolled, c->field_rolled};
   t.Roll(7, false);
-  EXPECT_EQ((std::vector<int>{c->across_rolled, c->inside_rolled, c->outside_rolled, c->field_rolled}), before);
+  EXPECT_EQ((std::vector<int>{c->across_rolled, c->inside_rolled, c->outside_rolled, c->field_rolled}),
+            before);
   EXPECT_EQ(c->_inside->text, "-2") << "4 rolls expect 2.001 inside hits";
 
   // Which groups each total hits.
-  const std::pair<int, std::vector<int>> hits[] = {
-      {5, {1, 1, 1, 0}}, {4, {1, 0, 1, 1}}, {9, {1, 1, 1, 1}}, {6, {1, 1, 0, 0}}, {11, {0, 0, 0, 1}}, {0, {0, 0, 0, 0}}};
+  const std::pair<int, std::vector<int>> hits[] = {{5, {1, 1, 1, 0}}, {4, {1, 0, 1, 1}},  {9, {1, 1, 1, 1}},
+                                                   {6, {1, 1, 0, 0}}, {11, {0, 0, 0, 1}}, {0, {0, 0, 0, 0}}};
   for (const auto &[total, groups] : hits) {
     c->ResetCalculations();
     c->AddRollNumber(total, 1, false);
-    EXPECT_EQ((std::vector<int>{c->across_rolled, c->inside_rolled, c->outside_rolled, c->field_rolled}), groups)
+    EXPECT_EQ((std::vector<int>{c->across_rolled, c->inside_rolled, c->outside_rolled, c->field_rolled}),
+              groups)
         << total;
   }
 }
@@ -106,10 +108,21 @@ TEST(ComboCounters, ThreeSixesAreOneAcrossHitAheadAndABatchCountsAtOnce) {
 TEST(PredictionDialog, CountsEachTotalAndGroupOverAllRollsOrThePuckOnRollsWithBothRoundings) {
   ComboWorld t;
   // 15 rolls: puck off 7, 7, 2, 11, 11; puck on 7, 6 x 4, 5 x 3, 8 x 2.
-  for (auto [total, on] : std::vector<std::pair<int, bool>>{{7, false}, {7, false}, {2, false}, {11, false},
-                                                            {11, false}, {7, true},  {6, true},  {6, true},
-                                                            {6, true},   {6, true},  {5, true},  {5, true},
-                                                            {5, true},   {8, true},  {8, true}})
+  for (auto [total, on] : std::vector<std::pair<int, bool>>{{7, false},
+                                                            {7, false},
+                                                            {2, false},
+                                                            {11, false},
+                                                            {11, false},
+                                                            {7, true},
+                                                            {6, true},
+                                                            {6, true},
+                                                            {6, true},
+                                                            {6, true},
+                                                            {5, true},
+                                                            {5, true},
+                                                            {5, true},
+                                                            {8, true},
+                                                            {8, true}})
     t.Roll(total, on);
   InGame_Modal_ComboBets *d = t.dialog;
   d->_fieldProb = 6; // 15 / 6 = 2.5 in two rows with different roundings
@@ -142,7 +155,8 @@ TEST(PredictionDialog, CountsEachTotalAndGroupOverAllRollsOrThePuckOnRollsWithBo
 TEST(PredictionDialog, NoRollsShowZerosAndACraplessTableHasNoComeOutLosers) {
   ComboWorld t;
   t.dialog->CalculateNormalRolls();
-  for (const ComboBetsHolder *row : {&t.dialog->_across, &t.dialog->_field, &t.dialog->_7, &t.dialog->_comeoutW})
+  for (const ComboBetsHolder *row :
+       {&t.dialog->_across, &t.dialog->_field, &t.dialog->_7, &t.dialog->_comeoutW})
     EXPECT_EQ(ComboWorld::Row(*row), "0 0 0");
   t.w.hub()->CurrentTableDetail->crapless = true;
   t.Roll(7, false);

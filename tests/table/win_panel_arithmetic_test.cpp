@@ -22,16 +22,21 @@ TEST(PlacePress, OffersHalfFullAndUpInTheNumbersUnitsAndSteps) {
       {"8 with 150, win 175: steps of 60 above 178", {8, 150, 150, 175, kLots, kLots}, {180, 300, 360}},
       {"6 with 3: below a unit, one, the stake and one more", {6, 3, 3, 7, kLots, kLots}, {4, 6, 7}},
       {"5 with 50, win 70: steps of 25 above 49", {5, 50, 50, 70, kLots, kLots}, {75, 100, 125}},
-      {"5 with 100, win 140: press up passes 200, plus one, to 250", {5, 100, 100, 140, kLots, kLots}, {150, 200, 250}},
+      {"5 with 100, win 140: press up passes 200, plus one, to 250",
+       {5, 100, 100, 140, kLots, kLots},
+       {150, 200, 250}},
       {"6 with 12, win 14, rack 10: press up stops", {6, 12, 12, 14, kLots, 10}, {18, 24, 12}},
       {"6 with 12, win 14, maximum 20: capped to the unit below", {6, 12, 12, 14, 20, kLots}, {18, 18, 18}},
-      {"crapless 2 with 10, win 55: unit 2, steps of 25 above 49", {2, 10, 10, 55, kLots, kLots, true}, {36, 50, 74}},
+      {"crapless 2 with 10, win 55: unit 2, steps of 25 above 49",
+       {2, 10, 10, 55, kLots, kLots, true},
+       {36, 50, 74}},
       {"crapless 11 without its own payout: unit 5", {11, 10, 10, 55, kLots, kLots, false}, {35, 50, 75}},
   };
   for (const PlaceCase &c : cases) {
     const Press choices[] = {Press::Half, Press::Full, Press::Up};
     for (int k = 0; k < 3; ++k)
-      EXPECT_EQ(PlaceXCalculation(choices[k], c.bet).amount + c.bet.total, c.shown[k]) << c.name << ", choice " << k + 2;
+      EXPECT_EQ(PlaceXCalculation(choices[k], c.bet).amount + c.bet.total, c.shown[k])
+          << c.name << ", choice " << k + 2;
   }
 }
 
@@ -65,7 +70,7 @@ TEST(WinPanelSteps, HardwaysAndHopsStepByTheirStake) {
   EXPECT_EQ(StepUnit(5), 5);
   EXPECT_EQ(StepUnit(25), 25);
   EXPECT_EQ(StepUnit(100), 100);
-  EXPECT_EQ(Hard2Calculation(7, 9), 2);   // 5 would pass the maximum
+  EXPECT_EQ(Hard2Calculation(7, 9), 2); // 5 would pass the maximum
   EXPECT_EQ(Hard2Calculation(7, 100), 5);
   EXPECT_EQ(Hard4Calculation(7, 50, 30), 23);
   EXPECT_EQ(Hard4Calculation(7, 20, 30), 20);
@@ -91,15 +96,16 @@ TEST(OddsTargets, RightSideEvensFiveAndNineAndWrongSideLaysWholePairs) {
   EXPECT_EQ(TakeOddsTarget(1, 5, 9, false), 5); // come odds are not evened
   EXPECT_EQ(LayOddsTarget(1, 7, 6, true), 12);  // 6 x (7 / 5 rounded up)
   EXPECT_EQ(LayOddsTarget(1, 7, 6, false), 7);
-  EXPECT_EQ(LayOddsTarget(2, 5, 4, true), 20);  // 2 x (10 / 1)
-  EXPECT_EQ(LayOddsTarget(1, 5, 9, true), 9);   // 3 x (5 / 2 rounded up)
-  EXPECT_EQ(LayOddsTarget(1, 5, 7, true), 3);   // any other number lays 1 to win 2
+  EXPECT_EQ(LayOddsTarget(2, 5, 4, true), 20); // 2 x (10 / 1)
+  EXPECT_EQ(LayOddsTarget(1, 5, 9, true), 9);  // 3 x (5 / 2 rounded up)
+  EXPECT_EQ(LayOddsTarget(1, 5, 7, true), 3);  // any other number lays 1 to win 2
 }
 
 TEST(WinPanelArithmetic, HugeFiguresSaturateInsteadOfWrapping) {
   EXPECT_EQ(TakeOddsTarget(INT_MAX, 5, 6, true), INT_MAX);
   EXPECT_EQ(LayOddsTarget(INT_MAX, INT_MAX, 6, true), INT_MAX);
-  const PressResult press = PlaceXCalculation(Press::Up, {6, INT_MAX - 10, INT_MAX - 10, INT_MAX, 0, INT_MAX});
+  const PressResult press =
+      PlaceXCalculation(Press::Up, {6, INT_MAX - 10, INT_MAX - 10, INT_MAX, 0, INT_MAX});
   EXPECT_GE(press.target, 0);
 }
 

@@ -78,7 +78,8 @@ struct WinWorld {
     for (platform::ui::Button *button : Buttons()) {
       const bool on = button->gameObject()->activeSelf();
       all += (all.empty() ? "" : "; ") +
-             (on ? button->gameObject()->GetComponentInChildren<platform::ui::Text>(true)->text : std::string("-"));
+             (on ? button->gameObject()->GetComponentInChildren<platform::ui::Text>(true)->text
+                 : std::string("-"));
     }
     return all;
   }
@@ -92,6 +93,13 @@ struct WinWorld {
       }
     ADD_FAILURE() << "no button " << label << " in " << Labels();
   }
+  // A place 8 of 12 and a hard 8 of 10 under a point of 6, and the 4-4 rolled.
+  void PlaceAndHardEight() {
+    Puck(6);
+    Stake("PLACE 8", 12);
+    Stake("HARD 4-4", 10);
+    Resolve(4, 4);
+  }
   void Answer() {
     platform::ui::PointerEventData data;
     data.button = platform::ui::PointerButton::Left;
@@ -102,10 +110,7 @@ struct WinWorld {
 
 TEST(WinPanels, ARollWinningAPlaceAndAHardwayOffersBothThreeTenthsApart) {
   WinWorld t;
-  t.Puck(6);
-  t.Stake("PLACE 8", 12);
-  t.Stake("HARD 4-4", 10);
-  t.Resolve(4, 4);
+  t.PlaceAndHardEight();
   ASSERT_EQ(t.panels->SaveListModals.size(), 2u);
 
   // The hardways settle before the place bets, so the hardway's panel comes first.
@@ -137,10 +142,7 @@ TEST(WinPanels, DealerHelpOffShowsNoneAndResetAllWinDropsTheWaitingOnes) {
     EXPECT_EQ(t.Waiting(), 0);
   }
   WinWorld t;
-  t.Puck(6);
-  t.Stake("PLACE 8", 12);
-  t.Stake("HARD 4-4", 10);
-  t.Resolve(4, 4);
+  t.PlaceAndHardEight();
   t.w.world.RunFor(0.7);
   ASSERT_EQ(t.Waiting(), 1);
   ModalContainerBehaviour::ins->ResetAllWin();
@@ -199,10 +201,7 @@ TEST(WinPanels, PressingActsOnTheCapturedBetAsTheGamesChangeWithUndo) {
 
 TEST(WinPanels, ButtonsActOnlyWhileThePlayerMayBetAndClosingTheBettingWithdrawsThem) {
   WinWorld t;
-  t.Puck(6);
-  t.Stake("PLACE 8", 12);
-  t.Stake("HARD 4-4", 10);
-  t.Resolve(4, 4);
+  t.PlaceAndHardEight();
   t.w.world.RunFor(0.7);
   t.Answer();
   ASSERT_EQ(t.Shown(), "NICE HIT ON YOUR PLACE 8");

@@ -54,7 +54,8 @@ TEST(WinsSnapshots, ThePredictionDialog) {
   w.SitPrivate(TableWorld::TableRecord(), nullptr);
   InGame_ComboBets *counters = w.hub()->GameComboBets;
   auto *distribution = const_cast<InGame_RollDistribution *>(counters->ModalComeBets->rollDistribution);
-  const int rolls[] = {7, 6, 8, 5, 9, 4, 10, 6, 8, 7, 11, 2, 3, 6, 9, 8, 12, 7, 5, 6, 8, 10, 4, 7, 9, 6, 3, 11};
+  const int rolls[] = {7, 6, 8,  5, 9, 4, 10, 6,  8, 7, 11, 2, 3, 6,
+                       9, 8, 12, 7, 5, 6, 8,  10, 4, 7, 9,  6, 3, 11};
   bool puckOn = false;
   for (int total : rolls) {
     w.hub()->RollsTab_Core_->AdditionalPages += 1;
