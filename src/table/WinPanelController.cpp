@@ -75,8 +75,14 @@ void RecordNewBet(int target, int room = 0) {
   }
 }
 
+// Every answer closes its panel, so a press is never made twice by a second tap.
 WinPanelCustomizationButton Shown(std::string label, std::function<void()> action = nullptr) {
-  return {true, std::move(label), std::move(action)};
+  return {true, std::move(label), [action = std::move(action)] {
+            if (action)
+              action();
+            if (ModalQueueBehaviour::ModalQueue != nullptr)
+              ModalQueueBehaviour::ModalQueue->Hide();
+          }};
 }
 
 // A button that runs its action only while the player may bet.

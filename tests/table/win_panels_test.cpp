@@ -273,6 +273,12 @@ TEST(WinPanels, LineBetPanelsTitleTheirBetAndTheirOddsMoveBothWays) {
   EXPECT_EQ(t.Labels(), "No Odds; 1x Odds; 2x Odds; Max Odds");
   t.Press("2x Odds");
   EXPECT_EQ(t.StakeOf("PASS ODDS"), 10) << "twice the pass line takes the odds down to 10";
+  t.w.world.RunFor(0.5);
+  EXPECT_EQ(t.Shown(), "") << "an answer closes its panel";
+  p->ActivePasslineOddsWinPanel();
+  t.w.world.RunFor(0.5);
+  p->ShowAllModals();
+  t.w.world.RunFor(0.5);
   t.Press("1x Odds");
   EXPECT_EQ(t.StakeOf("PASS ODDS"), 6) << "1x on the 5 is evened up to 6";
 }
