@@ -246,6 +246,27 @@ TEST(WinPanels, HardwayAllUpGivesEachHardwayAStepWithinItsOwnMaximum) {
   EXPECT_EQ(t.StakeOf("HARD 5-5"), 9);
 }
 
+TEST(WinPanels, AHardwayAtTheHopLimitOffersAllToMaxWhichFillsEachHardwayToItsMaximum) {
+  Tables record = TableWorld::TableRecord();
+  record.hard_way = 9;
+  record.max_hops = 9;
+  WinWorld t(true, record);
+  t.Puck(6);
+  t.Stake("HARD 4-4", 9);
+  t.Stake("HARD 2-2", 4);
+  t.panels->HardwinObj = t.w.Spot("HARD 4-4");
+  t.panels->hardwinAmount = 81;
+  t.panels->ActiveHardwaysWinPanel();
+  t.w.world.RunFor(0.5);
+  t.panels->ShowAllModals();
+  t.w.world.RunFor(0.5);
+  ASSERT_EQ(t.Shown(), "NICE HIT ON YOUR HARD 8");
+  EXPECT_EQ(t.Labels(), "Same Bet; All To Max; -; -");
+  t.Press("All To Max");
+  for (const char *hard : {"HARD 2-2", "HARD 3-3", "HARD 4-4", "HARD 5-5"})
+    EXPECT_EQ(t.StakeOf(hard), 9) << hard;
+}
+
 TEST(WinPanels, LineBetPanelsTitleTheirBetAndTheirOddsMoveBothWays) {
   WinWorld t;
   WinPanelController *p = t.panels;
