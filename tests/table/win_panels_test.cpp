@@ -100,6 +100,20 @@ struct WinWorld {
     Stake("HARD 4-4", 10);
     Resolve(4, 4);
   }
+  // A trigger as the bet board starts it, its panel built and offered.
+  void Offer(void (WinPanelController::*trigger)()) {
+    (panels->*trigger)();
+    w.world.RunFor(0.5);
+    panels->ShowAllModals();
+    w.world.RunFor(0.5);
+  }
+  // Hardways of at most 9 on a table whose hop limit is 9.
+  static Tables HardwaysUpToNine() {
+    Tables record = TableWorld::TableRecord();
+    record.hard_way = 9;
+    record.max_hops = 9;
+    return record;
+  }
   void Answer() {
     platform::ui::PointerEventData data;
     data.button = platform::ui::PointerButton::Left;
@@ -156,6 +170,8 @@ TEST(WinPanels, SeveralTriggersOfOneKindInsideTheDelayBuildOnePanelFromTheLast) 
   WinWorld t;
   t.Puck(6);
   WinPanelController *p = t.panels;
+  t.w.dice()->number = 4;
+  t.w.dice()->number1 = 5;
   p->ComeObj = t.w.Spot("COME 5");
   p->ComeValueint = 10;
   p->ComeoddsObj = t.w.Spot("COME 5 ODDS");
@@ -169,11 +185,6 @@ TEST(WinPanels, SeveralTriggersOfOneKindInsideTheDelayBuildOnePanelFromTheLast) 
   ASSERT_EQ(p->SaveListModals.size(), 1u);
   EXPECT_EQ(p->SaveListModals[0].title, "COME ODDS");
   EXPECT_EQ(p->SaveListModals[0].subTitle, "Would you like to take odds\non your COME bet?");
-  t.w.dice()->number = 4;
-  t.w.dice()->number1 = 5;
-  p->SaveListModals.clear();
-  p->ActiveComeOddsWinPanel();
-  t.w.world.RunFor(0.5);
   p->ShowAllModals();
   t.w.world.RunFor(0.5);
   t.Press("2x Odds");
@@ -207,10 +218,7 @@ TEST(WinPanels, ButtonsActOnlyWhileThePlayerMayBetAndClosingTheBettingWithdrawsT
   ASSERT_EQ(t.Shown(), "NICE HIT ON YOUR PLACE 8");
   ASSERT_EQ(t.Waiting(), 0);
   t.panels->PlacewinObj = t.w.Spot("PLACE 8");
-  t.panels->ActivePlaceWinPanel();
-  t.w.world.RunFor(0.5);
-  t.panels->ShowAllModals();
-  t.w.world.RunFor(0.5);
+  t.Offer(&WinPanelController::ActivePlaceWinPanel);
   ASSERT_EQ(t.Waiting(), 1);
 
   GameManager::ins->BetsController->SetGameToNotAllowUserBets();
@@ -222,10 +230,7 @@ TEST(WinPanels, ButtonsActOnlyWhileThePlayerMayBetAndClosingTheBettingWithdrawsT
 }
 
 TEST(WinPanels, HardwayAllUpGivesEachHardwayAStepWithinItsOwnMaximum) {
-  Tables record = TableWorld::TableRecord();
-  record.hard_way = 9;
-  record.max_hops = 9;
-  WinWorld t(true, record);
+  WinWorld t(true, WinWorld::HardwaysUpToNine());
   t.Puck(6);
   ASSERT_EQ(MinMax::GetMaximumBet(t.w.Spot("HARD 3-3")), 9);
   t.Stake("HARD 3-3", 7);
@@ -233,10 +238,7 @@ TEST(WinPanels, HardwayAllUpGivesEachHardwayAStepWithinItsOwnMaximum) {
   t.Stake("HARD 5-5", 7);
   t.panels->HardwinObj = t.w.Spot("HARD 3-3");
   t.panels->hardwinAmount = 63;
-  t.panels->ActiveHardwaysWinPanel();
-  t.w.world.RunFor(0.5);
-  t.panels->ShowAllModals();
-  t.w.world.RunFor(0.5);
+  t.Offer(&WinPanelController::ActiveHardwaysWinPanel);
   ASSERT_EQ(t.Shown(), "NICE HIT ON YOUR HARD 6");
   EXPECT_EQ(t.Labels(), "Same Bet; Up 2; All Up 2; Parlay to 9");
   t.Press("All Up 2");
@@ -247,19 +249,13 @@ TEST(WinPanels, HardwayAllUpGivesEachHardwayAStepWithinItsOwnMaximum) {
 }
 
 TEST(WinPanels, AHardwayAtTheHopLimitOffersAllToMaxWhichFillsEachHardwayToItsMaximum) {
-  Tables record = TableWorld::TableRecord();
-  record.hard_way = 9;
-  record.max_hops = 9;
-  WinWorld t(true, record);
+  WinWorld t(true, WinWorld::HardwaysUpToNine());
   t.Puck(6);
   t.Stake("HARD 4-4", 9);
   t.Stake("HARD 2-2", 4);
   t.panels->HardwinObj = t.w.Spot("HARD 4-4");
   t.panels->hardwinAmount = 81;
-  t.panels->ActiveHardwaysWinPanel();
-  t.w.world.RunFor(0.5);
-  t.panels->ShowAllModals();
-  t.w.world.RunFor(0.5);
+  t.Offer(&WinPanelController::ActiveHardwaysWinPanel);
   ASSERT_EQ(t.Shown(), "NICE HIT ON YOUR HARD 8");
   EXPECT_EQ(t.Labels(), "Same Bet; All To Max; -; -");
   t.Press("All To Max");
@@ -286,20 +282,14 @@ TEST(WinPanels, LineBetPanelsTitleTheirBetAndTheirOddsMoveBothWays) {
   t.w.dice()->number = 2;
   t.w.dice()->number1 = 3;
   t.Stake("PASS ODDS", 20);
-  p->ActivePasslineOddsWinPanel();
-  t.w.world.RunFor(0.5);
-  p->ShowAllModals();
-  t.w.world.RunFor(0.5);
+  t.Offer(&WinPanelController::ActivePasslineOddsWinPanel);
   ASSERT_EQ(t.Shown(), "PASS LINE ODDS?");
   EXPECT_EQ(t.Labels(), "No Odds; 1x Odds; 2x Odds; Max Odds");
   t.Press("2x Odds");
   EXPECT_EQ(t.StakeOf("PASS ODDS"), 10) << "twice the pass line takes the odds down to 10";
   t.w.world.RunFor(0.5);
   EXPECT_EQ(t.Shown(), "") << "an answer closes its panel";
-  p->ActivePasslineOddsWinPanel();
-  t.w.world.RunFor(0.5);
-  p->ShowAllModals();
-  t.w.world.RunFor(0.5);
+  t.Offer(&WinPanelController::ActivePasslineOddsWinPanel);
   t.Press("1x Odds");
   EXPECT_EQ(t.StakeOf("PASS ODDS"), 6) << "1x on the 5 is evened up to 6";
 }
