@@ -1,6 +1,7 @@
 #include "app/TableScreen.h"
 
 #include "app/TableScreenBoard.h"
+#include "app/TableScreenCalls.h"
 #include "app/TableScreenParts.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
@@ -432,6 +433,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildFooterBand(screen, root);
   BuildSideBand(screen, root);
   BuildPanels(screen, root);
+  BuildTableCalls(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();
