@@ -34,7 +34,7 @@ namespace {
 
 // The banner over the layouts' middle, above the come and field bands, wide enough for the longest
 // call in one line beside the two logos.
-constexpr float kBannerX = 190, kBannerY = 292, kBannerW = 900, kBannerH = 118;
+constexpr float kBannerX = 190, kBannerY = 304, kBannerW = 900, kBannerH = 116;
 constexpr float kLogo = 92;
 const ui::Color kGold{0.85f, 0.68f, 0.3f, 1};
 const ui::Color kInset{0.14f, 0.17f, 0.24f, 1};
@@ -201,11 +201,11 @@ void BuildSettings(TableScreen &screen, const ModalScene &dialogs) {
   if (panel == nullptr)
     return;
   platform::GameObject *content = Fill(panel, "GameSettings");
-  settings->gameSound = VolumeRow(content, "GameSound", "Game sounds", 132);
-  settings->stickCallSound = VolumeRow(content, "StickCallSound", "Stickman calls", 190);
-  settings->diceOutSound = VolumeRow(content, "DiceOutSound", "Dice-out calls", 248);
-  settings->stickCalls = OptionRow(content, "StickCalls", "Calls", 312, {"Full", "Short", "Turbo"});
-  settings->dealerHelp = OptionRow(content, "DealerHelp", "Dealer help", 372, {"On", "Off"});
+  settings->gameSound = VolumeRow(content, "GameSound", "Game sounds", 126);
+  settings->stickCallSound = VolumeRow(content, "StickCallSound", "Stickman calls", 180);
+  settings->diceOutSound = VolumeRow(content, "DiceOutSound", "Dice-out calls", 234);
+  settings->stickCalls = OptionRow(content, "StickCalls", "Calls", 292, {"Full", "Short", "Turbo"});
+  settings->dealerHelp = OptionRow(content, "DealerHelp", "Dealer help", 350, {"On", "Off"});
 }
 
 } // namespace

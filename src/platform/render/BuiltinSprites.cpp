@@ -755,8 +755,8 @@ void DealerBanner(cairo_t *cr, double x, double y, double w, double h, Color tin
   const double r = std::min(w, h) * 0.28;
   RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, r);
   cairo_pattern_t *fill = cairo_pattern_create_linear(0, y, 0, y + h);
-  AddStop(fill, 0, Color(0.09f, 0.12f, 0.11f, 0.95f), tint);
-  AddStop(fill, 1, Color(0.02f, 0.035f, 0.03f, 0.95f), tint);
+  AddStop(fill, 0, Color(0.09f, 0.12f, 0.11f), tint);
+  AddStop(fill, 1, Color(0.02f, 0.035f, 0.03f), tint);
   cairo_set_source(cr, fill);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(fill);
