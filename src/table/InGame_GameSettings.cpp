@@ -54,9 +54,13 @@ void InGame_GameSettings::LoadData(bool guestMode, bool isAdmin, bool hideAll) {
   for (auto [slider, value] : {std::pair{gameSound, game}, {stickCallSound, calls}, {diceOutSound, diceOut}})
     if (slider != nullptr)
       slider->SetValueWithoutNotify(value);
-  ChangesDiceOut(diceOutSound != nullptr ? diceOutSound->value() : diceOut);
-  ChangesStickCalls(stickCallSound != nullptr ? stickCallSound->value() : calls);
-  ChangesGameSound(gameSound != nullptr ? gameSound->value() : game);
+  // Applied as if each slider had moved; storing what was just read would change nothing but put the
+  // defaults into preferences a sign-out has just emptied.
+  if (SoundManager *sounds = SoundManager::instance) {
+    sounds->diceoutVol = diceOutSound != nullptr ? diceOutSound->value() : diceOut;
+    sounds->stickcallsVol = stickCallSound != nullptr ? stickCallSound->value() : calls;
+    sounds->gamesoundsVol = gameSound != nullptr ? gameSound->value() : game;
+  }
 
   const int stored = platform::PlayerPrefs::GetInt("StickCalls", 0);
   if (txtGameSetTitle != nullptr)

@@ -66,20 +66,47 @@ std::pair<int, int> NumberIndex(int total, bool hard, bool full) {
 
 bool Hard(const CallRoll &roll) { return roll.die1 == roll.die2; }
 
-} // namespace
-
-StickCall FullCall(const CallRoll &roll, const CallTableKind &table) {
+// What every chooser starts from: the list by the roll's puck, the total and the case.
+struct Choice {
   StickCall call;
-  call.list = roll.puckOn ? CallList::FullOn : CallList::FullOff;
-  if (!IsDie(roll.die1) || !IsDie(roll.die2))
-    return call;
-  const int total = roll.die1 + roll.die2;
-  const Case c = CaseOf(roll);
-  const auto set = [&](int index, std::string caption) {
+  int total = 0;
+  Case c = Case::PuckOff;
+  bool dice = false; // both dice are faces
+  StickCall Set(int index, std::string caption) {
     call.index = index;
     call.caption = std::move(caption);
     return call;
-  };
+  }
+};
+
+Choice Begin(const CallRoll &roll, CallList on, CallList off) {
+  Choice choice;
+  choice.call.list = roll.puckOn ? on : off;
+  choice.dice = IsDie(roll.die1) && IsDie(roll.die2);
+  choice.total = roll.die1 + roll.die2;
+  choice.c = CaseOf(roll);
+  return choice;
+}
+
+// A 4 to 10: the same calls in both sets, at each set's indices.
+StickCall Number(Choice &choice, const CallRoll &roll, bool full) {
+  const bool hard = Hard(roll);
+  const NumberCalls captions = NumberCaptions(choice.total, hard);
+  const auto [index, point] = NumberIndex(choice.total, hard, full);
+  if (choice.c == Case::PointMade)
+    return choice.Set(point, captions.point);
+  return choice.Set(index, choice.c == Case::PuckOff ? captions.off : captions.on);
+}
+
+} // namespace
+
+StickCall FullCall(const CallRoll &roll, const CallTableKind &table) {
+  Choice choice = Begin(roll, CallList::FullOn, CallList::FullOff);
+  if (!choice.dice)
+    return choice.call;
+  const int total = choice.total;
+  const Case c = choice.c;
+  const auto set = [&](int index, std::string caption) { return choice.Set(index, std::move(caption)); };
   switch (total) {
   case 2:
   case 12: {
@@ -109,29 +136,18 @@ StickCall FullCall(const CallRoll &roll, const CallTableKind &table) {
     if (c == Case::PointMade)
       return set(39, "Yo 11, pay the line");
     return set(20, c == Case::PuckOff ? "Yo 11, mark the eleven" : "11, single the field");
-  default: {
-    const bool hard = Hard(roll);
-    const NumberCalls captions = NumberCaptions(total, hard);
-    const auto [index, point] = NumberIndex(total, hard, true);
-    if (c == Case::PointMade)
-      return set(point, captions.point);
-    return set(index, c == Case::PuckOff ? captions.off : captions.on);
-  }
+  default:
+    return Number(choice, roll, true);
   }
 }
 
 StickCall ShortCall(const CallRoll &roll, const CallTableKind &table) {
-  StickCall call;
-  call.list = roll.puckOn ? CallList::ShortOn : CallList::ShortOff;
-  if (!IsDie(roll.die1) || !IsDie(roll.die2))
-    return call;
-  const int total = roll.die1 + roll.die2;
-  const Case c = CaseOf(roll);
-  const auto set = [&](int index, std::string caption) {
-    call.index = index;
-    call.caption = std::move(caption);
-    return call;
-  };
+  Choice choice = Begin(roll, CallList::ShortOn, CallList::ShortOff);
+  if (!choice.dice)
+    return choice.call;
+  const int total = choice.total;
+  const Case c = choice.c;
+  const auto set = [&](int index, std::string caption) { return choice.Set(index, std::move(caption)); };
   switch (total) {
   case 2:
   case 12: {
@@ -158,29 +174,18 @@ StickCall ShortCall(const CallRoll &roll, const CallTableKind &table) {
     if (c != Case::PuckOff)
       return set(13, "Yo, yo eleven");
     return table.crapless ? set(17, "Yo 11, mark the eleven") : set(13, "Yo 11, pay the line");
-  default: {
-    const bool hard = Hard(roll);
-    const NumberCalls captions = NumberCaptions(total, hard);
-    const auto [index, point] = NumberIndex(total, hard, false);
-    if (c == Case::PointMade)
-      return set(point, captions.point);
-    return set(index, c == Case::PuckOff ? captions.off : captions.on);
-  }
+  default:
+    return Number(choice, roll, false);
   }
 }
 
 StickCall TurboCall(const CallRoll &roll) {
-  StickCall call;
-  call.list = CallList::Turbo;
-  if (!IsDie(roll.die1) || !IsDie(roll.die2))
-    return call;
-  const int total = roll.die1 + roll.die2;
+  Choice choice = Begin(roll, CallList::Turbo, CallList::Turbo);
+  if (!choice.dice)
+    return choice.call;
+  const int total = choice.total;
   const bool hard = Hard(roll);
-  const auto set = [&](int index, std::string caption) {
-    call.index = index;
-    call.caption = std::move(caption);
-    return call;
-  };
+  const auto set = [&](int index, std::string caption) { return choice.Set(index, std::move(caption)); };
   switch (total) {
   case 2:
     return set(0, "2, craps");

@@ -47,7 +47,9 @@ TEST(GameSettings, WithNothingStoredAllIsHalfLoudFullCallsAndNoDealerHelp) {
   EXPECT_FALSE(s.settings->GetMsgMode());
   EXPECT_TRUE(SettingsWorld::Chosen(s.settings->stickCalls, 0));
   EXPECT_TRUE(SettingsWorld::Chosen(s.settings->dealerHelp, 1));
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("DiceSound", -1), 0.5f);
+  // Nothing the player chose: nothing stored but the call set the load moved to.
+  EXPECT_FALSE(PlayerPrefs::HasKey("DiceSound"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("GameSound"));
 }
 
 TEST(GameSettings, AGroupPlayerCannotMoveTheCallSetButTheAdminsSetMovesAndIsStored) {
