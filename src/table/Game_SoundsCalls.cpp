@@ -125,9 +125,10 @@ std::pair<float, std::string> Game_SoundsCalls::PlayCall(const Settings &setting
     clips = &TurboClips();
     break;
   default:
-    return {0.0f, ""};
+    // Another set plays nothing; its empty caption still replaces the last one.
+    break;
   }
-  const float length = Play(*clips, call.index);
+  const float length = clips != nullptr ? Play(*clips, call.index) : 0.0f;
   if (showCaption)
     if (InGame_Message_Manager *message = Message())
       message->ShowMessageWithOutline(InGame_MessageType::RoundResult, OutlineFor(settings.WinLoss), false,

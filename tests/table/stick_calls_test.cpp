@@ -287,6 +287,7 @@ TEST(StickCalls, ACallPlaysItsFileOnTheMusicSourceAndGivesItsLengthAndCaption) {
   EXPECT_EQ(none.first, 0);
   EXPECT_EQ(none.second, "");
   EXPECT_EQ(c.sink->played.size(), played);
+  EXPECT_EQ(c.message->shownText, "");
 }
 
 TEST(StickCalls, TheCallFollowsTheRollsPuckWhateverTheBoardShows) {
