@@ -3,6 +3,7 @@
 
 #include "app/TableScreenBoard.h"
 #include "app/TableScreenHeader.h"
+#include "app/TableScreenCalls.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
@@ -427,6 +428,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableHeader(screen);
   BuildSideBar(screen);
   BuildTableWins(screen, dialogs);
+  BuildTableCalls(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();
