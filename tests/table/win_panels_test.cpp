@@ -29,6 +29,7 @@ struct WinWorld {
   explicit WinWorld(bool dealerHelp = true, Tables record = TableWorld::TableRecord()) {
     platform::PlayerPrefs::SetInt("DealerHelp", dealerHelp ? 1 : 0);
     w.SitPrivate(record, nullptr);
+    w.hub()->gameSettings->SetMsg(dealerHelp);
     w.hub()->GameStatistic->SetBankroll(100000);
     panels = WinPanelController::ins;
   }

@@ -31,6 +31,7 @@ TEST(WinsSnapshots, APlaceWinPanel) {
   TableWorld w;
   platform::PlayerPrefs::SetInt("DealerHelp", 1);
   w.SitPrivate(TableWorld::TableRecord(), nullptr);
+  w.hub()->gameSettings->SetMsg(true);
   w.hub()->GameStatistic->SetBankroll(5000);
   BettingRules::ins->SetPuckToggle(8, true, true);
   w.Settle();
