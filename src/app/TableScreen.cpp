@@ -4,6 +4,7 @@
 #include "app/TableScreenBoard.h"
 #include "app/TableScreenHeader.h"
 #include "app/TableScreenParts.h"
+#include "app/TableScreenShooters.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
@@ -426,6 +427,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildPanels(screen, root);
   BuildTableHeader(screen);
   BuildSideBar(screen);
+  BuildTableShooters(screen, dialogs);
   BuildTableWins(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
