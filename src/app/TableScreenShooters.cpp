@@ -57,13 +57,14 @@ platform::GameObject *ShooterRow(platform::GameObject *parent) {
   platform::GameObject *object = Place(parent, "ShooterRow", 0, 0, kRowWidth, kRowHeight);
   auto *row = object->AddComponent<ShooterTab_UI_SetUp>();
   row->_Background_Row_Rolls = object->AddComponent<ui::Image>();
-  Picture(object, "Badge", "button_rounded", 6, 13, 48, 32, kBadge);
-  row->_shooter = Lettering(object, "Shooter", "", 6, 13, 48, 32, 15, true, kBadgeText);
+  Picture(object, "Badge", "button_rounded", 5, 14, 42, 30, kBadge);
+  row->_shooter = Lettering(object, "Shooter", "", 5, 14, 42, 30, 14, true, kBadgeText);
   row->_PlayerName =
-      Lettering(object, "Name", "", 62, 6, 110, 24, 15, true, kName, ui::TextAnchor::MiddleLeft);
-  row->_Passes = Lettering(object, "Passes", "", 62, 30, 52, 22, 14, true, kMuted, ui::TextAnchor::MiddleLeft);
-  row->_Rolls = Lettering(object, "Rolls", "", 114, 30, 58, 22, 14, true, kMuted, ui::TextAnchor::MiddleLeft);
-  row->_Amount = Lettering(object, "Amount", "", 140, 0, kRowWidth - 148, kRowHeight, 16, true, kName,
+      Lettering(object, "Name", "", 54, 7, 104, 24, 14, true, kName, ui::TextAnchor::MiddleLeft);
+  row->_Passes = Lettering(object, "Passes", "", 54, 30, 46, 22, 13, true, kMuted, ui::TextAnchor::MiddleLeft);
+  row->_Rolls = Lettering(object, "Rolls", "", 100, 30, 58, 22, 13, true, kMuted, ui::TextAnchor::MiddleLeft);
+  // The amount keeps the row's right end, clear of the name.
+  row->_Amount = Lettering(object, "Amount", "", 158, 0, kRowWidth - 164, kRowHeight, 15, true, kName,
                            ui::TextAnchor::MiddleRight);
   return object;
 }
