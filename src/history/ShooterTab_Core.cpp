@@ -39,6 +39,9 @@ void ShooterTab_Core::Start() {
   LazyLoad.Set_It([this](ICell *cell, int dataID, int rowID) { Spawn_User(cell, dataID, rowID); },
                   [this] { return Get_TotalRows(); },
                   [this](std::function<void()> done) { LoadMoreData(std::move(done)); });
+  // The pool is built now (hosted by the scene hub), so the hidden tab scrolls once it shows.
+  if (RowTemplate)
+    LazyLoad.Reset_List(RowTemplate, true);
 }
 
 bool ShooterTab_Core::Crapless() const {
