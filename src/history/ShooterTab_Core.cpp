@@ -67,12 +67,14 @@ void ShooterTab_Core::Started(const std::vector<ShooterStats_New> &Rolls_Tab,
       shooter.ActualPasses = shooter_stats::PassesFromServer(shooter, crapless);
   }
   Shooters_Tab = std::move(joined);
-  Open();
+  OpenHeld();
   if (!Shooters_Tab.empty() && UIManager::ins != nullptr && UIManager::ins->GameStatistic != nullptr)
     UIManager::ins->GameStatistic->SetShooterWn(Shooters_Tab.front().win_loss);
 }
 
-void ShooterTab_Core::Open() {
+void ShooterTab_Core::Open() { OpenHeld(); }
+
+void ShooterTab_Core::OpenHeld() {
   Shooter_Number = Shooters_Tab.empty() ? 0 : Shooters_Tab.front().shooter_number;
   if (UIManager::ins != nullptr && UIManager::ins->GameTableStats != nullptr)
     UIManager::ins->GameTableStats->SetShooters(Shooter_Number);

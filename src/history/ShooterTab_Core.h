@@ -82,6 +82,8 @@ public:
 private:
   platform::Routine GetShooters(int Tab, std::function<void()> completion);
   void StopRunning();
+  // Open's work, also done by Started (a recorder of Open sees only the set-up's own calls).
+  void OpenHeld();
   void ReportNewest();
   void UpdateShooter();
   bool Crapless() const;
