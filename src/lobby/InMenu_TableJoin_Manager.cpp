@@ -2,6 +2,7 @@
 
 #include "lobby/InMenu_Server_Manager.h"
 #include "session/AppManager.h"
+#include "table/UIMFTable.h"
 #include "ui/ModalContainerBehaviour.h"
 
 void InMenu_TableJoin_Manager::Warn(const char *text) {
@@ -47,3 +48,9 @@ void InMenu_TableJoin_Manager::ResetAllFromServer(bool Socket, bool Internet) {
   else if (Internet)
     Warn(UserOfflineText);
 }
+
+void InMenu_TableJoin_Manager::JoinOfflineTable(const std::string &TableID, const Tables &table) {
+  UIMFTable::SetTableValueFromDB(table, TableID, false, true, false);
+}
+
+void InMenu_TableJoin_Manager::ReceiveJoinTable(const Velmora::Type::TableJoinAck & /*Payload*/) {}

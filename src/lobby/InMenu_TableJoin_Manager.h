@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "session/Acks.h"
+#include "session/Tables.h"
 
 class InMenu_TableJoin_Manager : public platform::Component {
 public:
@@ -28,6 +30,10 @@ public:
   // Joins a server table; Fast shows no loading screens (a rejoin after a reconnect).
   virtual void JoinOnlineTable(const std::string &TableID, bool Fast, bool Live,
                                const std::string &AdminName);
+  // Starts a practice table of the lobby's Guest list.
+  virtual void JoinOfflineTable(const std::string &TableID, const Tables &table);
+  // Applies an acknowledgement of "join-table" or "add-table".
+  virtual void ReceiveJoinTable(const Velmora::Type::TableJoinAck &Payload);
   // Ends any join; a fast one also hides the start-up loading panel it left up.
   virtual void ResetAll();
   // ResetAll, and when a join was under way the no-socket warning with `Socket`, else the offline
