@@ -2,6 +2,7 @@
 
 #include "app/RoundPlayObjects.h"
 #include "app/ServerLinkObjects.h"
+#include "app/MenuScene.h"
 #include "app/StartUpScene.h"
 #include "app/TableScreen.h"
 #include "platform/ui/Canvas.h"
@@ -29,6 +30,7 @@ void BuildScene(platform::Scene &scene) {
   const ModalScene dialogs = BuildModalScene(canvas);
   const TableScreen screen = BuildTableScreen(scene, table, dialogs, game);
   BuildStartUp(scene, canvas);
+  BuildMenuScreen(scene, canvas);
   ConnectTableToMenu(screen, canvas);
 }
 
