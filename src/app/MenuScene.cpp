@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectMask2D.h"
@@ -221,8 +222,10 @@ Image *Panel(GameObject *parent, const std::string &name, float x, float y, floa
 Btn_Simple_Button *SimpleButton(GameObject *parent, const std::string &name, float x, float y, float w, float h,
                                 const std::string &caption, Color colour, float size = 30) {
   auto *image = Panel(parent, name, x, y, w, h, colour, "button_rounded");
-  image->gameObject()->AddComponent<Button>();
+  auto *button = image->gameObject()->AddComponent<Button>();
   auto *simple = image->gameObject()->AddComponent<Btn_Simple_Button>();
+  // Set now: a button under a hidden panel wakes only when first shown, after its owner binds it.
+  simple->btn = button;
   simple->PlaySound = true;
   simple->txt_Label = Lettering(image->gameObject(), "Text", caption, 0, 0, w, h, size, true, Color::white());
   return simple;
@@ -307,6 +310,13 @@ GameObject *ActionsCell(TableList_UI_Row *row, GameObject *object, float x) {
   auto *back = Panel(object, "Background_Row_Actions", x + 2, 2, kWidth - x - 4, kRowHeight - 4, Color::white());
   back->raycastTarget = false;
   row->Backgrounds.push_back(back);
+  // The buttons a row hides leave no gap.
+  auto *layout = back->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  layout->spacing = 12;
+  layout->padding.left = 14;
+  layout->childAlignment = TextAnchor::MiddleLeft;
+  layout->childControlWidth = layout->childControlHeight = false;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
   return back->gameObject();
 }
 
@@ -314,18 +324,18 @@ GameObject *BuildGroupRow(GameObject *parent) {
   GameObject *object = RowObject(parent);
   auto *row = object->AddComponent<TableList_UI_Group>();
   float x = 0;
-  Cell c = MakeCell(row, object, {"Info", 380, "", ""}, x);
+  Cell c = MakeCell(row, object, {"Info", 350, "", ""}, x);
   row->txt_TableName = c.top;
   row->txt_TableType = c.bottom;
-  x += 380;
-  c = MakeCell(row, object, {"Admin", 250, "", ""}, x);
+  x += 350;
+  c = MakeCell(row, object, {"Admin", 240, "", ""}, x);
   row->txt_AdminName = c.top;
   row->txt_TableCode = c.bottom;
-  x += 250;
-  c = MakeCell(row, object, {"Players", 110, "", ""}, x);
+  x += 240;
+  c = MakeCell(row, object, {"Players", 150, "", ""}, x);
   row->total_Players = c.top;
   c.bottom->text = "players";
-  x += 110;
+  x += 150;
   CommonColumns(row, object, x);
   GameObject *actions = ActionsCell(row, object, x);
   row->btn_Play = RowButton(actions, "Play", "lobby_play", 14, 12);
@@ -343,21 +353,22 @@ GameObject *BuildLiveRow(GameObject *parent) {
   auto *row = object->AddComponent<TableList_UI_Live>();
   row->liveOutline = outline->gameObject();
   float x = 0;
-  Cell c = MakeCell(row, object, {"Info", 300, "", ""}, x);
+  Cell c = MakeCell(row, object, {"Info", 310, "", ""}, x);
   row->txt_TableName = c.top;
+  c.top->fontSize = 25;
   auto *live = Panel(c.object, "LiveIcon", 8, 50, 76, 30, kRed, "button_rounded");
   live->raycastTarget = false;
   Lettering(live->gameObject(), "Text", "LIVE", 0, 0, 76, 30, 20, true, Color::white());
   row->liveIcon = live->gameObject();
-  x += 300;
-  c = MakeCell(row, object, {"Admin", 230, "", ""}, x);
+  x += 310;
+  c = MakeCell(row, object, {"Admin", 200, "", ""}, x);
   row->txt_AdminName = c.top;
   row->total_Players = c.bottom;
-  x += 230;
-  c = MakeCell(row, object, {"Date", 210, "", ""}, x);
+  x += 200;
+  c = MakeCell(row, object, {"Date", 190, "", ""}, x);
   row->txt_DataDMY = c.top;
   row->txt_Hour = c.bottom;
-  x += 210;
+  x += 190;
   CommonColumns(row, object, x);
   GameObject *actions = ActionsCell(row, object, x);
   row->btn_Play = RowButton(actions, "Play", "lobby_play", 14, 12);
@@ -485,6 +496,8 @@ Built BuildPlayContent(GameObject *menu, UIManager *hub, InMenu_Server_Manager *
         SimpleButton(object, std::string("SubTab") + captions[i], kLeft + i * 196.0f, 218, 184, 60, captions[i],
                      content->clrImgOff, 28);
     button->ID = i;
+    // The chosen sub-tab is locked; its colour says so, not the button's grey.
+    button->GetComponent<Button>()->transition = Selectable::Transition::None;
     content->subButtons.push_back(button);
   }
   content->btn_JoinTable = SimpleButton(object, "JoinTable", 1180, 218, 300, 60, "Join by Code", kSlate, 26);
@@ -495,12 +508,12 @@ Built BuildPlayContent(GameObject *menu, UIManager *hub, InMenu_Server_Manager *
   content->header_PrivateTable = ColumnHeader(
       object, "HeaderPrivate", With({{"Info", 480, "TABLE", "game"}, {"PayVig", 260, "VIG", "buy / lay"}}));
   content->header_GroupTable = ColumnHeader(object, "HeaderGroup",
-                                            With({{"Info", 380, "TABLE", "game"},
-                                                  {"Admin", 250, "ADMIN", "join code"},
-                                                  {"Players", 110, "PLAYERS", ""}}));
+                                            With({{"Info", 350, "TABLE", "game"},
+                                                  {"Admin", 240, "ADMIN", "join code"},
+                                                  {"Players", 150, "PLAYERS", ""}}));
   content->header_LiveTable = ColumnHeader(
       object, "HeaderLive",
-      With({{"Info", 300, "TABLE", ""}, {"Admin", 230, "HOST", "players"}, {"Date", 210, "STARTS", "local time"}}));
+      With({{"Info", 310, "TABLE", ""}, {"Admin", 200, "HOST", "players"}, {"Date", 190, "STARTS", "local time"}}));
 
   auto *coins = Panel(object, "Coins", kLeft, kListTop - 62, kWidth, 300, kPanel, "button_rounded")->gameObject();
   Lettering(coins, "Text", "Your coin wallet opens here.", 0, 0, kWidth, 300, 34, false, kCaption);

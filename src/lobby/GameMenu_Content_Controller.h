@@ -24,7 +24,7 @@ public:
   int currentTabIndex = -1;
   table_type currentTable = table_type::Guest;
   Btn_Simple_Button *currentTab = nullptr;
-  platform::ui::Color clrImgOn{0.80f, 0.52f, 0.05f, 1};
+  platform::ui::Color clrImgOn{0.996f, 0.592f, 0, 1};
   platform::ui::Color clrImgOff{0.16f, 0.20f, 0.27f, 1};
   platform::ui::Color clrTxt = platform::ui::Color::white();
   // The create and join buttons' colour.

@@ -49,6 +49,10 @@ void TableList_Core::Awake() {
   LazyLoad.MainController = this;
   LazyLoad.Set_It([this](ICell *cell, int dataID, int rowID) { Spawn_Table(cell, dataID, rowID); },
                   [this] { return Get_TotalRows(); });
+}
+
+void TableList_Core::Start() {
+  // Bound once the button has woken and found its own Button.
   if (RefreshBtn != nullptr)
     RefreshBtn->Set_Event([this](int) {
       RefreshBtn->gameObject()->SetActive(false);

@@ -46,6 +46,7 @@ public:
   static TableList_Core *OfHub();
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
