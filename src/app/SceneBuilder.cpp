@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "app/JoinScreens.h"
 #include "app/RoundPlayObjects.h"
 #include "app/ServerLinkObjects.h"
 #include "app/StartUpScene.h"
@@ -30,6 +31,7 @@ void BuildScene(platform::Scene &scene) {
   const TableScreen screen = BuildTableScreen(scene, table, dialogs, game);
   BuildStartUp(scene, canvas);
   ConnectTableToMenu(screen, canvas);
+  BuildJoinScreens(scene, canvas, screen);
 }
 
 } // namespace velmora::app
