@@ -3,9 +3,8 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
