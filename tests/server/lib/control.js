@@ -29,11 +29,12 @@
 //   GET  /control/rest-received                         every REST request: [{method, path, url,
 //                                                       headers, body, form}]
 //   POST /control/reset                                 forget tokens, replies and records
-// and the accounts' routes of lib/accounts.js.
+// and the accounts' routes of lib/accounts.js and the table store's of lib/tables.js.
 "use strict";
 
 const express = require("express");
 const { accountControlRoutes } = require("./accounts");
+const { tableControlRoutes } = require("./tables");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -149,6 +150,7 @@ function controlRoutes(state) {
   });
 
   accountControlRoutes(r, state);
+  tableControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();
