@@ -15,7 +15,6 @@
 #include "table/UIMFTable.h"
 #include "table/UIManager.h"
 #include "ui/ModalContainerBehaviour.h"
-#include "ui/ModalQueueBehaviour.h"
 
 using Velmora::Type::TableJoinAck;
 
@@ -34,13 +33,6 @@ std::string OwnScreenName() {
   if (sockets != nullptr && sockets->PlayerDetailObj && !sockets->PlayerDetailObj->screen_name.empty())
     return sockets->PlayerDetailObj->screen_name;
   return "Guest";
-}
-
-// The lobby's "Joining Table" failure dialog, closed when a late add-table answer joins after all.
-void CloseJoiningTableFailure() {
-  ModalContainerBehaviour *holder = ModalContainerBehaviour::ins;
-  if (holder != nullptr && holder->modal_Errors.Title == "JOINING TABLE")
-    holder->modal_Errors.Hide();
 }
 
 } // namespace
@@ -233,7 +225,6 @@ void InMenu_TableJoin_Manager::ReceiveJoinTable(const TableJoinAck &Payload) {
   }
   if (Payload.success && LinkUp()) {
     StopAllRoutines();
-    CloseJoiningTableFailure();
     Tables table = Payload.table.value_or(Tables{});
     table.current_bankroll = Payload.bankroll;
     const std::string admin = UIMFTable::Get_Admin_TableStatus(Payload.connected_players, Payload.screen_name);

@@ -325,23 +325,6 @@ TEST_F(TableJoin, APracticeTableIsSetUpAsAGuestWithoutAnAcknowledgement) {
   EXPECT_TRUE(Current().adminJoined);
 }
 
-TEST_F(TableJoin, ALateAddTableAnswerClosesTheFailureDialogAndJoins) {
-  ModalContainerBehaviour::ins->ShowAnyError("Joining Table", "Joining Table With Code Failed!", false);
-  w.Frames(4);
-  ASSERT_EQ(w.OpenDialog().first, "JOINING TABLE");
-  TableJoinAck late;
-  late.success = true;
-  late.table_id = "C9";
-  late.table = Tables{};
-  late.table->id = "C9";
-  late.table->type = "private";
-  join->ReceiveJoinTable(late);
-  w.world->RunFor(0.8);
-  EXPECT_EQ(w.OpenDialog().first, "");
-  ASSERT_EQ(join->handOvers.size(), 1u);
-  EXPECT_EQ(join->handOvers[0].ackTable, "C9");
-}
-
 TEST_F(TableJoin, AnAddTableRefusalRunsOutOfRetriesAtOnce) {
   TableJoinAck refused;
   refused.success = false;
