@@ -1,6 +1,9 @@
 #include "app/JoinScreens.h"
 
+#include <vector>
+
 #include "app/TableScreenParts.h"
+#include "lobby/Apifunctions.h"
 #include "lobby/InMenu_Server_Manager.h"
 #include "lobby/InMenu_TableJoin_Manager.h"
 #include "platform/ui/Image.h"
@@ -90,6 +93,21 @@ void BuildJoinScreens(platform::Scene &scene, GameObject *canvas, const TableScr
     const int at = dialogs->GetSiblingIndex();
     join->LoadingScreen->SetSiblingIndex(at);
     join->LoadingScreen_Publisher->SetSiblingIndex(at + 1);
+  }
+  // The lobby's add-table shows a live table's publisher on the same screen, with the same logos.
+  for (GameObject *root : scene.Roots()) {
+    std::vector<Apifunctions *> lobbies;
+    root->GetComponentsInChildren<Apifunctions>(lobbies, true);
+    for (Apifunctions *lobby : lobbies) {
+      if (lobby->PublisherLoadingScreen == nullptr)
+        lobby->PublisherLoadingScreen = join->LoadingScreen_Publisher;
+      if (lobby->PublisherLogo == nullptr)
+        lobby->PublisherLogo = join->LoadingScreenPublisherImg;
+      if (lobby->SpecialLogos == nullptr)
+        lobby->SpecialLogos = join->SpecialLogos;
+      if (lobby->Tocket == nullptr)
+        lobby->Tocket = join->Tocket;
+    }
   }
 }
 
