@@ -94,7 +94,8 @@ void GameMenu_Content_Controller::Play_Table(int tabID, table_type table) {
     currentTab->Set_ColorImg(clrImgOn);
     currentTab->Set_Interactible(false);
   }
-  for (platform::GameObject *hidden : {header_GroupTable, header_PrivateTable, header_LiveTable, panel_Coins})
+  for (platform::GameObject *hidden :
+       {header_GroupTable, header_PrivateTable, header_LiveTable, panel_Coins, panel_PracticeCards})
     if (hidden != nullptr)
       hidden->SetActive(false);
 
@@ -112,6 +113,7 @@ void GameMenu_Content_Controller::Play_Table(int tabID, table_type table) {
     platform::PlayerPrefs::SetInt("fromWhat", 0);
     show(header_PrivateTable);
     show(panel_TableList);
+    show(panel_PracticeCards);
     ShowButton(btn_CreateTable, false);
     ShowButton(btn_JoinTable, false);
     load(TableType::Guest, table_type::Guest);

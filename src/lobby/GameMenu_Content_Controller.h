@@ -34,6 +34,8 @@ public:
   platform::GameObject *header_LiveTable = nullptr;
   platform::GameObject *panel_Coins = nullptr;
   platform::GameObject *panel_TableList = nullptr;
+  // The practice tables' cards, shown with the Guest sub-tab.
+  platform::GameObject *panel_PracticeCards = nullptr;
   Btn_Simple_Button *btn_CreateTable = nullptr;
   Btn_Simple_Button *btn_JoinTable = nullptr;
 

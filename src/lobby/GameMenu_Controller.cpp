@@ -31,9 +31,12 @@ void GameMenu_Controller::SetGameState(bool Login, bool /*Guest*/, const std::st
     VersionText->text = version;
   if (UpperTab != nullptr)
     UpperTab->Set(name, version);
-  CurrentTab = platform::PlayerPrefs::GetInt("fromWhat", 3);
-  if (Content != nullptr)
-    Content->Set(static_cast<table_type>(CurrentTab), ResetFromWhat);
+  if (Content != nullptr) {
+    Content->Set(static_cast<table_type>(platform::PlayerPrefs::GetInt("fromWhat", 3)), ResetFromWhat);
+    CurrentTab = Content->currentTabIndex;
+  } else if (ResetFromWhat || CurrentTab < 0) {
+    CurrentTab = platform::PlayerPrefs::GetInt("fromWhat", 3);
+  }
   if (LoginManager != nullptr)
     LoginManager->EnterGame();
 }
