@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "app/JoinScreens.h"
 #include "app/RoundPlayObjects.h"
 #include "app/ServerLinkObjects.h"
 #include "app/MenuScene.h"
@@ -32,6 +33,7 @@ void BuildScene(platform::Scene &scene) {
   BuildStartUp(scene, canvas);
   BuildMenuScreen(scene, canvas);
   ConnectTableToMenu(screen, canvas);
+  BuildJoinScreens(scene, canvas, screen);
 }
 
 } // namespace velmora::app
