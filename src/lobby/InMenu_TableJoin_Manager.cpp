@@ -227,7 +227,8 @@ void InMenu_TableJoin_Manager::ReceiveJoinTable(const TableJoinAck &Payload) {
     StopAllRoutines();
     Tables table = Payload.table.value_or(Tables{});
     table.current_bankroll = Payload.bankroll;
-    const std::string admin = UIMFTable::Get_Admin_TableStatus(Payload.connected_players, Payload.screen_name);
+    const std::string admin =
+        UIMFTable::Get_Admin_TableStatus(Payload.connected_players, Payload.screen_name);
     if (!admin.empty()) {
       table.adminJoined = true;
       table.AdminName = admin;
@@ -259,7 +260,8 @@ void InMenu_TableJoin_Manager::JoinOfflineTable(const std::string &TableID, cons
   StartRoutine(SetUITableValues(table, std::nullopt, 0, true));
 }
 
-platform::Routine InMenu_TableJoin_Manager::SetUITableValues(Tables table, std::optional<TableJoinAck> payload,
+platform::Routine InMenu_TableJoin_Manager::SetUITableValues(Tables table,
+                                                             std::optional<TableJoinAck> payload,
                                                              int connectedPlayers, bool guest) {
   Show(LoadingScreen, true);
   Show(LoadingScreen_Publisher, false);

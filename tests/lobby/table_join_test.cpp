@@ -37,10 +37,12 @@ public:
   std::function<double()> now;
 
 protected:
-  void HandOverGroup(bool IsAdmin, bool Crapless, const TableJoinAck &payload, int ConnectedPlayers) override {
+  void HandOverGroup(bool IsAdmin, bool Crapless, const TableJoinAck &payload,
+                     int ConnectedPlayers) override {
     handOvers.push_back({"group", IsAdmin, Crapless, true, payload.table_id, ConnectedPlayers, now()});
   }
-  void HandOverPrivate(bool GuestMode, bool Crapless, const TableJoinAck *payload, int ConnectedPlayers) override {
+  void HandOverPrivate(bool GuestMode, bool Crapless, const TableJoinAck *payload,
+                       int ConnectedPlayers) override {
     handOvers.push_back({"private", GuestMode, Crapless, payload != nullptr, payload ? payload->table_id : "",
                          ConnectedPlayers, now()});
   }
@@ -48,7 +50,7 @@ protected:
 
 json Ack(const std::string &id, json table, json players = json::array(), bool success = true) {
   table["id"] = id;
-  return {{"success", success}, {"table_id", id},     {"table", table},
+  return {{"success", success}, {"table_id", id},       {"table", table},
           {"bankroll", 250},    {"screen_name", "ann"}, {"connected_players", players}};
 }
 
@@ -78,7 +80,9 @@ protected:
         ids.push_back(e.ack_id.value_or(""));
     return ids;
   }
-  bool Answer(const std::string &ackId, const json &ack) { return socket().AnswerAck(ackId, json::array({ack})); }
+  bool Answer(const std::string &ackId, const json &ack) {
+    return socket().AnswerAck(ackId, json::array({ack}));
+  }
   std::pair<std::string, std::string> DialogAfterAWhile() {
     w.Frames(4);
     return w.OpenDialog();
@@ -154,10 +158,11 @@ TEST_F(TableJoin, ThreeTimeOutsRetryAndTheFourthGivesUpAfterAboutSeventyTwoSecon
   EXPECT_NEAR(w.world->Now() - began, 72, 0.1);
   EXPECT_EQ(Joins().size(), 4u);
   EXPECT_FALSE(Loading());
-  EXPECT_EQ(DialogAfterAWhile(),
-            std::make_pair(std::string("Oops!"),
-                           std::string("There seems to be an issue connecting you to this table.  There could be a "
-                                       "few reasons why this is happening.  Reboot Velmora and try again.")));
+  EXPECT_EQ(
+      DialogAfterAWhile(),
+      std::make_pair(std::string("Oops!"),
+                     std::string("There seems to be an issue connecting you to this table.  There could be a "
+                                 "few reasons why this is happening.  Reboot Velmora and try again.")));
   EXPECT_EQ(join->JoinRetries, 0);
   EXPECT_TRUE(join->CurrentJoinTableID.empty());
   // Every attempt stopped listening, so a late answer reaches nobody.
@@ -200,8 +205,9 @@ TEST_F(TableJoin, AnAnswerWithoutATableSaysItIsGoneAndDoesNotRetry) {
 
 TEST_F(TableJoin, AnAcceptedJoinSetsTheTableAndHandsItOverHalfASecondLater) {
   join->JoinOnlineTable("T7", false, false, "");
-  ASSERT_TRUE(Answer(Joins().back(), Ack("T7", {{"type", "private"}, {"screen_name", "ann"}, {"crapless", true}},
-                                          {"ann", "admin#ann", "cy"})));
+  ASSERT_TRUE(
+      Answer(Joins().back(), Ack("T7", {{"type", "private"}, {"screen_name", "ann"}, {"crapless", true}},
+                                 {"ann", "admin#ann", "cy"})));
   const double accepted = w.world->Now();
   // The connected admin first, the owner at the hand-over.
   EXPECT_EQ(Current().current_bankroll, 250);
@@ -235,10 +241,18 @@ TEST_F(TableJoin, GroupTablesAreSetUpAsAdminForTheirOwnerWhoeverIsConnected) {
     std::string adminName;
   };
   const Case cases[] = {
-      {"own group table, no admin connected", {{"type", "group"}, {"screen_name", "ann"}}, json::array(), false,
-       true, "ann"},
-      {"another's live table with its admin connected", {{"type", "Published"}, {"screen_name", "bob"}},
-       {"admin#bob"}, true, false, "bob"},
+      {"own group table, no admin connected",
+       {{"type", "group"}, {"screen_name", "ann"}},
+       json::array(),
+       false,
+       true,
+       "ann"},
+      {"another's live table with its admin connected",
+       {{"type", "Published"}, {"screen_name", "bob"}},
+       {"admin#bob"},
+       true,
+       false,
+       "bob"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
