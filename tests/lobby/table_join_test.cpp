@@ -3,6 +3,7 @@
 // hand-over to the table's set-up half a second later.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,16 @@ public:
     bool withAck;
     std::string ackTable;
     int players;
-    double at;
+    double at = 0;
+    // The same hand-over, whenever it came.
+    bool operator==(const HandOver &o) const {
+      return kind == o.kind && flag == o.flag && crapless == o.crapless && withAck == o.withAck &&
+             ackTable == o.ackTable && players == o.players;
+    }
+    friend void PrintTo(const HandOver &h, std::ostream *os) {
+      *os << h.kind << " flag " << h.flag << " crapless " << h.crapless << " ack " << h.withAck << " '"
+          << h.ackTable << "' players " << h.players;
+    }
   };
   std::vector<HandOver> handOvers;
   std::function<double()> now;
@@ -89,6 +99,15 @@ protected:
   }
   bool Loading() const { return join->LoadingScreen->activeSelf(); }
   const Tables &Current() const { return *UIManager::ins->CurrentTableDetail; }
+  // The one hand-over, which comes half a second after `since`.
+  RecordingJoin::HandOver HandOverAfterHalfASecond(double since) {
+    w.world->RunUntil([&] { return !join->handOvers.empty(); }, 1);
+    EXPECT_EQ(join->handOvers.size(), 1u);
+    if (join->handOvers.empty())
+      return {};
+    EXPECT_NEAR(join->handOvers[0].at - since, 0.5, 0.03);
+    return join->handOvers[0];
+  }
 
   StartUpWorld w;
   RecordingJoin *join = nullptr;
@@ -206,29 +225,23 @@ TEST_F(TableJoin, AnAnswerWithoutATableSaysItIsGoneAndDoesNotRetry) {
 TEST_F(TableJoin, AnAcceptedJoinSetsTheTableAndHandsItOverHalfASecondLater) {
   join->JoinOnlineTable("T7", false, false, "");
   ASSERT_TRUE(
-      Answer(Joins().back(), Ack("T7", {{"type", "private"}, {"screen_name", "ann"}, {"crapless", true}},
+      Answer(Joins().back(), Ack("T7", {{"type", "private"}, {"screen_name", "cy"}, {"crapless", true}},
                                  {"ann", "admin#ann", "cy"})));
   const double accepted = w.world->Now();
   // The connected admin first, the owner at the hand-over.
   EXPECT_EQ(Current().current_bankroll, 250);
   EXPECT_TRUE(Current().adminJoined);
   EXPECT_TRUE(Current().isTableAdmin);
+  EXPECT_EQ(Current().AdminName, "ann");
   EXPECT_FALSE(join->JoiningTable);
   EXPECT_TRUE(Loading());
   w.world->RunFor(0.45);
   EXPECT_TRUE(join->handOvers.empty());
-  w.world->RunUntil([&] { return !join->handOvers.empty(); }, 1);
-  ASSERT_EQ(join->handOvers.size(), 1u);
-  const auto &h = join->handOvers[0];
-  EXPECT_NEAR(h.at - accepted, 0.5, 0.03);
-  EXPECT_EQ(h.kind, "private");
-  EXPECT_FALSE(h.flag) << "not as a guest";
-  EXPECT_TRUE(h.crapless);
-  EXPECT_TRUE(h.withAck);
-  EXPECT_EQ(h.ackTable, "T7");
-  EXPECT_EQ(h.players, 3);
+  // Not as a guest, with the answer and its three connected players.
+  EXPECT_EQ(HandOverAfterHalfASecond(accepted),
+            (RecordingJoin::HandOver{"private", false, true, true, "T7", 3}));
   EXPECT_FALSE(Loading());
-  EXPECT_EQ(Current().AdminName, "ann");
+  EXPECT_EQ(Current().AdminName, "cy");
 }
 
 TEST_F(TableJoin, GroupTablesAreSetUpAsAdminForTheirOwnerWhoeverIsConnected) {
@@ -326,15 +339,8 @@ TEST_F(TableJoin, APracticeTableIsSetUpAsAGuestWithoutAnAcknowledgement) {
   EXPECT_TRUE(Loading());
   EXPECT_TRUE(Joins().empty());
   const double began = w.world->Now();
-  w.world->RunUntil([&] { return !join->handOvers.empty(); }, 1);
-  ASSERT_EQ(join->handOvers.size(), 1u);
-  const auto &h = join->handOvers[0];
-  EXPECT_NEAR(h.at - began, 0.5, 0.03);
-  EXPECT_EQ(h.kind, "private");
-  EXPECT_TRUE(h.flag) << "as a guest";
-  EXPECT_TRUE(h.crapless);
-  EXPECT_FALSE(h.withAck);
-  EXPECT_EQ(h.players, 0);
+  // As a guest, without an answer or players.
+  EXPECT_EQ(HandOverAfterHalfASecond(began), (RecordingJoin::HandOver{"private", true, true, false, "", 0}));
   EXPECT_EQ(Current().id, "P2");
   EXPECT_TRUE(Current().adminJoined);
 }
