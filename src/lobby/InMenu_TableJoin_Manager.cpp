@@ -241,11 +241,9 @@ void InMenu_TableJoin_Manager::ReceiveJoinTable(const TableJoinAck &Payload) {
     StartRoutine(SetUITableValues(table, Payload, players, false));
     return;
   }
-  if (!Payload.success) {
-    velmora::wire::OrderedJson json;
-    to_json(json, Payload);
-    Velmora::Debug::Error("OnJoinTable Failed " + json.dump());
-  }
+  // The log is off by default: the answer is only written out when it is on.
+  if (!Payload.success && Velmora::Debug::IsOn)
+    Velmora::Debug::Error("OnJoinTable Failed " + velmora::wire::ToJsonText(Payload));
   HandleJoinTableErrors(SocketResponse::NotSuccesful, "", {});
 }
 
