@@ -2,6 +2,7 @@
 // sent, when it is retried, each warning the player gets, which acknowledgement counts, and the
 // hand-over to the table's set-up half a second later.
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "lobby/InMenu_TableJoin_Manager.h"
 #include "platform/ui/Image.h"
+#include "session/ProtocolLog.h"
 #include "support/StartUpWorld.h"
 #include "table/UIManager.h"
 #include "ui/ModalContainerBehaviour.h"
@@ -191,6 +193,18 @@ TEST_F(TableJoin, ThreeTimeOutsRetryAndTheFourthGivesUpAfterAboutSeventyTwoSecon
 }
 
 TEST_F(TableJoin, RefusedAcknowledgementsRetryAtOnceAndThenWarn) {
+  // The protocol log on for this test only, into `log`.
+  std::vector<std::string> log;
+  struct LogOn {
+    explicit LogOn(std::vector<std::string> *into) {
+      Velmora::Debug::IsOn = true;
+      Velmora::Debug::SetSink([into](const std::string &line) { into->push_back(line); });
+    }
+    ~LogOn() {
+      Velmora::Debug::ResetSink();
+      Velmora::Debug::IsOn = false;
+    }
+  } logOn(&log);
   join->JoinOnlineTable("T7", false, false, "");
   for (int i = 0; i < 4; ++i) {
     ASSERT_EQ(Joins().size(), static_cast<std::size_t>(i + 1));
@@ -200,6 +214,12 @@ TEST_F(TableJoin, RefusedAcknowledgementsRetryAtOnceAndThenWarn) {
   EXPECT_EQ(Joins().size(), 4u);
   EXPECT_FALSE(join->JoiningTable);
   EXPECT_EQ(DialogAfterAWhile().second, InMenu_TableJoin_Manager::NotSuccesfulText);
+  // Each refusal is written to the protocol log with the answer.
+  const auto refusals = std::count_if(log.begin(), log.end(), [](const std::string &line) {
+    return line.find("OnJoinTable Failed") != std::string::npos &&
+           line.find(R"("success":false)") != std::string::npos;
+  });
+  EXPECT_EQ(refusals, 4);
 }
 
 TEST_F(TableJoin, WithTheDiagnosticSwitchOnEveryJoinEndsThroughItsTimeOuts) {
