@@ -85,7 +85,7 @@ void InMenu_TableJoin_Manager::JoinOnlineTable(const std::string &TableID, bool 
   CurrentSocketJoinTableID.clear();
   StopAllRoutines();
   ++join_;
-  StartRoutine(JoinTableServerSide(Fast, Live, AdminName));
+  sending_ = StartRoutine(JoinTableServerSide(Fast, Live, AdminName));
 }
 
 void InMenu_TableJoin_Manager::ShowPublisherScreen(bool on, const std::string &adminName) {
@@ -301,6 +301,8 @@ void InMenu_TableJoin_Manager::ResetAll() {
   CurrentJoinTableID.clear();
   CurrentSocketJoinTableID.clear();
   fast_ = false;
+  // A join ended during a live table's publisher screen sends nothing when the screen's time is up.
+  StopRoutine(sending_);
   Show(LoadingScreen, false);
   Show(LoadingScreen_Publisher, false);
   if (fast && AppManager::ins != nullptr)

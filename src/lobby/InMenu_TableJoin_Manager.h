@@ -112,6 +112,7 @@ private:
   static void Show(platform::GameObject *object, bool on);
 
   bool fast_ = false;
+  platform::RoutineHandle sending_;
   // Every join and every attempt has its number, so an acknowledgement knows whose it is.
   int join_ = 0;
   int attempt_ = 0;

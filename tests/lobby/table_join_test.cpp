@@ -350,6 +350,17 @@ TEST_F(TableJoin, ALiveTableShowsItsPublisherFiveSecondsBeforeTheJoinGoesOut) {
   EXPECT_FALSE(join->LoadingScreen_Publisher->activeSelf());
 }
 
+TEST_F(TableJoin, AJoinEndedDuringThePublisherScreenSendsNothingLater) {
+  join->JoinOnlineTable("L1", false, true, "bob");
+  w.world->RunFor(2);
+  join->ResetAllFromServer(true, true);
+  EXPECT_FALSE(join->LoadingScreen_Publisher->activeSelf());
+  EXPECT_EQ(DialogAfterAWhile().second, InMenu_TableJoin_Manager::NoSocketText);
+  w.world->RunFor(5);
+  EXPECT_TRUE(Joins().empty());
+  EXPECT_FALSE(join->JoiningTable);
+}
+
 TEST_F(TableJoin, APracticeTableIsSetUpAsAGuestWithoutAnAcknowledgement) {
   Tables practice;
   practice.name = "Lucky Seven";
