@@ -1,7 +1,9 @@
 #include "app/SceneBuilder.h"
 
+#include "app/JoinScreens.h"
 #include "app/RoundPlayObjects.h"
 #include "app/ServerLinkObjects.h"
+#include "app/MenuScene.h"
 #include "app/StartUpScene.h"
 #include "app/TableScreen.h"
 #include "platform/ui/Canvas.h"
@@ -29,7 +31,9 @@ void BuildScene(platform::Scene &scene) {
   const ModalScene dialogs = BuildModalScene(canvas);
   const TableScreen screen = BuildTableScreen(scene, table, dialogs, game);
   BuildStartUp(scene, canvas);
+  BuildMenuScreen(scene, canvas);
   ConnectTableToMenu(screen, canvas);
+  BuildJoinScreens(scene, canvas, screen);
 }
 
 } // namespace velmora::app

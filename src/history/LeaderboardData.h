@@ -16,6 +16,8 @@ public:
   // The dialog's background and its layout at the table (part of the screen).
   platform::ui::RectTransform *thisBackground = nullptr;
   platform::ui::RectTransform *backgroundPartial = nullptr;
+  // Its layout in the lobby (the whole screen).
+  platform::ui::RectTransform *backgroundFull = nullptr;
 
   virtual void ShowLeaderboardInGame() {
     if (ModalContainerBehaviour::ins != nullptr)

@@ -246,16 +246,17 @@ void AppManager::SetAppInGame(bool Guest, bool Admin, bool Group, const std::vec
 }
 
 void AppManager::DisconnectUser(bool DeletePref) {
-  if (DeletePref) {
-    platform::PlayerPrefs::DeleteAll();
-    velmora::session::ForgetStoredCredential();
-  }
   BroadcastingPanel *live = BroadcastingPanel::Instance;
   if (live != nullptr && (live->isBroadcasting || live->IsWatching))
     live->StopLive();
   if (TSocketManager *sockets = TSocketManager::ins) {
     sockets->DisconnectSocket();
     sockets->PlayerDetailObj.reset();
+  }
+  // After the link is closed: the menu's answer to it stores its sub-tab and sign-in mark again.
+  if (DeletePref) {
+    platform::PlayerPrefs::DeleteAll();
+    velmora::session::ForgetStoredCredential();
   }
   IsPublisher = false;
   gameObject()->scene().LoadScene();

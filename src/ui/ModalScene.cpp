@@ -130,14 +130,24 @@ void AddJoinByCode(ModalBehaviourJOINTABLE *window) {
   window->TitleText->text = "JOIN BY CODE";
   window->MessageText->text = "Enter the code of the table you were given";
   window->ButtonCaption->text = "Join";
-  auto *box = Box("CodeInput", panel, 250, 170, 500, 80);
+  // The message under the title, the field under it, its status line between the field and the button.
+  auto *message = RectOf(window->MessageText->gameObject());
+  message->set_anchoredPosition({60, 340});
+  message->set_sizeDelta({kPanelW - 120, 80});
+  auto *box = Box("CodeInput", panel, 250, 214, 500, 88);
   box->AddComponent<Image>()->color = Color::white();
+  auto *rim = box->AddComponent<Outline>();
+  rim->effectColor = kTitleColour;
+  rim->effectDistance = {3, -3};
   auto *input = box->AddComponent<InputField>();
-  auto *shown = Label("Text", box, 16, 0, 468, 80, 32, Color::black(), TextAnchor::MiddleLeft);
+  auto *shown = Label("Text", box, 20, 0, 460, 88, 36, Color::black(), TextAnchor::MiddleCenter);
   input->textComponent = shown;
+  auto *hint =
+      Label("Placeholder", box, 20, 0, 460, 88, 30, Color(0.55f, 0.57f, 0.6f, 1), TextAnchor::MiddleCenter);
+  hint->text = "Table code";
+  input->placeholder = hint;
   window->CodeInput = input;
-  window->CodeText = Label("Status", panel, 60, 130, kPanelW - 120, 36, 22);
-  RectOf(window->MessageText->gameObject())->set_anchoredPosition({60, 270});
+  window->CodeText = Label("Status", panel, 60, 150, kPanelW - 120, 50, 22);
 }
 
 void AddReBuyOffer(ModalBehaviourReBuyType1 *window) {

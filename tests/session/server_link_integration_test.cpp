@@ -262,7 +262,7 @@ TEST_F(ServerLinkIntegration, RestCallsArriveWithTheirHeadersAndBodies) {
   EXPECT_EQ(signedIn["success"], true);
   EXPECT_EQ(signedIn["screen_name"], "ann");
   EXPECT_EQ(signedIn["token"], server.TokensOf("ann").at(0));
-  EXPECT_EQ(outcomes[1], R"(6 200 {"success":true,"TableList":[]})");
+  EXPECT_EQ(outcomes[1], "6 200 []");
   EXPECT_EQ(outcomes[4], R"(6 200 {"success":true})");
 
   const json got = server.RestReceived();

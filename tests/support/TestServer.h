@@ -99,6 +99,13 @@ public:
     Control("sign-in-refusals", {{"answers", answers}});
   }
 
+  // The table store (tests/server/lib/tables.js): adds or replaces a table {id, owner, type, join_code,
+  // published_date, start_date, last_active_date, rules, players: {name: {bankroll, rebuys}},
+  // connected}; "tables/<kind>" lists the bearer's tables of that type, DELETE deletes for the owner and
+  // takes a member's table off his list. `Tables()` is the store as it stands.
+  void AddTable(nlohmann::json table) { Control("table", std::move(table)); }
+  nlohmann::json Tables() { return Query("tables"); }
+
   // Ends the server at once (SIGKILL), as a crash would.
   void Kill();
 

@@ -7,6 +7,7 @@
 "use strict";
 
 const { joinAnswer } = require("./join");
+const { storeTableAck } = require("./tableJoin");
 
 function tableAck(id) {
   return { success: true, message: "", table_id: id, table: { id, sync_id: "sync-1" }, connected_players: [] };
@@ -17,11 +18,14 @@ function argOf(args) {
   return (key) => (arg && typeof arg === "object" ? arg[key] : undefined);
 }
 
-// A scripted join answer (state.joinTable) answers "join-table" with a whole table-join acknowledgement.
-function defaultAck(event, args, state) {
+// A scripted join answer (state.joinTable) answers "join-table" with a whole table-join acknowledgement;
+// else the table store answers the table commands (lib/tableJoin.js) for the player of `token`.
+function defaultAck(event, args, state, token) {
   const arg = args[0];
   const of = argOf(args);
   if (event === "join-table" && state && state.joinTable) return [joinAnswer(typeof arg === "string" ? arg : "", state.joinTable)];
+  const fromStore = storeTableAck(event, args, state, token);
+  if (fromStore) return fromStore;
   switch (event) {
     case "add-table":
     case "join-table":
@@ -54,9 +58,9 @@ function echoedBets(args) {
 }
 
 // The acknowledgement arguments of a scripted answer ("accept", "refuse" or {args}).
-function scriptedAck(event, args, answer, state) {
+function scriptedAck(event, args, answer, state, token) {
   if (answer && typeof answer === "object") return answer.args || [];
-  const base = defaultAck(event, args, state) || [{}];
+  const base = defaultAck(event, args, state, token) || [{}];
   const ack = Object.assign({}, base[0]);
   if (event === "my-bets") ack.bets_accepted = echoedBets(args);
   if (answer === "refuse") {

@@ -30,12 +30,13 @@
 //                                                       headers, body, form}]
 //   POST /control/reset                                 forget tokens, replies and records
 //   POST /control/shooters    {table_id, shooters}      the table's shooters pages (lib/shooters.js)
-// and the accounts' routes of lib/accounts.js.
+// and the accounts' routes of lib/accounts.js and the table store's of lib/tables.js.
 "use strict";
 
 const express = require("express");
 const { accountControlRoutes } = require("./accounts");
 const { shooterControl } = require("./shooters");
+const { tableControlRoutes } = require("./tables");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -152,6 +153,7 @@ function controlRoutes(state) {
   });
 
   accountControlRoutes(r, state);
+  tableControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

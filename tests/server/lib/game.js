@@ -2,11 +2,11 @@
 // server's own address as the REST base):
 //
 //   POST   /auth/login              form: username, password, version, device (lib/accounts.js)
-//   GET    /tables/<kind>           a table list: {success, TableList}
+//   GET    /tables/<kind>           a table list from the table store (lib/tables.js)
 //   GET    /tables/table/<id>       one table with its players
 //   POST   /tables                  create a table (JSON)
 //   PATCH  /tables/<id>             update a table (JSON)
-//   DELETE /tables/<id>             delete a table
+//   DELETE /tables/<id>             delete or leave a table of the store (lib/tables.js)
 //   POST   /tables/rebuy            {table_id}
 //   GET    /tables/table/<id>/shooters/<page>   50 shooters a page (lib/shooters.js)
 //   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
@@ -18,6 +18,7 @@
 const express = require("express");
 const { signIn } = require("./accounts");
 const { shooterPage } = require("./shooters");
+const { tableAnswer } = require("./tables");
 
 function defaultAnswer(state, req) {
   const p = req.path;
@@ -28,12 +29,10 @@ function defaultAnswer(state, req) {
     const id = decodeURIComponent(p.split("/")[3]);
     return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };
   }
-  if (req.method === "GET" && /^\/tables\/[^/]+$/.test(p)) return { status: 200, body: { success: true, TableList: [] } };
   if (req.method === "POST" && p === "/tables/rebuy") return { status: 200, body: { success: true } };
   if (req.method === "POST" && p === "/tables") return { status: 200, body: { success: true, id: "new-table" } };
-  if ((req.method === "PATCH" || req.method === "DELETE") && /^\/tables\/[^/]+$/.test(p))
-    return { status: 200, body: { success: true } };
-  return null;
+  if (req.method === "PATCH" && /^\/tables\/[^/]+$/.test(p)) return { status: 200, body: { success: true } };
+  return tableAnswer(state, req);
 }
 
 function gameRoutes(state) {
@@ -47,7 +46,7 @@ function gameRoutes(state) {
       form = Object.fromEntries(new URLSearchParams(body));
     state.rest.push({ method: req.method, path: req.path, url: req.originalUrl, headers: req.headers, body, form });
     const scripted = state.restAnswers.get(`${req.method} ${req.path}`);
-    const answer = scripted || defaultAnswer(state, { method: req.method, path: req.path, body: form });
+    const answer = scripted || defaultAnswer(state, { method: req.method, path: req.path, headers: req.headers, body: form });
     if (!answer) return res.status(404).json({ success: false, message: "no such route" });
     if (typeof answer.body === "string") res.status(answer.status).type("text/plain").send(answer.body);
     else res.status(answer.status).json(answer.body);

@@ -42,7 +42,11 @@ function attachUpdates(httpServer, state) {
       // Unless scripted or told otherwise a game command is answered as the game server does, any
       // other with its own arguments.
       const argsOf = (how) =>
-        how !== undefined ? scriptedAck(event, args, how, state) : reply ? reply.args : defaultAck(event, args, state) || args;
+        how !== undefined
+          ? scriptedAck(event, args, how, state, token)
+          : reply
+            ? reply.args
+            : defaultAck(event, args, state, token) || args;
       const results = event === "roll-dice" && scripted !== "refuse" ? state.roundResults : null;
       const sendResults = () => sendRoundResults(socket, args, results);
       if (results && results.when === "before") sendResults();

@@ -1,0 +1,26 @@
+#pragma once
+// The lobby's local-time readings of the server's Unix seconds: live tables start at a local date and
+// hour, and may be joined within an hour of it. "Now" can be replaced, so the time rules are testable.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lobby_time {
+
+// A local date and time, to the second, on the device's time zone.
+using LocalTime = std::chrono::local_seconds;
+
+LocalTime FromUnix(std::int64_t unixSeconds);
+// The local time now: the clock's, or what `SetNow` gave.
+LocalTime Now();
+// Replaces the clock (tests); an empty function restores it.
+void SetNow(std::function<std::int64_t()> unixNow);
+
+std::string DateText(LocalTime t); // "yyyy-MM-dd"
+std::string HourText(LocalTime t); // "HH:mm"
+// "today", "tomorrow" or "on yyyy-MM-dd", as `t` falls from the date of `now`.
+std::string DayWord(LocalTime t, LocalTime now);
+
+} // namespace lobby_time
