@@ -520,6 +520,15 @@ TEST(LobbyShell, ThePressAnywhereClosesTheDropDownAQuarterSecondLater) {
   l.w.world->RunFor(0.1);
   EXPECT_FALSE(upper->_settingsPanel->activeSelf());
   EXPECT_EQ(platform::ui::RectOf(upper->_img->gameObject())->localEulerAngles().z, 0);
+
+  // Closed by its own button, the press that did it does not reopen it a quarter second later.
+  upper->Open_SettingMenu();
+  l.w.events->Queue(down);
+  l.w.world->Frame();
+  upper->_SettingsMenu->btn->Press();
+  ASSERT_FALSE(upper->_settingsPanel->activeSelf());
+  l.w.world->RunFor(0.4);
+  EXPECT_FALSE(upper->_settingsPanel->activeSelf());
 }
 
 TEST(LobbyShell, APracticeCardPlaysItsTableOnce) {
