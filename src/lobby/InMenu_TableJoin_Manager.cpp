@@ -85,7 +85,7 @@ void InMenu_TableJoin_Manager::JoinOnlineTable(const std::string &TableID, bool 
   CurrentSocketJoinTableID.clear();
   StopAllRoutines();
   ++join_;
-  StartRoutine(JoinTableServerSide(Fast, Live, AdminName));
+  sending_ = StartRoutine(JoinTableServerSide(Fast, Live, AdminName));
 }
 
 void InMenu_TableJoin_Manager::ShowPublisherScreen(bool on, const std::string &adminName) {
@@ -227,7 +227,8 @@ void InMenu_TableJoin_Manager::ReceiveJoinTable(const TableJoinAck &Payload) {
     StopAllRoutines();
     Tables table = Payload.table.value_or(Tables{});
     table.current_bankroll = Payload.bankroll;
-    const std::string admin = UIMFTable::Get_Admin_TableStatus(Payload.connected_players, Payload.screen_name);
+    const std::string admin =
+        UIMFTable::Get_Admin_TableStatus(Payload.connected_players, Payload.screen_name);
     if (!admin.empty()) {
       table.adminJoined = true;
       table.AdminName = admin;
@@ -240,11 +241,9 @@ void InMenu_TableJoin_Manager::ReceiveJoinTable(const TableJoinAck &Payload) {
     StartRoutine(SetUITableValues(table, Payload, players, false));
     return;
   }
-  if (!Payload.success) {
-    velmora::wire::OrderedJson json;
-    to_json(json, Payload);
-    Velmora::Debug::Error("OnJoinTable Failed " + json.dump());
-  }
+  // The log is off by default: the answer is only written out when it is on.
+  if (!Payload.success && Velmora::Debug::IsOn)
+    Velmora::Debug::Error("OnJoinTable Failed " + velmora::wire::ToJsonText(Payload));
   HandleJoinTableErrors(SocketResponse::NotSuccesful, "", {});
 }
 
@@ -259,7 +258,8 @@ void InMenu_TableJoin_Manager::JoinOfflineTable(const std::string &TableID, cons
   StartRoutine(SetUITableValues(table, std::nullopt, 0, true));
 }
 
-platform::Routine InMenu_TableJoin_Manager::SetUITableValues(Tables table, std::optional<TableJoinAck> payload,
+platform::Routine InMenu_TableJoin_Manager::SetUITableValues(Tables table,
+                                                             std::optional<TableJoinAck> payload,
                                                              int connectedPlayers, bool guest) {
   Show(LoadingScreen, true);
   Show(LoadingScreen_Publisher, false);
@@ -301,6 +301,8 @@ void InMenu_TableJoin_Manager::ResetAll() {
   CurrentJoinTableID.clear();
   CurrentSocketJoinTableID.clear();
   fast_ = false;
+  // A join ended during a live table's publisher screen sends nothing when the screen's time is up.
+  StopRoutine(sending_);
   Show(LoadingScreen, false);
   Show(LoadingScreen_Publisher, false);
   if (fast && AppManager::ins != nullptr)

@@ -70,7 +70,8 @@ public:
 
   // Joins a server table; Fast shows no loading screens (a rejoin after a reconnect), Live first shows
   // the publisher screen with AdminName's logo.
-  virtual void JoinOnlineTable(const std::string &TableID, bool Fast, bool Live, const std::string &AdminName);
+  virtual void JoinOnlineTable(const std::string &TableID, bool Fast, bool Live,
+                               const std::string &AdminName);
   // Sits down at a practice table: no server, set up as a guest.
   virtual void JoinOfflineTable(const std::string &TableID, const Tables &Table);
   // Applies an acknowledgement of "join-table" or "add-table".
@@ -111,6 +112,7 @@ private:
   static void Show(platform::GameObject *object, bool on);
 
   bool fast_ = false;
+  platform::RoutineHandle sending_;
   // Every join and every attempt has its number, so an acknowledgement knows whose it is.
   int join_ = 0;
   int attempt_ = 0;

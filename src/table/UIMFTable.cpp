@@ -80,7 +80,8 @@ std::int64_t UIMFTable::ConvertUnixTimestampToLocalTime(int year, int month, int
 std::string UIMFTable::ConvertUnixTimestampToLocalTime_Date(std::int64_t unixSeconds) {
   const std::tm fields = LocalFields(unixSeconds);
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", fields.tm_year + 1900, fields.tm_mon + 1,
+                fields.tm_mday);
   return text;
 }
 

@@ -142,7 +142,8 @@ void AddJoinByCode(ModalBehaviourJOINTABLE *window) {
   auto *input = box->AddComponent<InputField>();
   auto *shown = Label("Text", box, 20, 0, 460, 88, 36, Color::black(), TextAnchor::MiddleCenter);
   input->textComponent = shown;
-  auto *hint = Label("Placeholder", box, 20, 0, 460, 88, 30, Color(0.55f, 0.57f, 0.6f, 1), TextAnchor::MiddleCenter);
+  auto *hint =
+      Label("Placeholder", box, 20, 0, 460, 88, 30, Color(0.55f, 0.57f, 0.6f, 1), TextAnchor::MiddleCenter);
   hint->text = "Table code";
   input->placeholder = hint;
   window->CodeInput = input;

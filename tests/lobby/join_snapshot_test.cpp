@@ -71,8 +71,8 @@ TEST(JoinSnapshots, TheJoinByCodeDialogAndTheGiveUpWarning) {
   StartUpWorld w;
   w.SignedIn("ann_the_shooter");
   ModalContainerBehaviour::ins->modal_JoinTable.Show();
-  auto *window =
-      dynamic_cast<ModalBehaviourJOINTABLE *>(ModalQueueBehaviour::modalBehaviours.at(UIModal::Type::JOINTABLE));
+  auto *window = dynamic_cast<ModalBehaviourJOINTABLE *>(
+      ModalQueueBehaviour::modalBehaviours.at(UIModal::Type::JOINTABLE));
   ASSERT_NE(window, nullptr);
   w.world->RunFor(1);
   ASSERT_TRUE(window->_isOpen);

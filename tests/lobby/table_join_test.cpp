@@ -2,7 +2,9 @@
 // sent, when it is retried, each warning the player gets, which acknowledgement counts, and the
 // hand-over to the table's set-up half a second later.
 
+#include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 #include "lobby/InMenu_TableJoin_Manager.h"
 #include "platform/ui/Image.h"
+#include "session/ProtocolLog.h"
 #include "support/StartUpWorld.h"
 #include "table/UIManager.h"
 #include "ui/ModalContainerBehaviour.h"
@@ -31,16 +34,27 @@ public:
     bool withAck;
     std::string ackTable;
     int players;
-    double at;
+    double at = 0;
+    // The same hand-over, whenever it came.
+    bool operator==(const HandOver &o) const {
+      return kind == o.kind && flag == o.flag && crapless == o.crapless && withAck == o.withAck &&
+             ackTable == o.ackTable && players == o.players;
+    }
+    friend void PrintTo(const HandOver &h, std::ostream *os) {
+      *os << h.kind << " flag " << h.flag << " crapless " << h.crapless << " ack " << h.withAck << " '"
+          << h.ackTable << "' players " << h.players;
+    }
   };
   std::vector<HandOver> handOvers;
   std::function<double()> now;
 
 protected:
-  void HandOverGroup(bool IsAdmin, bool Crapless, const TableJoinAck &payload, int ConnectedPlayers) override {
+  void HandOverGroup(bool IsAdmin, bool Crapless, const TableJoinAck &payload,
+                     int ConnectedPlayers) override {
     handOvers.push_back({"group", IsAdmin, Crapless, true, payload.table_id, ConnectedPlayers, now()});
   }
-  void HandOverPrivate(bool GuestMode, bool Crapless, const TableJoinAck *payload, int ConnectedPlayers) override {
+  void HandOverPrivate(bool GuestMode, bool Crapless, const TableJoinAck *payload,
+                       int ConnectedPlayers) override {
     handOvers.push_back({"private", GuestMode, Crapless, payload != nullptr, payload ? payload->table_id : "",
                          ConnectedPlayers, now()});
   }
@@ -48,7 +62,7 @@ protected:
 
 json Ack(const std::string &id, json table, json players = json::array(), bool success = true) {
   table["id"] = id;
-  return {{"success", success}, {"table_id", id},     {"table", table},
+  return {{"success", success}, {"table_id", id},       {"table", table},
           {"bankroll", 250},    {"screen_name", "ann"}, {"connected_players", players}};
 }
 
@@ -78,13 +92,24 @@ protected:
         ids.push_back(e.ack_id.value_or(""));
     return ids;
   }
-  bool Answer(const std::string &ackId, const json &ack) { return socket().AnswerAck(ackId, json::array({ack})); }
+  bool Answer(const std::string &ackId, const json &ack) {
+    return socket().AnswerAck(ackId, json::array({ack}));
+  }
   std::pair<std::string, std::string> DialogAfterAWhile() {
     w.Frames(4);
     return w.OpenDialog();
   }
   bool Loading() const { return join->LoadingScreen->activeSelf(); }
   const Tables &Current() const { return *UIManager::ins->CurrentTableDetail; }
+  // The one hand-over, which comes half a second after `since`.
+  RecordingJoin::HandOver HandOverAfterHalfASecond(double since) {
+    w.world->RunUntil([&] { return !join->handOvers.empty(); }, 1);
+    EXPECT_EQ(join->handOvers.size(), 1u);
+    if (join->handOvers.empty())
+      return {};
+    EXPECT_NEAR(join->handOvers[0].at - since, 0.5, 0.03);
+    return join->handOvers[0];
+  }
 
   StartUpWorld w;
   RecordingJoin *join = nullptr;
@@ -154,10 +179,11 @@ TEST_F(TableJoin, ThreeTimeOutsRetryAndTheFourthGivesUpAfterAboutSeventyTwoSecon
   EXPECT_NEAR(w.world->Now() - began, 72, 0.1);
   EXPECT_EQ(Joins().size(), 4u);
   EXPECT_FALSE(Loading());
-  EXPECT_EQ(DialogAfterAWhile(),
-            std::make_pair(std::string("Oops!"),
-                           std::string("There seems to be an issue connecting you to this table.  There could be a "
-                                       "few reasons why this is happening.  Reboot Velmora and try again.")));
+  EXPECT_EQ(
+      DialogAfterAWhile(),
+      std::make_pair(std::string("Oops!"),
+                     std::string("There seems to be an issue connecting you to this table.  There could be a "
+                                 "few reasons why this is happening.  Reboot Velmora and try again.")));
   EXPECT_EQ(join->JoinRetries, 0);
   EXPECT_TRUE(join->CurrentJoinTableID.empty());
   // Every attempt stopped listening, so a late answer reaches nobody.
@@ -167,6 +193,18 @@ TEST_F(TableJoin, ThreeTimeOutsRetryAndTheFourthGivesUpAfterAboutSeventyTwoSecon
 }
 
 TEST_F(TableJoin, RefusedAcknowledgementsRetryAtOnceAndThenWarn) {
+  // The protocol log on for this test only, into `log`.
+  std::vector<std::string> log;
+  struct LogOn {
+    explicit LogOn(std::vector<std::string> *into) {
+      Velmora::Debug::IsOn = true;
+      Velmora::Debug::SetSink([into](const std::string &line) { into->push_back(line); });
+    }
+    ~LogOn() {
+      Velmora::Debug::ResetSink();
+      Velmora::Debug::IsOn = false;
+    }
+  } logOn(&log);
   join->JoinOnlineTable("T7", false, false, "");
   for (int i = 0; i < 4; ++i) {
     ASSERT_EQ(Joins().size(), static_cast<std::size_t>(i + 1));
@@ -176,6 +214,12 @@ TEST_F(TableJoin, RefusedAcknowledgementsRetryAtOnceAndThenWarn) {
   EXPECT_EQ(Joins().size(), 4u);
   EXPECT_FALSE(join->JoiningTable);
   EXPECT_EQ(DialogAfterAWhile().second, InMenu_TableJoin_Manager::NotSuccesfulText);
+  // Each refusal is written to the protocol log with the answer.
+  const auto refusals = std::count_if(log.begin(), log.end(), [](const std::string &line) {
+    return line.find("OnJoinTable Failed") != std::string::npos &&
+           line.find(R"("success":false)") != std::string::npos;
+  });
+  EXPECT_EQ(refusals, 4);
 }
 
 TEST_F(TableJoin, WithTheDiagnosticSwitchOnEveryJoinEndsThroughItsTimeOuts) {
@@ -200,29 +244,24 @@ TEST_F(TableJoin, AnAnswerWithoutATableSaysItIsGoneAndDoesNotRetry) {
 
 TEST_F(TableJoin, AnAcceptedJoinSetsTheTableAndHandsItOverHalfASecondLater) {
   join->JoinOnlineTable("T7", false, false, "");
-  ASSERT_TRUE(Answer(Joins().back(), Ack("T7", {{"type", "private"}, {"screen_name", "ann"}, {"crapless", true}},
-                                          {"ann", "admin#ann", "cy"})));
+  ASSERT_TRUE(
+      Answer(Joins().back(), Ack("T7", {{"type", "private"}, {"screen_name", "cy"}, {"crapless", true}},
+                                 {"ann", "admin#ann", "cy"})));
   const double accepted = w.world->Now();
   // The connected admin first, the owner at the hand-over.
   EXPECT_EQ(Current().current_bankroll, 250);
   EXPECT_TRUE(Current().adminJoined);
   EXPECT_TRUE(Current().isTableAdmin);
+  EXPECT_EQ(Current().AdminName, "ann");
   EXPECT_FALSE(join->JoiningTable);
   EXPECT_TRUE(Loading());
   w.world->RunFor(0.45);
   EXPECT_TRUE(join->handOvers.empty());
-  w.world->RunUntil([&] { return !join->handOvers.empty(); }, 1);
-  ASSERT_EQ(join->handOvers.size(), 1u);
-  const auto &h = join->handOvers[0];
-  EXPECT_NEAR(h.at - accepted, 0.5, 0.03);
-  EXPECT_EQ(h.kind, "private");
-  EXPECT_FALSE(h.flag) << "not as a guest";
-  EXPECT_TRUE(h.crapless);
-  EXPECT_TRUE(h.withAck);
-  EXPECT_EQ(h.ackTable, "T7");
-  EXPECT_EQ(h.players, 3);
+  // Not as a guest, with the answer and its three connected players.
+  EXPECT_EQ(HandOverAfterHalfASecond(accepted),
+            (RecordingJoin::HandOver{"private", false, true, true, "T7", 3}));
   EXPECT_FALSE(Loading());
-  EXPECT_EQ(Current().AdminName, "ann");
+  EXPECT_EQ(Current().AdminName, "cy");
 }
 
 TEST_F(TableJoin, GroupTablesAreSetUpAsAdminForTheirOwnerWhoeverIsConnected) {
@@ -235,10 +274,18 @@ TEST_F(TableJoin, GroupTablesAreSetUpAsAdminForTheirOwnerWhoeverIsConnected) {
     std::string adminName;
   };
   const Case cases[] = {
-      {"own group table, no admin connected", {{"type", "group"}, {"screen_name", "ann"}}, json::array(), false,
-       true, "ann"},
-      {"another's live table with its admin connected", {{"type", "Published"}, {"screen_name", "bob"}},
-       {"admin#bob"}, true, false, "bob"},
+      {"own group table, no admin connected",
+       {{"type", "group"}, {"screen_name", "ann"}},
+       json::array(),
+       false,
+       true,
+       "ann"},
+      {"another's live table with its admin connected",
+       {{"type", "Published"}, {"screen_name", "bob"}},
+       {"admin#bob"},
+       true,
+       false,
+       "bob"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,6 +350,17 @@ TEST_F(TableJoin, ALiveTableShowsItsPublisherFiveSecondsBeforeTheJoinGoesOut) {
   EXPECT_FALSE(join->LoadingScreen_Publisher->activeSelf());
 }
 
+TEST_F(TableJoin, AJoinEndedDuringThePublisherScreenSendsNothingLater) {
+  join->JoinOnlineTable("L1", false, true, "bob");
+  w.world->RunFor(2);
+  join->ResetAllFromServer(true, true);
+  EXPECT_FALSE(join->LoadingScreen_Publisher->activeSelf());
+  EXPECT_EQ(DialogAfterAWhile().second, InMenu_TableJoin_Manager::NoSocketText);
+  w.world->RunFor(5);
+  EXPECT_TRUE(Joins().empty());
+  EXPECT_FALSE(join->JoiningTable);
+}
+
 TEST_F(TableJoin, APracticeTableIsSetUpAsAGuestWithoutAnAcknowledgement) {
   Tables practice;
   practice.name = "Lucky Seven";
@@ -312,15 +370,8 @@ TEST_F(TableJoin, APracticeTableIsSetUpAsAGuestWithoutAnAcknowledgement) {
   EXPECT_TRUE(Loading());
   EXPECT_TRUE(Joins().empty());
   const double began = w.world->Now();
-  w.world->RunUntil([&] { return !join->handOvers.empty(); }, 1);
-  ASSERT_EQ(join->handOvers.size(), 1u);
-  const auto &h = join->handOvers[0];
-  EXPECT_NEAR(h.at - began, 0.5, 0.03);
-  EXPECT_EQ(h.kind, "private");
-  EXPECT_TRUE(h.flag) << "as a guest";
-  EXPECT_TRUE(h.crapless);
-  EXPECT_FALSE(h.withAck);
-  EXPECT_EQ(h.players, 0);
+  // As a guest, without an answer or players.
+  EXPECT_EQ(HandOverAfterHalfASecond(began), (RecordingJoin::HandOver{"private", true, true, false, "", 0}));
   EXPECT_EQ(Current().id, "P2");
   EXPECT_TRUE(Current().adminJoined);
 }

@@ -28,8 +28,8 @@ protected:
   }
 
 private:
-  std::optional<std::string> saved_ = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ"))
-                                                         : std::nullopt;
+  std::optional<std::string> saved_ =
+      std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
 TEST_F(LocalTime, ALocalDateAndTimeGoesToUnixSecondsAndBack) {
@@ -54,7 +54,8 @@ TEST_F(LocalTime, ALocalDateAndTimeGoesToUnixSecondsAndBack) {
     EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime(c.y, c.mo, c.d, c.h, c.mi), c.unix);
     EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime_Date(c.unix), c.date);
     EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime_Hour(c.unix), c.hour);
-    EXPECT_EQ(UIMFTable::UnixSecondsOf(UIMFTable::ConvertUnixTimestampToLocalTime_ActualDate(c.unix)), c.unix);
+    EXPECT_EQ(UIMFTable::UnixSecondsOf(UIMFTable::ConvertUnixTimestampToLocalTime_ActualDate(c.unix)),
+              c.unix);
     EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime_HourINT(c.unix),
               UIMFTable::ConvertUnixTimestampToLocalTime_ActualDate(c.unix));
   }
@@ -65,7 +66,8 @@ TEST_F(LocalTime, DaysPastAMonthsEndCarryIntoTheNextMonth) {
   const long long next = UIMFTable::ConvertUnixTimestampToLocalTime(2026, 1, 32, 0, 30);
   EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime_Date(next), "2026-02-01");
   EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime_Hour(next), "00:30 local");
-  EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime_Date(UIMFTable::ConvertUnixTimestampToLocalTime(2026, 12, 32, 0, 0)),
+  EXPECT_EQ(UIMFTable::ConvertUnixTimestampToLocalTime_Date(
+                UIMFTable::ConvertUnixTimestampToLocalTime(2026, 12, 32, 0, 0)),
             "2027-01-01");
 }
 
