@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
+#include "platform/ui/Geometry.h"
 
 class InGame_DisplayHistory_RollData : public platform::Component {
 public:
@@ -50,4 +51,14 @@ public:
 
   // While the roll-detail dialog shows, the header's chart button does nothing (added with it).
   bool EventDialogOpen = false;
+  // The palette of money texts and round messages (added with the stickman's captions, which outline
+  // in the win, lose and neutral colours).
+  static constexpr platform::ui::Color kGreenColorWin{0.18f, 0.75f, 0.3f, 1};
+  static constexpr platform::ui::Color kRedColorLose{0.898f, 0.157f, 0.157f, 1};
+  static constexpr platform::ui::Color kBotsColor{0.55f, 0.6f, 0.7f, 1};
+  platform::ui::Color RedColorLose = kRedColorLose;
+  platform::ui::Color BotsColor = kBotsColor;
+  platform::ui::Color GreenColorWin = kGreenColorWin;
+  platform::ui::Color WhiteColorWin{1, 1, 1, 1};
+  platform::ui::Color GreenColorWin2{0.45f, 0.9f, 0.5f, 1};
 };
