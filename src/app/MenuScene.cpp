@@ -379,8 +379,9 @@ GameObject *BuildLiveRow(GameObject *parent) {
   return object;
 }
 
-template <class Row> Row *BuildVigRow(GameObject *object) {
-  auto *row = object->AddComponent<Row>();
+// A Guest or Private row up to its actions cell, which holds its Play button; returns the cell.
+template <class Row> GameObject *BuildVigRow(GameObject *object, Row *&row) {
+  row = object->AddComponent<Row>();
   float x = 0;
   Cell c = MakeCell(row, object, {"Info", 480, "", ""}, x);
   row->txt_TableName = c.top;
@@ -394,14 +395,15 @@ template <class Row> Row *BuildVigRow(GameObject *object) {
   c.bottom->color = Color::white();
   x += 260;
   CommonColumns(row, object, x);
-  return row;
+  GameObject *actions = ActionsCell(row, object, x);
+  row->btn_Play = RowButton(actions, "Play", "lobby_play", 14, 12);
+  return actions;
 }
 
 GameObject *BuildPrivateRow(GameObject *parent) {
   GameObject *object = RowObject(parent);
-  auto *row = BuildVigRow<TableList_UI_Private>(object);
-  GameObject *actions = ActionsCell(row, object, 480 + 260 + 210 + 170 + 170 + 180);
-  row->btn_Play = RowButton(actions, "Play", "lobby_play", 14, 12);
+  TableList_UI_Private *row = nullptr;
+  GameObject *actions = BuildVigRow(object, row);
   row->btn_Setting = RowButton(actions, "Settings", "lobby_settings_open", 90, 12, &row->img_Setting);
   row->btn_Delete = RowButton(actions, "Delete", "lobby_delete", 166, 12);
   return object;
@@ -409,13 +411,10 @@ GameObject *BuildPrivateRow(GameObject *parent) {
 
 GameObject *BuildGuestRow(GameObject *parent) {
   GameObject *object = RowObject(parent);
-  auto *row = BuildVigRow<TableList_UI_Guest>(object);
-  GameObject *actions = ActionsCell(row, object, 480 + 260 + 210 + 170 + 170 + 180);
-  row->btn_Play = RowButton(actions, "Play", "lobby_play", 14, 12);
-  auto *rules = Panel(actions, "Settings", 90, 12, 64, 64, Color::white(), "icon_rules");
-  auto *button = rules->gameObject()->AddComponent<Shiny_ButtonWithEvent>();
-  button->NormalColor = Color::white();
-  row->btn_Setting = button;
+  TableList_UI_Guest *row = nullptr;
+  GameObject *actions = BuildVigRow(object, row);
+  // A practice table's rules are only read: the rules sheet's icon.
+  row->btn_Setting = RowButton(actions, "Settings", "icon_rules", 90, 12);
   return object;
 }
 

@@ -3,14 +3,11 @@
 #include <ctime>
 #include <utility>
 
+#include "table/UIMFTable.h"
+
 
 namespace lobby_time {
 namespace {
-
-std::function<std::int64_t()> &NowSource() {
-  static std::function<std::int64_t()> source;
-  return source;
-}
 
 std::chrono::year_month_day DayOf(LocalTime t) {
   return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(t)};
@@ -28,15 +25,7 @@ LocalTime FromUnix(std::int64_t unixSeconds) {
   return LocalTime{std::chrono::seconds{unixSeconds + local.tm_gmtoff}};
 }
 
-LocalTime Now() {
-  if (NowSource())
-    return FromUnix(NowSource()());
-  return FromUnix(std::chrono::duration_cast<std::chrono::seconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count());
-}
-
-void SetNow(std::function<std::int64_t()> unixNow) { NowSource() = std::move(unixNow); }
+LocalTime Now() { return FromUnix(UIMFTable::NowUnixSeconds()); }
 
 std::string DateText(LocalTime t) {
   const auto day = DayOf(t);

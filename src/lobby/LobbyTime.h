@@ -1,6 +1,6 @@
 #pragma once
 // The lobby's local-time readings of the server's Unix seconds: live tables start at a local date and
-// hour, and may be joined within an hour of it. "Now" can be replaced, so the time rules are testable.
+// hour, and may be joined within an hour of it.
 
 #include <chrono>
 #include <cstdint>
@@ -13,10 +13,8 @@ namespace lobby_time {
 using LocalTime = std::chrono::local_seconds;
 
 LocalTime FromUnix(std::int64_t unixSeconds);
-// The local time now: the clock's, or what `SetNow` gave.
+// The local time now (UIMFTable's clock, which tests set).
 LocalTime Now();
-// Replaces the clock (tests); an empty function restores it.
-void SetNow(std::function<std::int64_t()> unixNow);
 
 std::string DateText(LocalTime t); // "yyyy-MM-dd"
 std::string HourText(LocalTime t); // "HH:mm"

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "session/AppManager.h"
+#include "table/UIMFTable.h"
 #include "ui/Shiny_ButtonWithEvent.h"
 
 namespace {
@@ -425,7 +426,7 @@ TEST(LobbyLive, TheTimeRulesRefuseEarlyAndAbandonedTablesButNeverTheHost) {
   setenv("TZ", "LOC-2", 1);
   tzset();
   const std::int64_t now = 1767261600; // 2026-01-01 12:00 local
-  lobby_time::SetNow([now] { return now; });
+  UIMFTable::NowSource = [now] { return now; };
   const std::string early = "This table is set to start at 13:01 local time today.<br>You can join this table "
                             "within 1 hour of the start time.";
   const LiveCase cases[] = {
@@ -452,7 +453,7 @@ TEST(LobbyLive, TheTimeRulesRefuseEarlyAndAbandonedTablesButNeverTheHost) {
     EXPECT_EQ(emits.back().event, "add-table");
     EXPECT_EQ(emits.back().args.at(0), "CODE1");
   }
-  lobby_time::SetNow(nullptr);
+  UIMFTable::NowSource = nullptr;
   unsetenv("TZ");
   tzset();
 }
@@ -519,6 +520,15 @@ TEST(LobbyShell, ThePressAnywhereClosesTheDropDownAQuarterSecondLater) {
   l.w.world->RunFor(0.1);
   EXPECT_FALSE(upper->_settingsPanel->activeSelf());
   EXPECT_EQ(platform::ui::RectOf(upper->_img->gameObject())->localEulerAngles().z, 0);
+
+  // Closed by its own button, the press that did it does not reopen it a quarter second later.
+  upper->Open_SettingMenu();
+  l.w.events->Queue(down);
+  l.w.world->Frame();
+  upper->_SettingsMenu->btn->Press();
+  ASSERT_FALSE(upper->_settingsPanel->activeSelf());
+  l.w.world->RunFor(0.4);
+  EXPECT_FALSE(upper->_settingsPanel->activeSelf());
 }
 
 TEST(LobbyShell, APracticeCardPlaysItsTableOnce) {
