@@ -11,6 +11,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
+#include "platform/scene/Object.h"
+#include "session/TableRoll.h"
+
+class RollsTab_UI_SetUp;
 
 class InGame_DisplayHistory_RollData : public platform::Component {
 public:
@@ -50,4 +54,18 @@ public:
 
   // While the roll-detail dialog shows, the header's chart button does nothing (added with it).
   bool EventDialogOpen = false;
+
+  // What the rolls tab calls (added with it). Shows a roll (the row's index, its roll and its row;
+  // offline at practice tables) and answers whether it is shown; nothing is shown so far.
+  virtual bool DisplayHistory(const std::string & /*screen_name*/, int /*DataID*/,
+                              const Velmora::Type::TableRoll & /*rollData*/, RollsTab_UI_SetUp * /*roll*/,
+                              bool /*OfflineIt*/, std::function<void()> ResetBtn) {
+    if (ResetBtn)
+      ResetBtn();
+    return false;
+  }
+  // Whether the history shows the roll with this key (roll number, "/", shooter number).
+  virtual bool IsOnRoll(const std::string & /*RollID*/) const { return false; }
+  // The rolls tab's row of the shown roll.
+  platform::Ref<RollsTab_UI_SetUp> rollUI;
 };

@@ -14,4 +14,11 @@ public:
   virtual void AddValue(int /*number*/, bool /*puckOn*/) {}
   // Shows the distribution's own view when a table is set up.
   virtual void SetRollDistribution() {}
+
+  // What the rolls tab calls (added with it): the join's counts of one total at once, and the
+  // expected bars for the largest count.
+  virtual void AddMultipleValues(int /*number*/, int /*amount*/, bool /*puckOn*/) {}
+  virtual void UpdateSlidersLookPrediciton(float /*newMax*/) {}
+  // The largest count of one total.
+  float maxSlider = 0;
 };

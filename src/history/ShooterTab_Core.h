@@ -23,4 +23,12 @@ public:
   virtual void RefreshTopWithButton() {}
 
   std::vector<ShooterStats_New> Shooters;
+
+  // What the rolls tab calls (added with it).
+  // The newest shooter's number; 0 without shooters.
+  int Shooter_Number = 0;
+  // A roll of a shooter who had not rolled yet.
+  virtual void Add_Shooter(const ShooterStats_New &shooter) { Shooter_Number = shooter.shooter_number; }
+  // A roll of the newest shooter; Pass when it made the point.
+  virtual void AddRoll_LastShooter(const Velmora::Type::TableRoll & /*roll*/, bool /*Pass*/) {}
 };
