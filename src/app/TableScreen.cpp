@@ -4,6 +4,7 @@
 #include "app/TableScreenBoard.h"
 #include "app/TableScreenHeader.h"
 #include "app/TableScreenParts.h"
+#include "app/TableScreenRolls.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
 #include "bets/ComeOdds_Calculations.h"
@@ -427,6 +428,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildPanels(screen, root);
   BuildTableHeader(screen);
   BuildSideBar(screen);
+  BuildRollsTab(screen);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();
