@@ -87,14 +87,15 @@ void BuildRollsTab(TableScreen &screen) {
 
   platform::GameObject *tab = Fill(panel, "RollsList");
   tab->AddComponent<RollsTab_Panel>()->Core = core;
-  platform::GameObject *viewport = Place(tab, "Viewport", 4, 4, kRowWidth, ui::RectOf(panel)->rect().height - 8);
+  const float viewHeight = ui::RectOf(panel)->rect().height - 8;
+  platform::GameObject *viewport = Place(tab, "Viewport", 4, 4, kRowWidth, viewHeight);
   viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
   viewport->AddComponent<ui::RectMask2D>();
   auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
   content->set_anchorMin({0, 1});
   content->set_anchorMax({1, 1});
   content->set_pivot({0.5f, 1});
-  content->set_sizeDelta({0, 0});
+  content->set_sizeDelta({0, viewHeight});
   auto *view = viewport->AddComponent<RecyclableScrollRect>();
   view->content = content;
   view->horizontal = false;
@@ -114,6 +115,8 @@ void BuildRollsTab(TableScreen &screen) {
   core->LazyLoad.CoverScreenLoading = cover;
   core->LazyLoad.LoadingScreen = loading;
   core->TabObject = tab;
+  // The panel is hidden while the list binds, so its rows are first built when the tab shows.
+  core->ResetListOnResolutionUpdate = true;
 
   // The newest row's dice, where the dice come to rest.
   if (InGame_DiceRolling_AnimationController *dice = screen.presentation.dice) {

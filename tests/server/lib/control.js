@@ -34,6 +34,7 @@
 
 const express = require("express");
 const { accountControlRoutes } = require("./accounts");
+const { rollPageControlRoutes } = require("./rollpages");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -149,6 +150,7 @@ function controlRoutes(state) {
   });
 
   accountControlRoutes(r, state);
+  rollPageControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

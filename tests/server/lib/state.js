@@ -21,6 +21,7 @@ class State {
     this.joinTable = null; // the spec of the "join-table" answer (lib/join.js), or none
     this.accounts = []; // { username, password, profile, tokens } (lib/accounts.js)
     this.signInRefusals = []; // how the next sign-ins are refused, in turn
+    this.rollPages = new Map(); // table id -> { rolls (newest first), raw } (lib/rollpages.js)
   }
 
   // The next scripted answer of a command, or undefined once its script has run out.
