@@ -3,8 +3,10 @@
 
 #include "app/TableScreenBoard.h"
 #include "app/TableScreenHeader.h"
+#include "app/TableScreenCalls.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenRolls.h"
+#include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
 #include "bets/ComeOdds_Calculations.h"
@@ -43,7 +45,6 @@
 #include "social/Toast_Manager.h"
 #include "table/GameMenu_VerticalBar.h"
 #include "table/Game_SoundsCalls.h"
-#include "table/InGame_ComboBets.h"
 #include "table/InGame_Footer_ComboBtn.h"
 #include "table/InGame_Footer_Manager.h"
 #include "table/InGame_Footer_PublisherLogo.h"
@@ -141,7 +142,6 @@ void BuildTableManagers(TableScreen &screen, platform::Scene &scene, const Modal
   hub->GameStatistic = table->AddComponent<InGame_PlayerStatistics>();
   hub->GameTableRules = table->AddComponent<InGame_TableRules>();
   hub->GameTableStats = table->AddComponent<InGame_TableStats>();
-  hub->GameComboBets = table->AddComponent<InGame_ComboBets>();
   hub->GameBonusBet = table->AddComponent<InGame_TableBonusBet>();
   hub->GameUserNet = table->AddComponent<InGame_UserNet>();
   hub->HeaderButtons = table->AddComponent<InGame_HeaderButtons>();
@@ -429,6 +429,8 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableHeader(screen);
   BuildSideBar(screen);
   BuildRollsTab(screen);
+  BuildTableWins(screen, dialogs);
+  BuildTableCalls(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();

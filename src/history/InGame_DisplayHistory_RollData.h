@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Geometry.h"
 #include "session/TableRoll.h"
 
 class RollsTab_UI_SetUp;
@@ -54,6 +55,16 @@ public:
 
   // While the roll-detail dialog shows, the header's chart button does nothing (added with it).
   bool EventDialogOpen = false;
+  // The palette of money texts and round messages (added with the stickman's captions, which outline
+  // in the win, lose and neutral colours).
+  static constexpr platform::ui::Color kGreenColorWin{0.18f, 0.75f, 0.3f, 1};
+  static constexpr platform::ui::Color kRedColorLose{0.898f, 0.157f, 0.157f, 1};
+  static constexpr platform::ui::Color kBotsColor{0.55f, 0.6f, 0.7f, 1};
+  platform::ui::Color RedColorLose = kRedColorLose;
+  platform::ui::Color BotsColor = kBotsColor;
+  platform::ui::Color GreenColorWin = kGreenColorWin;
+  platform::ui::Color WhiteColorWin{1, 1, 1, 1};
+  platform::ui::Color GreenColorWin2{0.45f, 0.9f, 0.5f, 1};
 
   // What the rolls tab calls (added with it). Shows a roll (the row's index, its roll and its row;
   // offline at practice tables) and answers whether it is shown; nothing is shown so far.

@@ -1,6 +1,6 @@
 #pragma once
-// A dealer-help win panel's four buttons, as the win-panel dialog shows them. The win panels
-// complete it.
+// A dealer-help win panel's four buttons, as the win-panel dialog shows them, and one panel waiting in
+// the controller's queue with its title and subtitle.
 
 #include <functional>
 #include <string>
@@ -16,4 +16,16 @@ struct WinPanelClass {
   WinPanelCustomizationButton SecondButton;
   WinPanelCustomizationButton ThirdButton;
   WinPanelCustomizationButton FourthButton;
+};
+
+struct WinPanelCustonEditionList {
+  WinPanelCustonEditionList() = default;
+  WinPanelCustonEditionList(std::string title_, std::string subTitle_, WinPanelClass custom)
+      : title(std::move(title_)), subTitle(std::move(subTitle_)), Custom(std::move(custom)) {}
+  // A bare panel queues without texts (the dialog layer's own tests queue them so).
+  WinPanelCustonEditionList(WinPanelClass custom) : Custom(std::move(custom)) {} // NOLINT
+
+  std::string title;
+  std::string subTitle;
+  WinPanelClass Custom;
 };

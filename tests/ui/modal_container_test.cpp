@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/RichText.h"
 #include "table/spriteEdit.h"
@@ -234,7 +233,7 @@ TEST(ShowHelpers, WinPanelsWaitForDealerHelpAndResetAllWinDropsThem) {
   w.holder()->ShowWinPanel("WIN", "sub", panel);
   EXPECT_EQ(ModalQueueBehaviour::Count(), 0u); // dealer help is off
 
-  platform::PlayerPrefs::SetInt("DealerHelp", 1);
+  w.settings->SetMsg(true);
   WinPanelController::ins->SaveListModals.push_back(panel);
   w.holder()->SentWarningMessage("Open", "now", false, false);
   ASSERT_TRUE(w.RunUntilShown(w.holder()->modal_Warning4));

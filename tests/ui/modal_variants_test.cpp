@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "lobby/ReBuyNW.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UIObject.h"
 #include "ui/Modal.h"
 #include "ui/ModalBehaviourGameSettings.h"
@@ -253,7 +252,7 @@ TEST(TwoButtonWindow, SecondCaptionComesFromTheFirstExtraAndStaysWithoutOne) {
 
 TEST(WinPanelWindow, ShowsTheButtonsThatAreOnAndRunsTheirActionsWithoutClosing) {
   ModalTestWorld w;
-  platform::PlayerPrefs::SetInt("DealerHelp", 1);
+  w.settings->SetMsg(true);
   int pressed = 0;
   WinPanelClass panel;
   panel.FirstButton = {true, "Press", [&] { ++pressed; }};

@@ -122,6 +122,7 @@ void Puck(cairo_t *cr, double x, double y, double w, double h, Color tint, bool 
 void RegisterTablePrintSprites(SpriteRegistry &registry);
 void RegisterHeaderSprites(SpriteRegistry &registry);
 void RegisterFooterSprites(SpriteRegistry &registry);
+void RegisterCallSprites(SpriteRegistry &registry);
 
 // Casino dice and the dice's result strip (the round-result presentation).
 
@@ -272,6 +273,7 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
   RegisterDiceSprites(registry);
   RegisterHeaderSprites(registry);
   RegisterFooterSprites(registry);
+  RegisterCallSprites(registry);
 }
 
 } // namespace platform::render
@@ -1376,6 +1378,51 @@ void RegisterFooterSprites(SpriteRegistry &registry) {
                         });
   registry.Register("combo_key", ComboKey);
   registry.Register("publisher_logo_default", PublisherDefault);
+}
+
+} // namespace
+} // namespace platform::render
+
+// The dealer's banner over the table and the publisher's medallion beside its message.
+namespace platform::render {
+namespace {
+
+// A dark plaque with a gold rim, so a caption of any colour and outline reads on it.
+void DealerBanner(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const double r = std::min(w, h) * 0.28;
+  RoundedRect(cr, x + 1, y + 1, w - 2, h - 2, r);
+  cairo_pattern_t *fill = cairo_pattern_create_linear(0, y, 0, y + h);
+  AddStop(fill, 0, Color(0.09f, 0.12f, 0.11f), tint);
+  AddStop(fill, 1, Color(0.02f, 0.035f, 0.03f), tint);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, 2);
+  Source(cr, Color(0, 0, 0, 0.8f), tint);
+  cairo_stroke(cr);
+  RoundedRect(cr, x + 6, y + 6, w - 12, h - 12, std::max(2.0, r - 5));
+  cairo_set_line_width(cr, 3);
+  Source(cr, Color(0.85f, 0.68f, 0.3f), tint);
+  cairo_stroke(cr);
+}
+
+void PublisherMedallion(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 2;
+  Ellipse(cr, cx, cy, r, r);
+  Source(cr, Color(0.85f, 0.68f, 0.3f), tint);
+  cairo_fill(cr);
+  Ellipse(cr, cx, cy, r * 0.84, r * 0.84);
+  Source(cr, Color(0.55f, 0.06f, 0.08f), tint);
+  cairo_fill(cr);
+  Ellipse(cr, cx, cy - r * 0.38, r * 0.14, r * 0.14);
+  Source(cr, Color(1, 0.3f, 0.3f), tint);
+  cairo_fill(cr);
+  Label(cr, "LIVE", cx, cy + r * 0.14, r * 0.5, r * 1.4, Color::white(), tint);
+}
+
+void RegisterCallSprites(SpriteRegistry &registry) {
+  registry.Register("dealer_banner", DealerBanner);
+  registry.Register("publisher_logo", PublisherMedallion);
 }
 
 } // namespace
