@@ -6,6 +6,7 @@
 #include "app/TableScreenCalls.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
+#include "app/TableScreenRolls.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
@@ -429,6 +430,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableHeader(screen);
   BuildSideBar(screen);
   BuildTableShooters(screen, dialogs);
+  BuildRollsTab(screen);
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
 

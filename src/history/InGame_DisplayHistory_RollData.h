@@ -11,7 +11,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/Geometry.h"
+#include "session/TableRoll.h"
+
+class RollsTab_UI_SetUp;
 
 class InGame_DisplayHistory_RollData : public platform::Component {
 public:
@@ -61,4 +65,18 @@ public:
   platform::ui::Color GreenColorWin = kGreenColorWin;
   platform::ui::Color WhiteColorWin{1, 1, 1, 1};
   platform::ui::Color GreenColorWin2{0.45f, 0.9f, 0.5f, 1};
+
+  // What the rolls tab calls (added with it). Shows a roll (the row's index, its roll and its row;
+  // offline at practice tables) and answers whether it is shown; nothing is shown so far.
+  virtual bool DisplayHistory(const std::string & /*screen_name*/, int /*DataID*/,
+                              const Velmora::Type::TableRoll & /*rollData*/, RollsTab_UI_SetUp * /*roll*/,
+                              bool /*OfflineIt*/, std::function<void()> ResetBtn) {
+    if (ResetBtn)
+      ResetBtn();
+    return false;
+  }
+  // Whether the history shows the roll with this key (roll number, "/", shooter number).
+  virtual bool IsOnRoll(const std::string & /*RollID*/) const { return false; }
+  // The rolls tab's row of the shown roll.
+  platform::Ref<RollsTab_UI_SetUp> rollUI;
 };

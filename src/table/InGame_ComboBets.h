@@ -30,11 +30,12 @@ public:
   // The table's total roll count.
   int rolls() const;
 
-  // Zeroes the expected and rolled counts (not the shown differences).
-  void ResetCalculations();
+  // Zeroes the expected and rolled counts (not the shown differences). Virtual, as the rolls tab's
+  // tests record the join's recount.
+  virtual void ResetCalculations();
   // Counts a rolled number (0 is ignored) and refreshes the statistics when asked.
   virtual void AddRollNumber(int number, int count, bool updateUI);
-  void UpdateCalculationAfterMultiple(float rolls) { UpdateCalculation(rolls); }
+  virtual void UpdateCalculationAfterMultiple(float rolls) { UpdateCalculation(rolls); }
   // The expected counts grow by the rolls; the differences are shown again.
   void UpdateCalculation(float rolls);
   void Reset();

@@ -25,8 +25,10 @@ public:
   // Opens the product site's sign-in page, where the account is deleted.
   static void DeleteThisAccPressed();
 
-  // Fills the roll row of a practice roll (added with round play's dice state): the net, the current
-  // dice, the puck after the roll, the roll and shooter numbers after the rolls tab's newest row and
-  // the colour code of the roll.
+  // Fills the roll row of a practice roll: the net, the current dice, the puck as it stood for the
+  // roll (the record is made before the puck moves), the roll number after the rolls tab's newest row,
+  // the shooters tab's shooter and the colour code of the roll.
   virtual void GetRankTabinfo(float cashResult, Velmora::Type::TableRoll &Roll);
+  // Counts a new roll for the shooters tab's newest shooter; a pass when it made its point.
+  static void GetRankTabInfoV2(const Velmora::Type::TableRoll &rollData);
 };

@@ -37,6 +37,7 @@ const express = require("express");
 const { accountControlRoutes } = require("./accounts");
 const { shooterControl } = require("./shooters");
 const { tableControlRoutes } = require("./tables");
+const { rollPageControlRoutes } = require("./rollpages");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -154,6 +155,7 @@ function controlRoutes(state) {
 
   accountControlRoutes(r, state);
   tableControlRoutes(r, state);
+  rollPageControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

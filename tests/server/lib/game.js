@@ -9,6 +9,7 @@
 //   DELETE /tables/<id>             delete or leave a table of the store (lib/tables.js)
 //   POST   /tables/rebuy            {table_id}
 //   GET    /tables/table/<id>/shooters/<page>   50 shooters a page (lib/shooters.js)
+//   GET    /tables/table/<id>/roll_history/<page>   a scripted roll-history page (lib/rollpages.js)
 //   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
 //
 // Every request is recorded (see /control/rest-received). A test scripts the answer of one method
@@ -19,12 +20,15 @@ const express = require("express");
 const { signIn } = require("./accounts");
 const { shooterPage } = require("./shooters");
 const { tableAnswer } = require("./tables");
+const { rollPageAnswer } = require("./rollpages");
 
 function defaultAnswer(state, req) {
   const p = req.path;
   if (req.method === "POST" && p === "/auth/login") return signIn(state, req.body || {});
   const shooters = shooterPage(state, req);
   if (shooters) return shooters;
+  const rollPage = rollPageAnswer(state, req);
+  if (rollPage) return rollPage;
   if (req.method === "GET" && /^\/tables\/table\/[^/]+$/.test(p)) {
     const id = decodeURIComponent(p.split("/")[3]);
     return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };

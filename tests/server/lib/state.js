@@ -23,6 +23,7 @@ class State {
     this.accounts = []; // { username, password, profile, tokens } (lib/accounts.js)
     this.signInRefusals = []; // how the next sign-ins are refused, in turn
     this.tables = []; // the table store (lib/tables.js)
+    this.rollPages = new Map(); // table id -> { rolls (newest first), raw } (lib/rollpages.js)
   }
 
   // The next scripted answer of a command, or undefined once its script has run out.
