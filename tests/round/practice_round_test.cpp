@@ -238,6 +238,56 @@ TEST(PracticeRoundTimeline, TurboPlaysNoChipEffectsAndEndsInOnePointSevenSeconds
   EXPECT_NE(t.bannerAtPuck, "Place Your Bets");
 }
 
+TEST(PracticeRoundTimeline, StepModePerformsOneStepAtATime) {
+  {
+    const GameManager_Task_UI_Guest_RoundResult constructed;
+    EXPECT_EQ(constructed.AdditionalTimeWinAnim, 2);
+    EXPECT_EQ(constructed.TimerDisableWinEffect, 0.5f);
+    EXPECT_EQ(constructed.TimerToWaitAfterEndAnimationsEnded, 1);
+    EXPECT_EQ(constructed.TimerDiceToTabAnim, 0.5f);
+    EXPECT_EQ(constructed.TimeForWaitForThePuck, 2);
+    EXPECT_TRUE(constructed.Debugging);
+  }
+  PracticeWorld w("Money");
+  ASSERT_TRUE(w.UntilBettingOpen());
+  auto *task = dynamic_cast<GameManager_Task_UI_Guest_RoundResult *>(
+      w.game()->CurrentController->RoundResult->UITask);
+  // The app's configuration is the process's own: put back whatever happens here.
+  struct StepModeOff {
+    bool &on;
+    ~StepModeOff() { on = false; }
+  } restore{task->Debugging};
+  task->Debugging = true;
+  w.PickChip(ChipType::c25);
+  w.Click(w.Middle("PASSLINE"));
+  w.Roll(3, 4);
+  w.PressRollButton();
+  using S = RoundResultOn;
+  ASSERT_TRUE(w.world->RunUntil([&] { return task->Debug_TaskOn == S::DiceAnimationStartEnded; }, 30));
+  // Nothing goes on by itself.
+  w.world->RunFor(10);
+  EXPECT_EQ(task->Debug_TaskOn, S::DiceAnimationStartEnded);
+  for (S next : {S::CallSound, S::WinEffectAnimation, S::DisableWinEffectAnimation}) {
+    task->GoOnNextSubTask();
+    EXPECT_EQ(task->Debug_TaskOn, next);
+  }
+  EXPECT_FALSE(task->OnWinEffect);
+  task->GoOnNextSubTask();
+  ASSERT_TRUE(w.world->RunUntil([&] { return task->Debug_TaskOn == S::DiceAnimationEndEnded; }, 30));
+  EXPECT_EQ(w.Bankroll(), 1500);
+  // The booking and what follows it come together.
+  task->GoOnNextSubTask();
+  EXPECT_EQ(task->Debug_TaskOn, S::DiceToTab);
+  EXPECT_EQ(w.Bankroll(), 1525);
+  EXPECT_EQ(w.calls, (practice_world::Calls{"rank.RefreshGuest(top)", "ranking.Rolled(7)"}));
+  task->GoOnNextSubTask();
+  EXPECT_EQ(task->Debug_TaskOn, S::PuckAnimation);
+  EXPECT_EQ(w.State(), GameState::RoundResult);
+  task->GoOnNextSubTask();
+  EXPECT_EQ(w.State(), GameState::PlaceYourBet);
+  EXPECT_TRUE(w.UntilBettingOpen());
+}
+
 TEST(PracticeRoundTimeline, LeftDuringTheChipEffectsEndsThemAndHidesTheBannerUnbooked) {
   PracticeWorld w("Money");
   w.hub()->gameSettings->SetShortCalls();
