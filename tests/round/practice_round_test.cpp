@@ -188,13 +188,19 @@ Timeline Watch(PracticeWorld &w, int d1, int d2) {
 
 constexpr double kFrame = 0.005;
 
-TEST(PracticeRoundTimeline, NormalFormWaitsTheRealCallsAndItsOwnTimes) {
-  PracticeWorld w("Money");
+// A table on a fine clock with the calls measured, open for bets.
+MeasuredCalls *MeasureCalls(PracticeWorld &w, void (InGame_GameSettings::*callSet)()) {
   w.world->SetFrameTime(kFrame);
-  w.hub()->gameSettings->SetShortCalls();
+  (w.hub()->gameSettings->*callSet)();
   auto *calls = w.world->scene().CreateObject("Calls")->AddComponent<MeasuredCalls>();
   w.game()->CallManager = calls;
-  ASSERT_TRUE(w.UntilBettingOpen());
+  EXPECT_TRUE(w.UntilBettingOpen());
+  return calls;
+}
+
+TEST(PracticeRoundTimeline, NormalFormWaitsTheRealCallsAndItsOwnTimes) {
+  PracticeWorld w("Money");
+  MeasuredCalls *calls = MeasureCalls(w, &InGame_GameSettings::SetShortCalls);
   // No bet on the board: the call still plays, the round books 0 and a row.
   const Timeline t = Watch(w, 5, 4);
   ASSERT_EQ(calls->diceOut.size(), 1u);
@@ -217,11 +223,7 @@ TEST(PracticeRoundTimeline, NormalFormWaitsTheRealCallsAndItsOwnTimes) {
 
 TEST(PracticeRoundTimeline, TurboPlaysNoChipEffectsAndEndsInOnePointSevenSeconds) {
   PracticeWorld w("Money");
-  w.world->SetFrameTime(kFrame);
-  w.hub()->gameSettings->SetTurboCalls();
-  auto *calls = w.world->scene().CreateObject("Calls")->AddComponent<MeasuredCalls>();
-  w.game()->CallManager = calls;
-  ASSERT_TRUE(w.UntilBettingOpen());
+  MeasuredCalls *calls = MeasureCalls(w, &InGame_GameSettings::SetTurboCalls);
   w.PickChip(ChipType::c25);
   w.Click(w.Middle("FIELD"));
   const Timeline t = Watch(w, 6, 6);
