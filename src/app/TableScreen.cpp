@@ -411,7 +411,13 @@ std::vector<Tables> PracticeTables() {
   bubble.vig_lay_before = false;
   bubble.field_amount_twelve = 2;
   bubble.buy5and9 = true;
-  return {bubble, Traditional("Money", "practice-money"), Traditional("Strips", "practice-strips")};
+  std::vector<Tables> tables{bubble, Traditional("Money", "practice-money"), Traditional("Strips", "practice-strips")};
+  // A practice table has neither put nor town bets.
+  for (Tables &table : tables) {
+    table.put_bets = false;
+    table.town_bets_allowed = false;
+  }
+  return tables;
 }
 
 TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root, const ModalScene &dialogs,
@@ -421,6 +427,10 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableManagers(screen, scene, dialogs, root);
   screen.hub->OfflineTableData2 = PracticeTables();
   BuildBoardPanel(screen, root);
+  // Each round's fresh lists put the hop-board opener back in its resting colour: the one it is built in.
+  if (screen.hub->OpenHopBetsHalf != nullptr)
+    if (auto *opener = screen.hub->OpenHopBetsHalf->GetComponent<ui::Image>())
+      screen.dice->tmp = opener->color;
   PlaceRoundPresentation(screen, dialogs);
   BuildHeaderBand(screen, root);
   BuildFooterBand(screen, root);
