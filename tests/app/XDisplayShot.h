@@ -1,0 +1,12 @@
+#pragma once
+// A window as the X server shows it, written as a PNG: what a display test saw, not what the game
+// meant to draw. Kept apart from the tests, whose names Xlib's macros would clash with.
+
+#include <string>
+
+namespace x_display {
+
+// Writes the window `id` (as xdotool prints it) of the display in $DISPLAY; false with a reason.
+bool WriteWindowPng(unsigned long id, const std::string &path, std::string *error);
+
+} // namespace x_display
