@@ -136,7 +136,7 @@ public:
   explicit Player(std::string window) : window_(std::move(window)) {}
   void Click(Point at, int button = 1) const {
     Output("xdotool mousemove --window " + window_ + " " + std::to_string(at.x) + " " + std::to_string(at.y) +
-           " sleep 0.05 click " + std::to_string(button));
+           " click " + std::to_string(button));
   }
   void Screenshot(const std::string &name) const {
     std::string error;
