@@ -18,6 +18,7 @@ struct Options {
   std::optional<long> frames;          // quit after this many frames
   int width = 1280;
   int height = 720;
+  std::optional<int> practice; // sit at this practice table (its index) on every build of the scene
   bool help = false; // print the usage and quit
 };
 

@@ -409,7 +409,13 @@ std::vector<Tables> PracticeTables() {
   bubble.vig_lay_before = false;
   bubble.field_amount_twelve = 2;
   bubble.buy5and9 = true;
-  return {bubble, Traditional("Money", "practice-money"), Traditional("Strips", "practice-strips")};
+  std::vector<Tables> tables{bubble, Traditional("Money", "practice-money"), Traditional("Strips", "practice-strips")};
+  // A practice table has neither put nor town bets.
+  for (Tables &table : tables) {
+    table.put_bets = false;
+    table.town_bets_allowed = false;
+  }
+  return tables;
 }
 
 TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root, const ModalScene &dialogs,
