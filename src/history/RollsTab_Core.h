@@ -22,8 +22,9 @@ public:
       return std::nullopt;
     return Rolls.front();
   }
-  // Puts the roll at the head of the list (added with round play's results).
-  virtual void Add_Roll(const Velmora::Type::TableRoll &roll) { Rolls.insert(Rolls.begin(), roll); }
+  // Puts the roll at the head of the list (added with round play's results) and lets the header's
+  // table statistics count it with `AdditionalPages`, which the caller has already raised.
+  virtual void Add_Roll(const Velmora::Type::TableRoll &roll);
   // The roll count as decimal text: the rank tab's roll-count id.
   virtual std::string Get_LastRollAllID() const { return std::to_string(AdditionalPages); }
 

@@ -29,4 +29,17 @@ bool WriteWindowPng(unsigned long id, const std::string &path, std::string *erro
   return ok;
 }
 
+std::uint32_t PixelOfPng(const std::string &path, int x, int y) {
+  cairo_surface_t *image = cairo_image_surface_create_from_png(path.c_str());
+  std::uint32_t pixel = 0;
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS && x >= 0 && y >= 0 &&
+      x < cairo_image_surface_get_width(image) && y < cairo_image_surface_get_height(image)) {
+    cairo_surface_flush(image);
+    const unsigned char *row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    pixel = reinterpret_cast<const std::uint32_t *>(row)[x];
+  }
+  cairo_surface_destroy(image);
+  return pixel;
+}
+
 } // namespace x_display

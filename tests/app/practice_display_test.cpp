@@ -41,6 +41,9 @@
 #include "table/InGame_Footer_RollBtn.h"
 #include "table/InGame_Message_Manager.h"
 #include "table/InGame_PlayerStatistics.h"
+#include "table/InGame_TableStats.h"
+#include "platform/ui/Image.h"
+#include "ui/Shiny_ButtonWithEvent.h"
 #include "table/UIManager.h"
 
 namespace {
@@ -196,8 +199,8 @@ TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
   char tmpl[] = "/tmp/velmora-practice-XXXXXX";
   const std::string dir = mkdtemp(tmpl);
   setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-  // A seven on the come-out: the pass line wins, the place 6 is off and stays.
-  platform::Random::SetSource(std::make_unique<ScriptedDraw>(3, 4));
+  // An eleven on the come-out: the pass line wins, the place 6 has no action.
+  platform::Random::SetSource(std::make_unique<ScriptedDraw>(5, 6));
 
   Bridge bridge;
   std::thread script([&bridge] {
@@ -233,9 +236,14 @@ TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
     ASSERT_TRUE(roll.valid());
     player.Click(roll);
 
-    // The dice land on the strip with the net, then the stickman's call shows its caption.
-    const auto captionShown = [](platform::Scene &) { return CallCaption() != nullptr; };
-    ASSERT_TRUE(bridge.WaitFor(captionShown, 30)) << "no call caption in the banner";
+    // The dealer's dice-out call goes first; then the dice land on the strip with the net and the
+    // stickman's call of the eleven shows its caption.
+    const auto elevenCalled = [](platform::Scene &) {
+      const auto *caption = CallCaption();
+      return caption != nullptr && (caption->text.find("11") != std::string::npos ||
+                                    caption->text.find("eleven") != std::string::npos);
+    };
+    ASSERT_TRUE(bridge.WaitFor(elevenCalled, 30)) << "no call of the eleven in the banner";
     // What the player reads: the faces drawn, both dice on screen, the strip's net and the caption.
     const auto seen = bridge.Ask<std::string>(
         [](platform::Scene &) {
@@ -247,9 +255,10 @@ TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
                  (caption != nullptr ? caption->text : "");
         },
         "");
-    EXPECT_EQ(seen.substr(0, seen.find(" | ")), "3-4 shown +25") << seen;
-    EXPECT_NE(seen.find('7', seen.find(" | ")), std::string::npos) << seen;
+    EXPECT_EQ(seen.substr(0, seen.find(" | ")), "5-6 shown +25") << seen;
     player.Screenshot("practice_dice_caption.png");
+    // The footer is hidden while the dice roll; its band stays, not a black gap under the board.
+    EXPECT_NE(x_display::PixelOfPng("practice_dice_caption.png", 640, 700) & 0xFFFFFF, 0u);
 
     // The round ends with betting open again and the net booked to the header's bankroll.
     ASSERT_TRUE(bridge.WaitFor([](platform::Scene &) { return CallCaption() == nullptr && BettingOpen(); }, 60))
@@ -257,10 +266,21 @@ TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
     const auto after = bridge.Ask<std::pair<float, std::string>>([](platform::Scene &) {
       return std::pair{Header()->getBankroll(), Header()->_bankroll->text};
     }, {-1.0f, ""});
-    // Even money on the pass line; the place 6 stays up for the point.
+    // Even money on the pass line; the place 6 stays up.
     EXPECT_EQ(after.first, before + 25);
     EXPECT_NE(after.second.find("1,525"), std::string::npos) << after.second;
     EXPECT_EQ(bridge.Ask<int>([](platform::Scene &) { return BoardSpot("PLACE 6")->myChipValueWithoutVig; }, -1), 25);
+    // The header counts the roll, and the new round leaves the hop-bets opener in the board buttons' colour.
+    const auto header = bridge.Ask<std::string>(
+        [](platform::Scene &) {
+          const auto colour = [](platform::GameObject *o) { return o->GetComponent<platform::ui::Image>()->color; };
+          UIManager *hub = UIManager::ins;
+          const auto a = colour(hub->OpenHopBetsHalf), b = colour(hub->UndoLastBet->gameObject());
+          const bool sameColour = a.r == b.r && a.g == b.g && a.b == b.b;
+          return "rolls " + hub->GameTableStats->_rolls->text + (sameColour ? ", opener as the others" : ", opener recoloured");
+        },
+        "");
+    EXPECT_EQ(header, "rolls 1, opener as the others");
     player.Screenshot("practice_after_result.png");
   });
 
