@@ -430,6 +430,10 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableManagers(screen, scene, dialogs, root);
   screen.hub->OfflineTableData2 = PracticeTables();
   BuildBoardPanel(screen, root);
+  // Each round's fresh lists put the hop-board opener back in its resting colour: the one it is built in.
+  if (screen.hub->OpenHopBetsHalf != nullptr)
+    if (auto *opener = screen.hub->OpenHopBetsHalf->GetComponent<ui::Image>())
+      screen.dice->tmp = opener->color;
   PlaceRoundPresentation(screen, dialogs);
   BuildHeaderBand(screen, root);
   BuildFooterBand(screen, root);
