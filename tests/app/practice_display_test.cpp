@@ -138,11 +138,13 @@ class Player {
 public:
   explicit Player(std::string window) : window_(std::move(window)) {}
   void Click(Point at, int button = 1) const {
-    Output("xdotool mousemove --window " + window_ + " " + std::to_string(at.x) + " " + std::to_string(at.y) +
+    // Raised first, so the click lands in this window whatever else the display shows.
+    Output("xdotool windowraise " + window_ + " mousemove --window " + window_ + " " + std::to_string(at.x) + " " + std::to_string(at.y) +
            " click " + std::to_string(button));
   }
   void Screenshot(const std::string &name) const {
     std::string error;
+    Output("xdotool windowraise " + window_);
     EXPECT_TRUE(x_display::WriteWindowPng(std::stoul(window_), name, &error)) << name << ": " << error;
   }
 
