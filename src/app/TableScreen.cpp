@@ -5,6 +5,7 @@
 #include "app/TableScreenHeader.h"
 #include "app/TableScreenCalls.h"
 #include "app/TableScreenParts.h"
+#include "app/TableScreenShooters.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
@@ -442,6 +443,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildPanels(screen, root);
   BuildTableHeader(screen);
   BuildSideBar(screen);
+  BuildTableShooters(screen, dialogs);
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
 

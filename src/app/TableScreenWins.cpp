@@ -29,23 +29,7 @@ const ui::Color kStripe{0.18f, 0.21f, 0.29f, 1};
 const ui::Color kChosen{0.12f, 0.55f, 0.30f, 1};
 const ui::Color kHeading{0.996f, 0.592f, 0, 1};
 
-// The four counters in the free end of the board-button row, each a caption over its difference.
-void BuildComboCounters(TableScreen &screen) {
-  platform::GameObject *panel = Place(screen.boardPanel, "ComboCounters", 924, 786, 272, 72);
-  Picture(panel, "Back", "button_rounded", 0, 0, 272, 72, ui::Color(0, 0, 0, 0.35f));
-  auto *counters = panel->AddComponent<InGame_ComboBets>();
-  counters->ownPanel = panel;
-  const std::array<const char *, 4> captions{"ACROSS", "INSIDE", "OUTSIDE", "FIELD"};
-  platform::Ref<ui::Text> *values[] = {&counters->_across, &counters->_inside, &counters->_outside,
-                                       &counters->_field};
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    const float x = 2 + static_cast<float>(i) * 67;
-    Lettering(panel, std::string(captions[i]) + "Caption", captions[i], x, 6, 67, 22, 14, true, kCaption);
-    *values[i] = Lettering(panel, captions[i], "0", x, 28, 67, 38, 26);
-  }
-  panel->SetActive(false);
-  screen.hub->GameComboBets = counters;
-}
+} // namespace
 
 // Moves a child of a dialog panel (anchored at the panel's lower-left corner).
 void MoveTo(platform::Component *child, float x, float y) {
@@ -79,6 +63,46 @@ Toggle_Controller *ViewSwitch(platform::GameObject *panel, float width) {
     toggle->Toggles.emplace_back(option);
   }
   return toggle;
+}
+
+ModalBehaviour *GrowDialog(const ModalScene &dialogs, const std::string &windowName, float width, float height) {
+  if (dialogs.queue == nullptr)
+    return nullptr;
+  platform::GameObject *windowObject = dialogs.queue->gameObject()->FindChild(windowName);
+  auto *window = windowObject != nullptr ? windowObject->GetComponent<ModalBehaviour>() : nullptr;
+  platform::GameObject *panel = window != nullptr ? window->ModalContainer.get() : nullptr;
+  if (panel == nullptr)
+    return nullptr;
+  ui::RectOf(panel)->set_sizeDelta({width, height});
+  MoveTo(window->TitleText.get(), 70, height - 110);
+  if (ui::Text *title = window->TitleText.get())
+    ui::RectOf(title->gameObject())->set_sizeDelta({width - 140, 90});
+  if (window->MessageText)
+    window->MessageText->gameObject()->SetActive(false);
+  MoveTo(window->buttonCancel.get(), width - 86, height - 86);
+  if (ui::Button *close = window->buttonConfirm.get())
+    MoveTo(close, (width - 360) / 2, 28);
+  return window;
+}
+
+namespace {
+
+// The four counters in the free end of the board-button row, each a caption over its difference.
+void BuildComboCounters(TableScreen &screen) {
+  platform::GameObject *panel = Place(screen.boardPanel, "ComboCounters", 924, 786, 272, 72);
+  Picture(panel, "Back", "button_rounded", 0, 0, 272, 72, ui::Color(0, 0, 0, 0.35f));
+  auto *counters = panel->AddComponent<InGame_ComboBets>();
+  counters->ownPanel = panel;
+  const std::array<const char *, 4> captions{"ACROSS", "INSIDE", "OUTSIDE", "FIELD"};
+  platform::Ref<ui::Text> *values[] = {&counters->_across, &counters->_inside, &counters->_outside,
+                                       &counters->_field};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const float x = 2 + static_cast<float>(i) * 67;
+    Lettering(panel, std::string(captions[i]) + "Caption", captions[i], x, 6, 67, 22, 14, true, kCaption);
+    *values[i] = Lettering(panel, captions[i], "0", x, 28, 67, 38, 26);
+  }
+  panel->SetActive(false);
+  screen.hub->GameComboBets = counters;
 }
 
 struct Grid {
@@ -133,21 +157,11 @@ const InGame_RollDistribution *RollCounts(TableScreen &screen) {
 void BuildPrediction(TableScreen &screen, const ModalScene &dialogs) {
   if (dialogs.queue == nullptr)
     return;
-  platform::GameObject *windowObject = dialogs.queue->gameObject()->FindChild("ModalROLLSTATISTICS");
-  auto *window = windowObject != nullptr ? windowObject->GetComponent<ModalBehaviour>() : nullptr;
+  constexpr float kW = 1420, kH = 720;
+  ModalBehaviour *window = GrowDialog(dialogs, "ModalROLLSTATISTICS", kW, kH);
   platform::GameObject *panel = window != nullptr ? window->ModalContainer.get() : nullptr;
   if (panel == nullptr)
     return;
-  constexpr float kW = 1420, kH = 720;
-  ui::RectOf(panel)->set_sizeDelta({kW, kH});
-  MoveTo(window->TitleText.get(), 70, kH - 110);
-  if (ui::Text *title = window->TitleText.get())
-    ui::RectOf(title->gameObject())->set_sizeDelta({kW - 140, 90});
-  if (window->MessageText)
-    window->MessageText->gameObject()->SetActive(false);
-  MoveTo(window->buttonCancel.get(), kW - 86, kH - 86);
-  if (ui::Button *close = window->buttonConfirm.get())
-    MoveTo(close, (kW - 360) / 2, 28);
   // The window writes the kept request's texts.
   if (dialogs.holder != nullptr) {
     dialogs.holder->modal_RollStatistics.Title = "ROLL STATISTICS";

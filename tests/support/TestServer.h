@@ -61,6 +61,10 @@ public:
   // (tests/server/lib/join.js: table, bankroll, connected_players, rolls, shooters, distribution as
   // records, rebuys, unresolved_bets, lbw); an empty object answers as before.
   void JoinAnswer(nlohmann::json spec) { Control("join-table", std::move(spec)); }
+  // The table's shooters (records by field name, newest first) that its shooters pages answer.
+  void ScriptShooters(const std::string &tableId, nlohmann::json shooters) {
+    Control("shooters", {{"table_id", tableId}, {"shooters", std::move(shooters)}});
+  }
   // how: "disconnect", "close" or "terminate"
   void Drop(const std::string &token, const std::string &how = "disconnect") {
     Control("drop", {{"token", token}, {"how", how}});

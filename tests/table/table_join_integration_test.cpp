@@ -105,7 +105,7 @@ TEST_F(JoinAnswer, AGroupTableSitsDownAsTheServerReportsIt) {
   EXPECT_EQ(DiceManager::ins->roll_options, 7);
   EXPECT_EQ(betsUtilities::betsCalculation::PuckValue, 5) << "the newest roll set the point";
   EXPECT_EQ(w->hub()->RollsTab_Core_->Rolls.size(), 2u);
-  EXPECT_EQ(w->hub()->ShootersTab_Core->Shooters.size(), 2u);
+  EXPECT_EQ(w->hub()->ShootersTab_Core->Shooters_Tab.size(), 2u);
   EXPECT_EQ(w->Spot("PASSLINE")->myChipValueWithoutVig, 10);
   EXPECT_EQ(w->Spot("DON'T PASS")->myChipValueWithoutVig, 0);
   EXPECT_EQ(w->Spot("TOWNALL")->myChipValueWithoutVig, 7);

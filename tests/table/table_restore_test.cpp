@@ -111,7 +111,7 @@ TEST(RestoreHistory, TheTabsStartFromTheDecodedPayloads) {
   EXPECT_EQ(Only(w), (std::vector<std::string>{"rollstats.Calculate(1,8)", "rolls.Started(2)",
                                                "shooters.Started(2)"}));
   EXPECT_EQ(w.hub()->RollsTab_Core_->Rolls.front().roll_number, 40);
-  EXPECT_EQ(w.hub()->ShootersTab_Core->Shooters.front().shooter_number, 3);
+  EXPECT_EQ(w.hub()->ShootersTab_Core->Shooters_Tab.front().shooter_number, 3);
   EXPECT_EQ(ShownPuck(w), 8);
 }
 

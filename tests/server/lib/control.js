@@ -29,15 +29,18 @@
 //   GET  /control/rest-received                         every REST request: [{method, path, url,
 //                                                       headers, body, form}]
 //   POST /control/reset                                 forget tokens, replies and records
+//   POST /control/shooters    {table_id, shooters}      the table's shooters pages (lib/shooters.js)
 // and the accounts' routes of lib/accounts.js.
 "use strict";
 
 const express = require("express");
 const { accountControlRoutes } = require("./accounts");
+const { shooterControl } = require("./shooters");
 
 function controlRoutes(state) {
   const r = express.Router();
   r.use(express.json({ limit: "10mb" }));
+  shooterControl(r, state);
 
   r.post("/register", (req, res) => {
     state.tokens.add(String(req.body.token));

@@ -8,6 +8,7 @@
 //   PATCH  /tables/<id>             update a table (JSON)
 //   DELETE /tables/<id>             delete a table
 //   POST   /tables/rebuy            {table_id}
+//   GET    /tables/table/<id>/shooters/<page>   50 shooters a page (lib/shooters.js)
 //   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
 //
 // Every request is recorded (see /control/rest-received). A test scripts the answer of one method
@@ -16,10 +17,13 @@
 
 const express = require("express");
 const { signIn } = require("./accounts");
+const { shooterPage } = require("./shooters");
 
 function defaultAnswer(state, req) {
   const p = req.path;
   if (req.method === "POST" && p === "/auth/login") return signIn(state, req.body || {});
+  const shooters = shooterPage(state, req);
+  if (shooters) return shooters;
   if (req.method === "GET" && /^\/tables\/table\/[^/]+$/.test(p)) {
     const id = decodeURIComponent(p.split("/")[3]);
     return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };
