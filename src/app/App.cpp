@@ -105,7 +105,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string> &args, std::s
   return o;
 }
 
-int Run(const std::vector<std::string> &args) {
+int Run(const std::vector<std::string> &args) { return Run(args, FrameWatcher()); }
+
+int Run(const std::vector<std::string> &args, const FrameWatcher &watcher) {
   std::string error;
   auto parsed = ParseOptions(args, &error);
   if (!parsed) {
@@ -182,6 +184,8 @@ int Run(const std::vector<std::string> &args) {
       auto next = std::chrono::steady_clock::now();
       for (long n = 0; !quit && (limit < 0 || n < limit); ++n) {
         engine.Frame();
+        if (watcher && !watcher(scene))
+          quit = true;
         if (!options.snapshot) {
           next += frame_time;
           const auto now = std::chrono::steady_clock::now();
