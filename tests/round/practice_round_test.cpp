@@ -99,12 +99,12 @@ TEST(PracticeRound, PlaysItsFourStatesAndBooksEachRoundOnTheDeviceAlone) {
   EXPECT_EQ(w.hub()->RollsTab_Core_->AdditionalPages, 1);
   EXPECT_EQ(betsCalculation::PuckValue, 6);
   EXPECT_EQ(w.calls, (practice_world::Calls{"rank.RefreshGuest(top)", "ranking.Rolled(6)", "rank.Copy"}));
-  // Each row keeps the puck its roll left and the colour of the roll.
+  // Each row keeps the puck its roll was thrown under, which its colour and seven-out rules read.
   const auto newest = [&w] {
     const auto &row = w.hub()->RollsTab_Core_->Rolls.front();
     return std::make_pair(row.puck_number, row.color);
   };
-  EXPECT_EQ(newest(), std::make_pair(6, std::string("B")));
+  EXPECT_EQ(newest(), std::make_pair(0, std::string("B")));
   ASSERT_EQ(w.dice()->LastLeaderboard.size(), 1u);
 
   // A come bet travels to the 8, and the place 6 goes up.
@@ -127,7 +127,7 @@ TEST(PracticeRound, PlaysItsFourStatesAndBooksEachRoundOnTheDeviceAlone) {
   EXPECT_EQ(round.rows, 3);
   EXPECT_EQ(w.hub()->RollsTab_Core_->AdditionalPages, 3);
   EXPECT_EQ(w.hub()->RollsTab_Core_->Rolls.front().bankroll_change, round.net);
-  EXPECT_EQ(newest(), std::make_pair(0, std::string("G")));
+  EXPECT_EQ(newest(), std::make_pair(6, std::string("G")));
   EXPECT_EQ(w.Spot("COME 8")->GetTotalChipValue(), 25);
   EXPECT_EQ(betsCalculation::PuckValue, 0);
 
