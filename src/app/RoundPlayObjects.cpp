@@ -121,7 +121,11 @@ std::unique_ptr<RoundPlayObjects> MakeRoundPlayObjects() {
   Slot(o.admin, o.adminStates, true);
 
   Configure(o.member, UserStatus::User_Group);
+  // The member's bets go by themselves 5 s after his last change at group-button tables.
+  o.member.AutoPlaceBets = true;
+  o.member.TimeToAutoPlace = 5;
   WithoutServerTasks(o.memberStates);
+  // Entering the member's controller starts its waiting state: the slot must be filled.
   Slot(o.member, o.memberStates, true);
   SlotPresentations(o);
   return objects;

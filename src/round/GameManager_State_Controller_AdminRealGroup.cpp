@@ -31,7 +31,5 @@ bool GameManager_State_Controller_AdminRealGroup::AllPlayersAreReady() {
 }
 
 const std::string &GameManager_State_Controller_AdminRealGroup::TimeOutBanner() const {
-  static const std::string banner = "It looks like there is an issues receiving communication from  the "
-                                    "Velmora servers. If the problem persists, try rebooting Velmora.";
-  return banner;
+  return GroupTimeOutBanner();
 }
