@@ -1,5 +1,6 @@
 #include "round/GameManager_State_Controller_NormalUserGroup.h"
 
+#include "bets/InGame_BetsController.h"
 #include "platform/core/Log.h"
 #include "round/GameManager.h"
 #include "round/GameManager_State_Template.h"
@@ -14,6 +15,11 @@ namespace {
 
 TSocket_HandlingData *Events() {
   return TSocketManager::ins != nullptr ? &TSocketManager::ins->HandlingData : nullptr;
+}
+
+bool BettingOpen() {
+  const GameManager *game = GameManager::ins;
+  return game != nullptr && game->BetsController != nullptr && game->BetsController->AllowUserMakeBets;
 }
 
 } // namespace
@@ -153,7 +159,8 @@ void GameManager_State_Controller_NormalUserGroup::NewNoMoreBets(const Velmora::
 void GameManager_State_Controller_NormalUserGroup::HandleUserButtonRequest(UserRequest request) {
   switch (request) {
   case UserRequest::ClickedOnBets:
-    if (currentState != nullptr && currentState == MyBets) {
+    // While the bets travel betting is closed: a refused change must not reopen the round under them.
+    if (currentState != nullptr && currentState == MyBets && BettingOpen()) {
       SentPlaceYourBetsRequest = true;
       if (InGame_Chat_Controller *chat = UIManager::ins != nullptr ? UIManager::ins->GameChat : nullptr) {
         const Tables *table = velmora::session::CurrentTableRecord();

@@ -3,6 +3,8 @@
 #include "bets/InGame_BetsController.h"
 #include "round/GameManager.h"
 #include "session/BetCalculator.h"
+#include "session/CurrentTable.h"
+#include "social/InGame_Chat_Controller.h"
 #include "table/InGame_Footer_Manager.h"
 #include "table/InGame_Footer_RollBtn.h"
 #include "table/InGame_Message_Manager.h"
@@ -66,6 +68,11 @@ platform::Routine GameManager_Task_Online_User_MyBets::StartAnimationBets(std::v
                                                   : RollBtnType::GroupBtnUserBetsNotAccepted);
   }
   game->betsSent = accepted;
+  // The admin counts the member ready.
+  if (accepted && UIManager::ins != nullptr && UIManager::ins->GameChat != nullptr) {
+    const Tables *table = velmora::session::CurrentTableRecord();
+    UIManager::ins->GameChat->SendCommandTo(MessageType::bets_done, table != nullptr ? table->AdminName : "", "");
+  }
   if (game->BetsController != nullptr)
     game->BetsController->SetGameToAllowUserBets();
 }

@@ -46,6 +46,7 @@ struct Member {
     chat = w.parts.hub->gameObject()->AddComponent<RecordingChat>();
     w.parts.hub->GameChat = chat;
     w.parts.hub->CurrentTableDetail->AdminName = "boss";
+    w.parts.game->BetsController->SetGameToAllowUserBets();
   }
   ~Member() { c.ExitController(); }
   std::vector<GameManager_State_Template *> All() {
@@ -154,6 +155,7 @@ TEST(MemberController, FollowsTheTableEventsAndItsInputs) {
     if (target == m.Of(k.from) && k.fromDone)
       target->stateStatus = P::Succesfull;
     const P before = target->stateStatus;
+    w.parts.game->BetsController->SetGameToAllowUserBets();
     Apply(m, k.in);
     const std::string what = std::string(Name(k.in)) + " in state " + std::to_string(static_cast<int>(k.from));
     EXPECT_EQ(m.c.currentState, target) << what;
@@ -167,6 +169,19 @@ TEST(MemberController, FollowsTheTableEventsAndItsInputs) {
       EXPECT_EQ(m.chat->sent[0].content, "");
     }
   }
+}
+
+TEST(MemberController, AChangeWhileTheBetsTravelSendsNothing) {
+  RoundWorld w;
+  Member m(w);
+  m.c.EnterController();
+  m.At(S::MyBets);
+  w.parts.game->BetsController->SetGameToNotAllowUserBets();
+  m.c.SentPlaceYourBetsRequest = false;
+  Apply(m, In::ChangeBet);
+  EXPECT_EQ(m.c.currentState, &m.myBets);
+  EXPECT_FALSE(m.c.SentPlaceYourBetsRequest);
+  EXPECT_TRUE(m.chat->sent.empty());
 }
 
 TEST(MemberController, EnteringWaitsForTheAdminAndTheEventsWriteTheManager) {
