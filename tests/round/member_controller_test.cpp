@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "round/GameManager_State_Controller_AdminRealGroup.h"
 #include "round/GameManager_State_Controller_NormalUserGroup.h"
 #include "round/GameMenu_States.h"
 #include "social/InGame_Chat_Controller.h"
@@ -333,6 +334,22 @@ TEST(MemberController, BettingClosedSetsTheStickCalls) {
     EXPECT_EQ(w.parts.settings->GetValueStickCalls(), c.calls) << c.fullCall << c.fullRoll;
     EXPECT_EQ(m.c.currentState, &m.noMoreBets);
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MemberController, TheAdminCountsOnlyReadyPlayersStillAtTheTable) {
+  RoundWorld w;
+  GameManager_State_Controller_AdminRealGroup admin;
+  admin.ActivePlayers = {"boss", "ann"};
+  admin.HandleUserAddPlayer("bob", true, false);
+  EXPECT_FALSE(admin.AllPlayersAreReady()) << "bob left after his bets were in";
+  EXPECT_EQ(w.parts.rollBtn->readyPlayers, 1);
+  admin.HandleUserAddPlayer("ann", true, false);
+  EXPECT_TRUE(admin.AllPlayersAreReady());
+  EXPECT_EQ(w.parts.rollBtn->readyPlayers, 2);
 }
 
 } // namespace
