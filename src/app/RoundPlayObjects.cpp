@@ -76,6 +76,25 @@ void ConfigureServerRound(RoundStates &states, ServerRoundTasks &tasks, bool noM
   states.waitForChanges.DoOnlineFirst = true;
 }
 
+// The member's round: each state's server task first; the round result is only presented.
+void ConfigureMemberRound(RoundStates &states, MemberRoundTasks &tasks) {
+  WithoutServerTasks(states);
+  Configure(tasks.placeYourBets, SocketCallsInGame::PlaceYourBets, false);
+  Configure(tasks.myBets, SocketCallsInGame::MyBets, true);
+  tasks.myBets.SimulateBetsRefused = false;
+  Configure(tasks.noMoreBets, SocketCallsInGame::MyBets, true);
+  Configure(tasks.waiting, SocketCallsInGame::PlaceYourBets, false);
+  states.placeYourBets.OnlineTask = &tasks.placeYourBets;
+  states.myBets.OnlineTask = &tasks.myBets;
+  states.noMoreBets.OnlineTask = &tasks.noMoreBets;
+  states.waitForChanges.OnlineTask = &tasks.waiting;
+  for (GameManager_State_Template *state : {static_cast<GameManager_State_Template *>(&states.placeYourBets),
+                                            static_cast<GameManager_State_Template *>(&states.myBets),
+                                            static_cast<GameManager_State_Template *>(&states.noMoreBets),
+                                            static_cast<GameManager_State_Template *>(&states.waitForChanges)})
+    state->DoOnlineFirst = true;
+}
+
 void Configure(PresentationTasks &tasks) {
   for (GameManager_Task_UI_Template *task :
        {static_cast<GameManager_Task_UI_Template *>(&tasks.placeYourBets),
@@ -129,7 +148,11 @@ std::unique_ptr<RoundPlayObjects> MakeRoundPlayObjects() {
   Slot(o.admin, o.adminStates, true);
 
   Configure(o.member, UserStatus::User_Group);
-  WithoutServerTasks(o.memberStates);
+  // The member's bets go by themselves 5 s after his last change at group-button tables.
+  o.member.AutoPlaceBets = true;
+  o.member.TimeToAutoPlace = 5;
+  ConfigureMemberRound(o.memberStates, o.memberTasks);
+  // Entering the member's controller starts its waiting state: the slot must be filled.
   Slot(o.member, o.memberStates, true);
   SlotPresentations(o);
   return objects;

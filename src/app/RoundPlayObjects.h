@@ -21,6 +21,10 @@
 #include "round/GameManager_Task_Online_NoMoreBets.h"
 #include "round/GameManager_Task_Online_PlaceYourBets.h"
 #include "round/GameManager_Task_Online_RoundResult.h"
+#include "round/GameManager_Task_Online_User_MyBets.h"
+#include "round/GameManager_Task_Online_User_NoMoreBets.h"
+#include "round/GameManager_Task_Online_User_PlaceYourBets.h"
+#include "round/GameManager_Task_Online_WaitingChanges.h"
 #include "round/GameManager_Task_UI_DiceRoll.h"
 #include "round/GameManager_Task_UI_Guest_RoundResult.h"
 #include "round/GameManager_Task_UI_MyBets.h"
@@ -50,6 +54,14 @@ struct ServerRoundTasks {
   GameManager_Task_Online_GroupWaitingChanges recovery;
 };
 
+// The group member's server tasks: the admin drives the round, the member follows and sends his bets.
+struct MemberRoundTasks {
+  GameManager_Task_Online_User_PlaceYourBets placeYourBets;
+  GameManager_Task_Online_User_MyBets myBets;
+  GameManager_Task_Online_User_NoMoreBets noMoreBets;
+  GameManager_Task_Online_WaitingChanges waiting;
+};
+
 // The presentation tasks of one controller (each controller uses those its states hold).
 struct PresentationTasks {
   GameManager_Task_UI_PlaceYourBets placeYourBets;
@@ -77,6 +89,7 @@ struct RoundPlayObjects {
 
   GameManager_State_Controller_NormalUserGroup member;
   RoundStates memberStates;
+  MemberRoundTasks memberTasks;
 
   // The presentations, in the slots they are made for.
   PresentationTasks guestPresentation;

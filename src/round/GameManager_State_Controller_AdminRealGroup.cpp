@@ -23,15 +23,20 @@ void GameManager_State_Controller_AdminRealGroup::HandleUserAddPlayer(const std:
   GameManager *game = GameManager::ins;
   if (game != nullptr && game->Footer != nullptr && game->Footer->RollBtn != nullptr)
     game->Footer->RollBtn->ChangeHowManyUsersAreReady(static_cast<int>(ActivePlayers.size()),
-                                                      static_cast<int>(Players.size()) + 1, playSound);
+                                                      static_cast<int>(ReadyPresent()) + 1, playSound);
+}
+
+std::size_t GameManager_State_Controller_AdminRealGroup::ReadyPresent() const {
+  // A player who left after his bets were in no longer makes the table ready.
+  return static_cast<std::size_t>(std::count_if(Players.begin(), Players.end(), [this](const std::string &p) {
+    return std::find(ActivePlayers.begin(), ActivePlayers.end(), p) != ActivePlayers.end();
+  }));
 }
 
 bool GameManager_State_Controller_AdminRealGroup::AllPlayersAreReady() {
-  return Players.size() + 1 >= ActivePlayers.size();
+  return ReadyPresent() + 1 >= ActivePlayers.size();
 }
 
 const std::string &GameManager_State_Controller_AdminRealGroup::TimeOutBanner() const {
-  static const std::string banner = "It looks like there is an issues receiving communication from  the "
-                                    "Velmora servers. If the problem persists, try rebooting Velmora.";
-  return banner;
+  return GroupTimeOutBanner();
 }

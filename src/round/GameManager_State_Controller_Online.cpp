@@ -30,6 +30,12 @@ std::string GameManager_State_Controller_Online::BannerFor(TaskOutputOnline outp
   return "";
 }
 
+const std::string &GameManager_State_Controller_Online::GroupTimeOutBanner() {
+  static const std::string banner = "It looks like there is an issues receiving communication from  the "
+                                    "Velmora servers. If the problem persists, try rebooting Velmora.";
+  return banner;
+}
+
 void GameManager_State_Controller_Online::Handle_OnlineTaskOutput(TaskOutputOnline output, GameState state) {
   // A "roll-dice" that went unanswered or was refused may hide a roll the server made.
   if (state == GameState::DiceRoll &&

@@ -13,6 +13,8 @@ public:
 
   // The banner of a failed server task; empty when the outcome shows none.
   static std::string BannerFor(TaskOutputOnline output, const std::string &timeOutBanner);
+  // The time-out banner of the group table's players (admin and member).
+  static const std::string &GroupTimeOutBanner();
 
 protected:
   GameManager_State_Template *TransitionFor(GameState state, GameState_Progress progress) override;

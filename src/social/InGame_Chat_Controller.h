@@ -20,6 +20,8 @@ public:
   std::string SocketMessageJson;
   MessageType SocketMessageType{};
 
+  // A chat command to one player of the table (the chat completes it).
+  virtual void SendCommandTo(MessageType /*type*/, const std::string & /*to*/, const std::string & /*content*/) {}
   // The admin's answers to a broadcaster invitation.
   virtual void Send_AdminBroadcasterResponse(bool /*accept*/, bool /*browserRefusal*/) {}
   virtual void Send_AdminBroadcastState(bool /*joined*/) {}

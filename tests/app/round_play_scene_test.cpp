@@ -104,11 +104,24 @@ TEST(RoundPlayScene, ControllersStatesAndTasksCarryTheirConfiguredValues) {
   // States without a server task report through their presentation alone.
   for (GameManager_State_Template *state :
        {static_cast<GameManager_State_Template *>(&objects->guestStates.placeYourBets),
-        static_cast<GameManager_State_Template *>(&objects->guestStates.diceRoll),
-        static_cast<GameManager_State_Template *>(&objects->memberStates.waitForChanges)}) {
+        static_cast<GameManager_State_Template *>(&objects->guestStates.diceRoll)}) {
     EXPECT_EQ(state->OnlineTask, nullptr);
     EXPECT_FALSE(state->DoOnlineFirst);
   }
+  // The member's four server tasks: acknowledgements count, and only "my-bets" is retried.
+  RoundStates &member = objects->memberStates;
+  velmora::app::MemberRoundTasks &memberTasks = objects->memberTasks;
+  EXPECT_EQ(member.waitForChanges.OnlineTask, &memberTasks.waiting);
+  EXPECT_EQ(member.placeYourBets.OnlineTask, &memberTasks.placeYourBets);
+  EXPECT_EQ(member.myBets.OnlineTask, &memberTasks.myBets);
+  EXPECT_EQ(member.noMoreBets.OnlineTask, &memberTasks.noMoreBets);
+  EXPECT_FALSE(memberTasks.myBets.RefuseJoiningAck);
+  EXPECT_FALSE(memberTasks.myBets.SimulateBetsRefused);
+  EXPECT_EQ(memberTasks.myBets.OnlineTaskSocketRetry, SocketCallsInGame::MyBets);
+  EXPECT_EQ(memberTasks.noMoreBets.OnlineTaskSocketRetry, SocketCallsInGame::MyBets);
+  EXPECT_TRUE(member.waitForChanges.DoOnlineFirst);
+  EXPECT_TRUE(objects->member.AutoPlaceBets);
+  EXPECT_EQ(objects->member.TimeToAutoPlace, 5);
   // The practice round's four states, each with its presentation and none with a server task.
   RoundStates &guest = objects->guestStates;
   EXPECT_EQ(guest.placeYourBets.UITask, &objects->guestPresentation.placeYourBets);
