@@ -190,7 +190,7 @@ InMenu_TableSettings_Controller *BuildTableSettingsSections(platform::GameObject
 
   Rows limits{panels[5], width};
   auto *m = SectionOn<InMenu_TableSettings_MinMax>(panels[5]);
-  m->minimumValuesNotBubble = {5, 10, 15, 25, 50, 100};
+  m->minimumValuesNotBubble = {5, 10, 15, 25, 50, 100, 250};
   m->minimumValuesBubble = {1, 2, 5, 10, 15, 25};
   m->_StartingBankroll = Stepper(limits, "STARTING BANKROLL",
                                  {500, 1000, 1500, 2000, 2500, 5000, 10000, 25000, 50000, 100000}, 1500);

@@ -352,6 +352,11 @@ void InMenu_TableSettings_OddsRule::OpenValues(int odds410, int odds59, int odds
   const std::array<int, 4> at{Convert_OddsValueID(odds410), Convert_OddsValueID(odds59), Convert_OddsValueID(odds68),
                               Convert_MaxOddsID(maxOdds)};
   Open(at[0], at[1], at[2], at[3]);
+  // Any later change of a group is the player's or the play type's: its stored value gives way.
+  Toggle_Controller *groups[] = {_OddsOn410.get(), _Odds59.get(), _OddsOn68.get(), _MaxOdds.get()};
+  for (int i = 0; i < 4; ++i)
+    if (groups[i])
+      groups[i]->ToggleEvent([this, i](int) { kept_[i].Clear(); });
   kept_[0].Keep(at[0], Convert_OddsValueWithID(at[0]) == odds410, odds410);
   kept_[1].Keep(at[1], Convert_OddsValueWithID(at[1]) == odds59, odds59);
   kept_[2].Keep(at[2], Convert_OddsValueWithID(at[2]) == odds68, odds68);
