@@ -5,6 +5,10 @@
 
 #include "app/TableScreenParts.h"
 #include "lobby/InMenu_TableSettings.h"
+#include "lobby/TableSettings.h"
+#include "ui/ModalBehaviour.h"
+#include "lobby/GameMenu_Content_Controller.h"
+#include "ui/ModalContainerBehaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -225,4 +229,53 @@ InMenu_TableSettings_Controller *BuildTableSettingsSections(platform::GameObject
   type->Payouts = p;
   type->Layout = l;
   return controller;
+}
+
+namespace {
+
+platform::ui::Button *ScreenButton(platform::GameObject *panel, const std::string &caption, float x, float y,
+                                   ui::Color colour) {
+  platform::GameObject *object = Place(panel, caption, x, y, 240, 76);
+  auto *image = object->AddComponent<ui::Image>();
+  image->sprite = "button_rounded";
+  image->color = colour;
+  auto *button = object->AddComponent<ui::Button>();
+  Lettering(object, "Label", caption, 0, 0, 240, 76, 28);
+  return button;
+}
+
+} // namespace
+
+void WireTableSettingsScreen(TableSettings *screen, ApiManager *api, GameMenu_Content_Controller *lobby,
+                             platform::GameObject *canvas) {
+  if (screen == nullptr)
+    return;
+  screen->TApi = api;
+  screen->TableList = lobby;
+  platform::GameObject *windowObject = canvas ? canvas->FindChild("ModalQueue/ModalNEWTABLE") : nullptr;
+  auto *window = windowObject ? windowObject->GetComponent<ModalBehaviour>() : nullptr;
+  platform::GameObject *panel = window ? window->ModalContainer.get() : nullptr;
+  if (panel == nullptr)
+    return;
+  constexpr float kW = 1500, kH = 980;
+  ui::RectOf(panel)->set_sizeDelta({kW, kH});
+  for (platform::Component *part : {static_cast<platform::Component *>(window->MessageText.get()),
+                                    static_cast<platform::Component *>(window->buttonConfirm.get())})
+    if (part)
+      part->gameObject()->SetActive(false);
+  screen->Title = Lettering(panel, "Heading", "OPEN NEW TABLE", 70, 20, kW - 140, 70, 40);
+  if (window->TitleText)
+    window->TitleText->gameObject()->SetActive(false);
+  platform::GameObject *body = Place(panel, "Sections", 40, 100, kW - 80, 660);
+  screen->UIController = BuildTableSettingsSections(body, kW - 80, 660);
+  screen->WarningMessage = Lettering(panel, "Warning", "", 60, 770, kW - 120, 50, 24, true,
+                                     ui::Color{1.0f, 0.45f, 0.35f, 1});
+  screen->btn_Create = ScreenButton(panel, "CREATE", kW / 2 - 260, 850, kChosen);
+  screen->btn_Save = ScreenButton(panel, "SAVE", kW / 2 - 260, 850, kChosen);
+  screen->btn_Play = ScreenButton(panel, "PLAY", kW / 2 + 20, 850, ui::Color{0.85f, 0.55f, 0.10f, 1});
+  platform::GameObject *busy = Fill(panel, "Busy");
+  busy->AddComponent<ui::Image>()->color = ui::Color{0, 0, 0, 0.6f};
+  Lettering(busy, "Label", "PLEASE WAIT...", 0, kH / 2 - 40, kW, 80, 36);
+  busy->SetActive(false);
+  screen->LoadingScreen = busy;
 }
