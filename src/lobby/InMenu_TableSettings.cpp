@@ -191,6 +191,7 @@ void InMenu_TableSettings_Publish::Open(lobby_time::LocalTime ExactTime, bool Is
                                         int Minute) {
   exactTime = ExactTime;
   storedDate_.reset();
+  unseen_.reset();
   Toggle_Controller_Publisher *sw = _Publish.get();
   const auto today = std::chrono::floor<std::chrono::days>(lobby_time::Now());
   if (sw)
@@ -214,6 +215,9 @@ void InMenu_TableSettings_Publish::OpenStored(bool IsPublisher, const std::strin
   // A live table whose start lies on an earlier day stays published: the switch shows it on at today.
   const bool past = p.local < today;
   Open(past ? lobby_time::Now() : p.local, IsPublisher, url, true, past ? -1 : p.day, p.hour, p.minute);
+  // Someone without publishing rights may change the rules but not take the table off the air.
+  if (!IsPublisher)
+    unseen_ = std::make_pair(url, publishedDate);
   if (Pos(_Publish) == 0) {
     storedDate_ = publishedDate;
     storedAt_ = Positions();
@@ -262,6 +266,12 @@ void InMenu_TableSettings_Publish::SetPublishDate(int Day, int Hour, int Minute)
 }
 
 std::pair<CreateTables, std::string> InMenu_TableSettings_Publish::SaveData(CreateTables record) {
+  if (unseen_) {
+    record.published = true;
+    record.published_url = unseen_->first;
+    record.published_date = unseen_->second;
+    return {record, ""};
+  }
   if (Pos(_Publish) != 0) {
     record.published = false;
     record.published_url.clear();

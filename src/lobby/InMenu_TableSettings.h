@@ -117,6 +117,8 @@ public:
 private:
   void SetPublishDate(int Day, int Hour, int Minute);
   std::optional<std::int64_t> storedDate_;
+  // The stored publishing of a table opened without the rights to change it.
+  std::optional<std::pair<std::string, std::int64_t>> unseen_;
   std::vector<int> storedAt_;
   std::vector<int> Positions();
 };

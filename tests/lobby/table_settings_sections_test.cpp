@@ -312,7 +312,23 @@ TEST(TableSettingsSections, PublishingOpensAndSaves) {
                                        (k.date % 3600) / 60 * 60);
   }
 
-  // Not a publisher, or a private table: the fields are hidden and a group table saves it unpublished.
+  {
+    // Opened by someone without publishing rights: the switch is hidden, the publishing kept.
+    Sections s;
+    s.Start();
+    CreateTables r = StoredGroupTable();
+    r.published = true;
+    r.published_url = "https://live.example/t3";
+    r.published_date = todayMidnight + kDay;
+    s.c->Open(false, "group", r);
+    EXPECT_FALSE(s.c->Live->PublishURL->mainPanel->activeSelf());
+    const nlohmann::ordered_json b = s.Body();
+    EXPECT_EQ(b["published"], true);
+    EXPECT_EQ(b["published_url"], "https://live.example/t3");
+    EXPECT_EQ(b["published_date"], todayMidnight + kDay);
+  }
+
+  // Not a publisher on a new table: the fields are hidden and a group table saves it unpublished.
   Sections s;
   s.Start();
   s.c->Open_Default("group", false);
