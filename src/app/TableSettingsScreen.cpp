@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/TableScreenParts.h"
+#include "app/TableScreenWins.h"
 #include "lobby/InMenu_TableSettings.h"
 #include "lobby/TableSettings.h"
 #include "ui/ModalBehaviour.h"
@@ -89,6 +90,8 @@ UI_SliderModifier *Stepper(Rows &rows, const std::string &caption, std::vector<i
   slider->set_wholeNumbers(true);
   platform::GameObject *fillArea = Fill(track, "FillArea");
   ui::Image *fill = Picture(fillArea, "Fill", "button_rounded", 0, 0, trackW, 14, kChosen);
+  // The slider widens the fill by its anchors, so the fill itself adds no size.
+  Stretch(fill->gameObject());
   slider->fillRect = ui::RectOf(fill->gameObject());
   auto *modifier = row->AddComponent<UI_SliderModifier>();
   modifier->slider = slider;
@@ -200,7 +203,7 @@ InMenu_TableSettings_Controller *BuildTableSettingsSections(platform::GameObject
                                  {500, 1000, 1500, 2000, 2500, 5000, 10000, 25000, 50000, 100000}, 1500);
   m->_MinimumBet = Stepper(limits, "MINIMUM BET", m->minimumValuesNotBubble, 15);
   m->_MaximumBet = Stepper(limits, "MAXIMUM BET", {100, 250, 500, 1000, 2500, 5000, 10000, 25000}, 5000);
-  m->_MaxHopsAndHWS = Stepper(limits, "MAX HOPS / HARD WAYS", {25, 50, 100, 250, 500, 1000}, 250);
+  m->_MaxHopsAndHWS = Stepper(limits, "HOPS, HARD WAYS MAX", {25, 50, 100, 250, 500, 1000}, 250);
   controller->MinMax = m;
 
   Rows payouts{panels[6], width};
@@ -259,6 +262,7 @@ void WireTableSettingsScreen(TableSettings *screen, ApiManager *api, GameMenu_Co
     return;
   constexpr float kW = 1500, kH = 980;
   ui::RectOf(panel)->set_sizeDelta({kW, kH});
+  velmora::app::MoveTo(window->buttonCancel.get(), kW - 86, kH - 86);
   for (platform::Component *part : {static_cast<platform::Component *>(window->MessageText.get()),
                                     static_cast<platform::Component *>(window->buttonConfirm.get())})
     if (part)

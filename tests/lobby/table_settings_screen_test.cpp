@@ -152,3 +152,30 @@ TEST(TableSettingsScreen, UnknownTableTypesOpenNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The screen as the player sees it, written to PNGs in the test's folder.
+TEST(TableSettingsScreenSnapshots, SectionsWarningAndBusyOverlay) {
+  Screen s;
+  s.ts->Open_NewGroupTable();
+  s.l.Settle(1);
+  s.l.Snapshot("table_settings_general.png");
+  auto *header = s.ts->UIController->HeaderController.get();
+  for (int tab : {1, 2, 5, 6, 7}) {
+    header->Set_To(tab);
+    s.l.Settle(0.2);
+    s.l.Snapshot("table_settings_tab" + std::to_string(tab) + ".png");
+  }
+  header->Set_To(0);
+  s.ts->UIController->GeneralSettings->Warning_TableNameMissing = "Give the table a name";
+  s.ts->OpenTable(false, false);
+  s.l.Settle(0.2);
+  s.l.Snapshot("table_settings_warning.png");
+  s.Name("Evening Dice");
+  s.ts->OpenTable(false, false);
+  s.l.Settle(0.2);
+  s.l.Snapshot("table_settings_busy.png");
+}
+
+} // namespace
