@@ -50,6 +50,26 @@ struct Rows {
   }
 };
 
+// One option of a group: green while chosen, slate otherwise.
+Toggles_Changable_Limited *OptionButton(platform::GameObject *parent, int id, const std::string &label, float x,
+                                        float y, float w, float h, float size) {
+  platform::GameObject *o = Place(parent, "Option" + std::to_string(id), x, y, w, h);
+  auto *image = o->AddComponent<ui::Image>();
+  image->sprite = "button_rounded";
+  image->color = kInset;
+  auto *option = o->AddComponent<Toggles_Changable_Limited>();
+  option->btn = o->AddComponent<ui::Button>();
+  option->btn->transition = ui::Button::Transition::None;
+  option->_imgToggle = image;
+  option->spriteIcon_On = option->spriteIcon_Off = "button_rounded";
+  option->ChangeImageColor = true;
+  option->colorTxtON = kChosen;
+  option->colortTxtOff = kInset;
+  option->Label = Lettering(o, "Label", label, 0, 0, w, h, size);
+  option->ID = id;
+  return option;
+}
+
 template <class Group = Toggle_Controller>
 Group *Options(Rows &rows, const std::string &caption, const std::vector<std::string> &names) {
   platform::GameObject *row = rows.Row(caption);
@@ -59,21 +79,8 @@ Group *Options(Rows &rows, const std::string &caption, const std::vector<std::st
   auto *group = box->AddComponent<Group>();
   group->mainPanel = row;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    platform::GameObject *o = Place(box, "Option" + std::to_string(i), each * static_cast<float>(i) + 3, 2,
-                                    each - 6, kRow - 14);
-    auto *image = o->AddComponent<ui::Image>();
-    image->sprite = "button_rounded";
-    image->color = kInset;
-    auto *option = o->AddComponent<Toggles_Changable_Limited>();
-    option->btn = o->AddComponent<ui::Button>();
-    option->btn->transition = ui::Button::Transition::None;
-    option->_imgToggle = image;
-    option->spriteIcon_On = option->spriteIcon_Off = "button_rounded";
-    option->ChangeImageColor = true;
-    option->colorTxtON = kChosen;
-    option->colortTxtOff = kInset;
-    option->Label = Lettering(o, "Label", names[i], 0, 0, each - 6, kRow - 14, names.size() > 4 ? 16 : 19);
-    option->ID = static_cast<int>(i);
+    auto *option = OptionButton(box, static_cast<int>(i), names[i], each * static_cast<float>(i) + 3, 2, each - 6,
+                                kRow - 14, names.size() > 4 ? 16 : 19);
     group->Toggles.emplace_back(option);
   }
   return group;
@@ -132,20 +139,7 @@ InMenu_TableSettings_Controller *BuildTableSettingsSections(platform::GameObject
   std::vector<platform::GameObject *> panels;
   const float tabW = (width - 20) / static_cast<float>(tabs.size());
   for (std::size_t i = 0; i < tabs.size(); ++i) {
-    platform::GameObject *o = Place(bar, "Tab" + std::to_string(i), tabW * static_cast<float>(i) + 2, 0, tabW - 4, 52);
-    auto *image = o->AddComponent<ui::Image>();
-    image->sprite = "button_rounded";
-    image->color = kInset;
-    auto *option = o->AddComponent<Toggles_Changable_Limited>();
-    option->btn = o->AddComponent<ui::Button>();
-    option->btn->transition = ui::Button::Transition::None;
-    option->_imgToggle = image;
-    option->spriteIcon_On = option->spriteIcon_Off = "button_rounded";
-    option->ChangeImageColor = true;
-    option->colorTxtON = kChosen;
-    option->colortTxtOff = kInset;
-    option->Label = Lettering(o, "Label", tabs[i], 0, 0, tabW - 4, 52, 17);
-    option->ID = static_cast<int>(i);
+    auto *option = OptionButton(bar, static_cast<int>(i), tabs[i], tabW * static_cast<float>(i) + 2, 0, tabW - 4, 52, 17);
     header->Toggles.emplace_back(option);
     platform::GameObject *panel = Place(parent, tabs[i], 0, 64, width, height - 64);
     panel->SetActive(i == 0);
