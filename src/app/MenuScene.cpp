@@ -17,6 +17,7 @@
 #include "lobby/TableList_Core.h"
 #include "lobby/TableList_UI.h"
 #include "lobby/TableSettings.h"
+#include "app/TableSettingsScreen.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -690,7 +691,8 @@ void BuildMenuScreen(platform::Scene &scene, GameObject *canvas) {
   apifunctions->Tocket = ComponentOf<SocketCallsManager>(scene, "SocketCallsManager");
   if (hub != nullptr)
     apifunctions->SpecialLogos = hub->PublisherLogo;
-  actions->AddComponent<TableSettings>();
+  // The table creation and settings screen.
+  WireTableSettingsScreen(actions->AddComponent<TableSettings>(), api, menu->Content, canvas);
 
   // The main tab bar under the upper bar.
   auto *tabBar = Panel(content, "MainTabs", 0, 124, 1920, 80, kTabBar);

@@ -121,6 +121,10 @@ TEST(LobbySubTabs, CreateAndJoinOpenWhatTheSubTabOffers) {
   l.Open(table_type::Private);
   l.content()->Press_CreateTable();
   EXPECT_EQ(TableSettings::ins->LastOpened, "private");
+  // The creation screen opened; closed again, Join on Private opens nothing.
+  EXPECT_TRUE(TableSettings::ins->OnSettings);
+  ModalContainerBehaviour::ins->modal_NewTable.Hide();
+  l.Settle(0.5);
   l.content()->Press_JoinTable();
   l.Settle(0.5);
   EXPECT_EQ(l.w.OpenDialog().first, "");

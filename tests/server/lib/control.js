@@ -37,6 +37,7 @@ const express = require("express");
 const { accountControlRoutes } = require("./accounts");
 const { shooterControl } = require("./shooters");
 const { tableControlRoutes } = require("./tables");
+const { tableSettingsControlRoutes } = require("./tablesettings");
 const { rollPageControlRoutes } = require("./rollpages");
 
 function controlRoutes(state) {
@@ -155,6 +156,7 @@ function controlRoutes(state) {
 
   accountControlRoutes(r, state);
   tableControlRoutes(r, state);
+  tableSettingsControlRoutes(r, state);
   rollPageControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {

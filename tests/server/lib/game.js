@@ -4,8 +4,8 @@
 //   POST   /auth/login              form: username, password, version, device (lib/accounts.js)
 //   GET    /tables/<kind>           a table list from the table store (lib/tables.js)
 //   GET    /tables/table/<id>       one table with its players
-//   POST   /tables                  create a table (JSON)
-//   PATCH  /tables/<id>             update a table (JSON)
+//   POST   /tables                  create a table (JSON; lib/tablesettings.js)
+//   PATCH  /tables/<id>             update a table (JSON; lib/tablesettings.js)
 //   DELETE /tables/<id>             delete or leave a table of the store (lib/tables.js)
 //   POST   /tables/rebuy            {table_id}
 //   GET    /tables/table/<id>/shooters/<page>   50 shooters a page (lib/shooters.js)
@@ -20,6 +20,7 @@ const express = require("express");
 const { signIn } = require("./accounts");
 const { shooterPage } = require("./shooters");
 const { tableAnswer } = require("./tables");
+const { tableSettingsAnswer } = require("./tablesettings");
 const { rollPageAnswer } = require("./rollpages");
 
 function defaultAnswer(state, req) {
@@ -34,8 +35,8 @@ function defaultAnswer(state, req) {
     return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };
   }
   if (req.method === "POST" && p === "/tables/rebuy") return { status: 200, body: { success: true } };
-  if (req.method === "POST" && p === "/tables") return { status: 200, body: { success: true, id: "new-table" } };
-  if (req.method === "PATCH" && /^\/tables\/[^/]+$/.test(p)) return { status: 200, body: { success: true } };
+  const written = tableSettingsAnswer(state, req);
+  if (written) return written;
   return tableAnswer(state, req);
 }
 
@@ -50,7 +51,7 @@ function gameRoutes(state) {
       form = Object.fromEntries(new URLSearchParams(body));
     state.rest.push({ method: req.method, path: req.path, url: req.originalUrl, headers: req.headers, body, form });
     const scripted = state.restAnswers.get(`${req.method} ${req.path}`);
-    const answer = scripted || defaultAnswer(state, { method: req.method, path: req.path, headers: req.headers, body: form });
+    const answer = scripted || defaultAnswer(state, { method: req.method, path: req.path, headers: req.headers, body: form, rawBody: body });
     if (!answer) return res.status(404).json({ success: false, message: "no such route" });
     if (typeof answer.body === "string") res.status(answer.status).type("text/plain").send(answer.body);
     else res.status(answer.status).json(answer.body);

@@ -137,4 +137,6 @@ module.exports = {
   isMember,
   addMember,
   playerOfToken,
+  playerOfRequest,
+  normalised,
 };
