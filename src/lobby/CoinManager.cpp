@@ -189,17 +189,24 @@ bool CoinManager::TransferUserSetData(const std::string &Message, bool Tip, long
   return true;
 }
 
-void CoinManager::PostPurchaseCoinToServer() {
+void CoinManager::PostPurchaseCoinToServer(std::function<void(bool)> reported) {
+  if (const Root *session = Session()) {
+    MySQL_Userid = session->id;
+    MySQL_Screenname = session->screen_name;
+  }
   const nlohmann::ordered_json body = {{"paymentId", MySQL_PaymentIDfromMobileDevices},
                                {"userId", MySQL_Userid},
                                {"coins", MySQL_PurchasedCCamount},
                                {"price", MySQL_Price_of_CCamount},
                                {"from", MySQL_TagPurchased},
                                {"usname", MySQL_Screenname}};
-  Post(Links::MySQL_PostPurchaseCoinToServer(), body, MySQL_Token, [this](bool done, const std::string &) {
-    if (done)
-      GetPurchaseandTransferHistory();
-  });
+  Post(Links::MySQL_PostPurchaseCoinToServer(), body, MySQL_Token,
+       [this, reported](bool done, const std::string &) {
+         if (done)
+           GetPurchaseandTransferHistory();
+         if (reported)
+           reported(done);
+       });
 }
 
 void CoinManager::ResetTranferModal() {

@@ -57,7 +57,9 @@ public:
   // False, with nothing sent, when the amount is not a whole number from 1 (100 for a tip) to the
   // balance or another request is under way.
   virtual bool TransferUserSetData(const std::string &Message, bool Tip, long long amount);
-  virtual void PostPurchaseCoinToServer();
+  // Reports the purchase held in the purchase fields (user id and screen name from the session);
+  // `reported` tells whether the service took it.
+  virtual void PostPurchaseCoinToServer(std::function<void(bool reported)> reported = nullptr);
   void ResetTranferModal();
 
   // The service account's user name and password of the current server set; empty when not set.
