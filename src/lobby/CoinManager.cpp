@@ -152,7 +152,8 @@ void CoinManager::Result(const std::string &text, bool ok) {
   }
 }
 
-bool CoinManager::TransferUserSetData(const std::string &Message, bool Tip, long long amount) {
+bool CoinManager::TransferUserSetData(const std::string &Message, bool Tip, long long amount,
+                                      std::function<void(bool)> finished) {
   const Root *session = Session();
   const long long least = Tip ? 100 : 1;
   if (session == nullptr || busy || amount < least || amount > creditCoins)
@@ -168,8 +169,10 @@ bool CoinManager::TransferUserSetData(const std::string &Message, bool Tip, long
                                {"coins", tranferCCamount},    {"usname", MySQL_Screenname},
                                {"dsname", MySQL_Dealername}, {"message", Message},
                                {"type", Tip ? "1" : "2"}};
-  Post(Links::MySQL_TipDealer(), body, MySQL_Token, [this, Tip, Message](bool done, const std::string &) {
+  Post(Links::MySQL_TipDealer(), body, MySQL_Token, [this, Tip, Message, finished](bool done, const std::string &) {
     busy = false;
+    if (finished)
+      finished(done);
     if (!done) {
       Result(FailedText, false);
       if (!Tip)

@@ -56,7 +56,9 @@ public:
   // Sends `amount` coins to the current target (MySQL_Dealername, and the socket manager's dealer id).
   // False, with nothing sent, when the amount is not a whole number from 1 (100 for a tip) to the
   // balance or another request is under way.
-  virtual bool TransferUserSetData(const std::string &Message, bool Tip, long long amount);
+  // `done` hears whether the service took it.
+  virtual bool TransferUserSetData(const std::string &Message, bool Tip, long long amount,
+                                   std::function<void(bool)> done = nullptr);
   // Reports the purchase held in the purchase fields (user id and screen name from the session);
   // `reported` tells whether the service took it.
   virtual void PostPurchaseCoinToServer(std::function<void(bool reported)> reported = nullptr);

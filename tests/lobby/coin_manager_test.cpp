@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "lobby/CoinManager.h"
+#include "lobby/Tip_Dealer_Modal.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "session/Links.h"
 #include "support/FakeHttpClient.h"
@@ -175,6 +177,66 @@ TEST(Wallet, AFailedTipSaysSoAndAnAcceptedOneIsAnnounced) {
   w.world.RunFor(0.5);
   EXPECT_EQ(announced, std::vector<std::string>{"thanks 100"});
   EXPECT_EQ(json::parse(w.To(Links::MySQL_TipDealer()).back()->request.body)["type"], "1");
+}
+
+TEST(TipDialog, TheAmountAndItsChecks) {
+  using O = Tip_Dealer_Modal::Outcome;
+  struct Case {
+    std::optional<int> option;
+    const char *field;
+    int balance;
+    O outcome;
+    int amount;
+  } cases[] = {
+      {std::nullopt, "100", 100, O::Confirm, 100}, {std::nullopt, "99", 100, O::TooLow, 99},
+      {std::nullopt, "101", 100, O::NeedCoins, 101}, {std::nullopt, "", 100, O::Nothing, 0},
+      {std::nullopt, "1.5e2", 500, O::Nothing, 0},  {std::nullopt, "-200", 500, O::Nothing, 0},
+      {250, "999", 300, O::Confirm, 250}, // a selected option wins over the field
+  };
+  for (const auto &c : cases) {
+    const auto d = Tip_Dealer_Modal::Decide(c.option, c.field, c.balance);
+    EXPECT_EQ(d.outcome, c.outcome) << c.field;
+    EXPECT_EQ(d.amount, c.amount) << c.field;
+  }
+  EXPECT_EQ(Tip_Dealer_Modal::ConfirmText("<b>Deb</b>", 150, "gl <3"),
+            "Sending " + platform::ui::EscapeRichText("<b>Deb</b>") +
+                " 150 Credit Coins<br>along with the message:<br> <i>" + platform::ui::EscapeRichText("gl <3") + "</i>");
+}
+
+TEST(TipDialog, TheTipGoesToTheAdminAndTheDialogClosesOnlyWhenItIsDone) {
+  Wallet w;
+  w.Ready(500);
+  w.rig.ui->CurrentTableDetail->screen_name = "deb";
+  w.rig.ui->CurrentTableDetail->user_id = "D7";
+  auto *tip = w.object->AddComponent<Tip_Dealer_Modal>();
+  auto *dialog = w.world.scene().CreateObject("TipDialog");
+  auto *note = dialog->AddComponent<platform::ui::Text>();
+  tip->Gmj_PanelOne = dialog;
+  tip->txt_Note = note;
+  tip->CurrentUserBalance = 500;
+  tip->freeAmount = "150";
+  tip->messageText = "nice roll";
+
+  w.http.Script(Links::MySQL_TipDealer(), FakeHttpClient::Status(500, "{}"));
+  tip->TippedPressed();
+  tip->ConfirmWarningPanel();
+  w.world.RunFor(0.5);
+  EXPECT_TRUE(dialog->activeSelf());
+  EXPECT_EQ(note->text, Tip_Dealer_Modal::RefusedNote);
+  w.world.RunFor(1);
+  EXPECT_EQ(note->text, Tip_Dealer_Modal::NormalNote);
+
+  w.http.Script(Links::MySQL_TipDealer(), FakeHttpClient::Ok(R"({"success":true})"));
+  tip->TippedPressed();
+  tip->ConfirmWarningPanel();
+  EXPECT_TRUE(dialog->activeSelf());
+  w.world.RunFor(0.5);
+  EXPECT_FALSE(dialog->activeSelf());
+  const auto body = json::parse(w.To(Links::MySQL_TipDealer()).back()->request.body);
+  EXPECT_EQ(body["dealerId"], "D7");
+  EXPECT_EQ(body["dsname"], "deb");
+  EXPECT_EQ(body["coins"], 150);
+  EXPECT_EQ(body["type"], "1");
 }
 
 } // namespace
