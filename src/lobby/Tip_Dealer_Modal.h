@@ -1,14 +1,70 @@
 #pragma once
-// The dealer-tip dialog. A stand-in with the least the table set-up relies on; the wallet completes it.
+// The dealer-tip dialog of a live table: the amount (an option or the free field), the checks with
+// their notes, the confirmation panel, and the tip sent through the wallet. The dialog closes only
+// once the wallet has sent the tip; a refused tip says so in the note.
 
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "lobby/Tip_CCReceip.h"
 #include "platform/scene/Component.h"
+
+struct Tables;
+namespace platform {
+class GameObject;
+}
+namespace platform::ui {
+class Text;
+}
 
 class Tip_Dealer_Modal : public platform::Component {
 public:
+  static inline int TipAmount = 0;
+
+  static constexpr const char *NormalNote = "Note: Dealers can cash out their cc tips for real money";
+  static constexpr const char *TooLowNote = "Note: <color=#C00000>You need to tip more than 99 Coins!</color>";
+  static constexpr const char *LackNote = "Note: You lack balance for this tip, change it or add more";
+  static constexpr const char *RefusedNote = "Note: <color=#C00000>The tip could not be sent. Please try again!</color>";
+
+  // What a press of the send button leads to.
+  enum class Outcome { Nothing, TooLow, NeedCoins, Confirm };
+  struct Decision {
+    Outcome outcome = Outcome::Nothing;
+    int amount = 0;
+  };
+  // The selected option's amount, else the free field (empty is 0; not a whole number does nothing).
+  static Decision Decide(std::optional<int> option, const std::string &freeField, int balance);
+  // The confirmation's description, with the admin's name and the message shown literally.
+  static std::string ConfirmText(const std::string &admin, int amount, const std::string &message);
+
   // Tipping is offered only at a live table the player does not run.
   virtual void Instantiate_Tipping(bool BroadcastTable) { tipping = BroadcastTable; }
   bool tipping = false;
-};
 
-// The coin receipts. A stand-in the table hub holds; the wallet completes it.
-class Tip_CCReceip : public platform::Component {};
+  platform::GameObject *Gmj_PanelOne = nullptr;
+  platform::GameObject *WP_Panel = nullptr;
+  platform::ui::Text *txt_Note = nullptr;
+  platform::ui::Text *WP_Title = nullptr;
+  platform::ui::Text *WP_Description = nullptr;
+  platform::ui::Text *WP_ButtonText = nullptr;
+  int CurrentUserBalance = 0;
+  std::optional<int> selectedOption;
+  std::string freeAmount;
+  std::string messageText;
+  // Shows the store panel (the confirmation of "Credit Coins Needed").
+  std::function<void()> OpenBuyButton;
+
+  void TippedPressed();
+  void ShowWarningPanel(const std::string &title, const std::string &description, const std::string &button,
+                        std::function<void()> confirm);
+  // The confirmation panel's confirm button.
+  void ConfirmWarningPanel();
+  void Close_WPPanel();
+  void ChangeUserNoteToNormal();
+
+private:
+  void Note(const std::string &text, bool backToNormal);
+  void SendTip();
+  std::function<void()> confirm_;
+};

@@ -18,6 +18,7 @@ const { attachUpdates } = require("./lib/updates");
 const { controlRoutes } = require("./lib/control");
 const { echoRoutes } = require("./lib/echo");
 const { gameRoutes } = require("./lib/game");
+const { coinRoutes } = require("./lib/coins");
 
 function parseArgs(argv) {
   const out = {};
@@ -40,6 +41,7 @@ async function main() {
   const state = new State();
 
   const app = express();
+  app.use(coinRoutes(state));
   app.use("/control", controlRoutes(state));
   app.use(echoRoutes());
   app.use(gameRoutes(state));

@@ -1,0 +1,219 @@
+#include "lobby/CoinManager.h"
+
+#include "lobby/CoinTexts.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "round/GameManager.h"
+#include "session/ApiManager.h"
+#include "session/Links.h"
+#include "session/TSocketManager.h"
+#include "table/spriteEdit.h"
+
+namespace {
+
+const Root *Session() {
+  auto *sockets = TSocketManager::ins;
+  return sockets != nullptr && sockets->PlayerDetailObj && !sockets->PlayerDetailObj->id.empty()
+             ? &*sockets->PlayerDetailObj
+             : nullptr;
+}
+
+platform::ui::Color Tone(bool green) {
+  if (const auto *palette = spriteEdit::ins)
+    return green ? palette->greenColor : palette->redColor;
+  return green ? platform::ui::Color{0.18f, 0.75f, 0.3f, 1} : spriteEdit::kRed;
+}
+
+void Show(platform::ui::Text *text, const std::string &value) {
+  if (text != nullptr)
+    text->text = value;
+}
+
+} // namespace
+
+std::pair<std::string, std::string> CoinManager::ServiceAccount() {
+  const bool dev = TSocketManager::ins != nullptr && TSocketManager::ins->ItsOnDev;
+  const std::string base = dev ? "coins.account.dev." : "coins.account.live.";
+  const auto &settings = platform::Settings::Current();
+  return {settings.GetString(base + "user"), settings.GetString(base + "password")};
+}
+
+ApiManager *CoinManager::Api() const {
+  if (ApiManager_ != nullptr)
+    return ApiManager_;
+  return GameManager::ins != nullptr ? GameManager::ins->TApi : nullptr;
+}
+
+void CoinManager::Post(const std::string &link, const nlohmann::ordered_json &body, const std::string &token,
+                       std::function<void(bool, const std::string &)> then) {
+  ApiManager *api = Api();
+  if (api == nullptr) {
+    then(false, "");
+    return;
+  }
+  auto reply = [then](ApiResponse outcome, const std::string &text, const ApiReply &) {
+    then(outcome == ApiResponse::Done, text);
+  };
+  StartRoutine(api->RequestPostApi(link, body.dump(), reply, false, token));
+}
+
+void CoinManager::GetMySQLToken() {
+  const Root *session = Session();
+  if (session == nullptr)
+    return;
+  const auto [user, password] = ServiceAccount();
+  Post(Links::MySQL_Login(), nlohmann::ordered_json{{"username", user}, {"password", password}}, ApiManager::SessionToken,
+       [this](bool done, const std::string &text) {
+         const auto token = done ? coins::ReadCoinToken(text) : std::nullopt;
+         if (!token) {
+           // The reply of a refused sign-in may echo what was sent; only its outcome is logged.
+           platform::Debug::LogError(done ? "Error: the coin sign-in reply holds no token"
+                                          : "Error: the coin sign-in failed");
+           return;
+         }
+         MySQL_Token = *token;
+         CheckAvailableCoins();
+       });
+}
+
+void CoinManager::ShowBalance() {
+  Show(txt_CreditCoins, std::to_string(creditCoins));
+  Show(txt_UserBalance, std::to_string(creditCoins));
+}
+
+void CoinManager::CheckAvailableCoins() {
+  const Root *session = Session();
+  if (session == nullptr)
+    return;
+  MySQL_Userid = session->id;
+  // The last balance stays usable (and shown) while the new one loads.
+  if (!balanceKnown)
+    Show(txt_CreditCoins, LoadingText);
+  Post(Links::MySQL_AvailableCoins(), {{"userid", MySQL_Userid}}, MySQL_Token,
+       [this](bool done, const std::string &text) {
+         if (!done)
+           return;
+         const auto reply = nlohmann::json::parse(text, nullptr, false);
+         if (!reply.is_object() || !reply.contains("coins_available") || !reply["coins_available"].is_string())
+           return;
+         const auto coins = coins::ReadWholeCoins(reply["coins_available"].get<std::string>());
+         if (!coins || *coins > 2'000'000'000)
+           return;
+         creditCoins = static_cast<int>(*coins);
+         balanceKnown = true;
+         ShowBalance();
+       });
+}
+
+void CoinManager::GetPurchaseandTransferHistory() {
+  const Root *session = Session();
+  if (session == nullptr)
+    return;
+  MySQL_Userid = session->id;
+  Post(Links::MySQL_PurchaseHistory(), {{"userid", MySQL_Userid}}, MySQL_Token,
+       [this](bool done, const std::string &text) {
+         if (!done || !OnHistory)
+           return;
+         const auto reply = nlohmann::json::parse(text, nullptr, false);
+         OnHistory(reply.is_object() && reply.contains("data") && reply["data"].is_array() ? reply["data"]
+                                                                                          : nlohmann::json::array());
+       });
+}
+
+void CoinManager::FindUserData(const std::string &screenname) {
+  if (busy)
+    return;
+  busy = true;
+  MySQL_Dealername = screenname;
+  Post(Links::FindUserID(), {{"screen_name", screenname}}, ApiManager::SessionToken,
+       [this](bool done, const std::string &text) {
+         busy = false;
+         const auto reply = done ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+         const bool found = reply.is_object() && reply.value("success", false) == true &&
+                            reply.contains("user_id") && reply["user_id"].is_string() &&
+                            reply.contains("screen_name") && reply["screen_name"].is_string();
+         if (TSocketManager::ins != nullptr)
+           TSocketManager::ins->MySQL_dealerID = found ? reply["user_id"].get<std::string>() : "";
+         if (auto *t = txt_screennameFound) {
+           t->color = Tone(found);
+           t->text = found ? "We found " + platform::ui::EscapeRichText(reply["screen_name"].get<std::string>()) +
+                                 " in our database!"
+                           : NotFoundText;
+         }
+       });
+}
+
+void CoinManager::Result(const std::string &text, bool ok) {
+  if (auto *t = txt_transferSuccessful) {
+    t->color = Tone(ok);
+    t->text = text;
+  }
+}
+
+bool CoinManager::TransferUserSetData(const std::string &Message, bool Tip, long long amount,
+                                      std::function<void(bool)> finished) {
+  const Root *session = Session();
+  const long long least = Tip ? 100 : 1;
+  if (session == nullptr || busy || amount < least || amount > creditCoins)
+    return false;
+  const std::string dealerId = TSocketManager::ins != nullptr ? TSocketManager::ins->MySQL_dealerID : "";
+  if (dealerId.empty())
+    return false;
+  MySQL_Screenname = session->screen_name;
+  MySQL_Userid = session->id;
+  tranferCCamount = static_cast<int>(amount);
+  busy = true;
+  const nlohmann::ordered_json body = {{"userId", MySQL_Userid},      {"dealerId", dealerId},
+                               {"coins", tranferCCamount},    {"usname", MySQL_Screenname},
+                               {"dsname", MySQL_Dealername}, {"message", Message},
+                               {"type", Tip ? "1" : "2"}};
+  Post(Links::MySQL_TipDealer(), body, MySQL_Token, [this, Tip, Message, finished](bool done, const std::string &) {
+    busy = false;
+    if (finished)
+      finished(done);
+    if (!done) {
+      Result(FailedText, false);
+      if (!Tip)
+        Invoke("ResetTranferModal", 2, [this] { ResetTranferModal(); });
+      return;
+    }
+    Result("We have transferred " + std::to_string(tranferCCamount) + "cc to " +
+               platform::ui::EscapeRichText(MySQL_Dealername),
+           true);
+    CheckAvailableCoins();
+    GetPurchaseandTransferHistory();
+    if (Tip && OnTipSent)
+      OnTipSent(Message, tranferCCamount);
+    if (!Tip)
+      Invoke("ResetTranferModal", 2, [this] { ResetTranferModal(); });
+  });
+  return true;
+}
+
+void CoinManager::PostPurchaseCoinToServer(std::function<void(bool)> reported) {
+  if (const Root *session = Session()) {
+    MySQL_Userid = session->id;
+    MySQL_Screenname = session->screen_name;
+  }
+  const nlohmann::ordered_json body = {{"paymentId", MySQL_PaymentIDfromMobileDevices},
+                               {"userId", MySQL_Userid},
+                               {"coins", MySQL_PurchasedCCamount},
+                               {"price", MySQL_Price_of_CCamount},
+                               {"from", MySQL_TagPurchased},
+                               {"usname", MySQL_Screenname}};
+  Post(Links::MySQL_PostPurchaseCoinToServer(), body, MySQL_Token,
+       [this, reported](bool done, const std::string &) {
+         if (done)
+           GetPurchaseandTransferHistory();
+         if (reported)
+           reported(done);
+       });
+}
+
+void CoinManager::ResetTranferModal() {
+  MySQL_Dealername.clear();
+  Show(txt_screennameFound, "");
+  Show(txt_transferSuccessful, "");
+}
