@@ -96,3 +96,26 @@ TEST(RollDetailFetch, ANewAskStopsTheRunningOneAndTheLeaderboardIsKeptPerRoll) {
 }
 
 } // namespace
+
+#include "history/HistoryMoneyText.h"
+
+namespace {
+
+TEST(RollDetailMoney, SignsNilAndUnits) {
+  using history_money::Sign;
+  struct Case {
+    double value;
+    bool whole;
+    const char *text;
+    Sign sign;
+  };
+  for (const Case &c : {Case{0, true, "NIL", Sign::Zero}, Case{0, false, "NIL", Sign::Zero},
+                        Case{12.5, false, "+12.50", Sign::Positive}, Case{25, true, "+25", Sign::Positive},
+                        Case{-150, true, "-150", Sign::Negative}, Case{400, true, "+400", Sign::Positive}}) {
+    const auto m = history_money::Format(c.value, c.whole);
+    EXPECT_EQ(m.text, c.text) << c.value;
+    EXPECT_EQ(m.sign, c.sign) << c.value;
+  }
+}
+
+} // namespace
