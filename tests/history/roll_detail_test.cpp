@@ -119,3 +119,18 @@ TEST(RollDetailMoney, SignsNilAndUnits) {
 }
 
 } // namespace
+
+#include "history/HistoryBetNames.h"
+
+namespace {
+
+TEST(RollDetailSpots, LineBetsWithTheirPointDrawOnTheOneSpot) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"PASSLINE 6", "PASSLINE"},   {"PASSLINE", "PASSLINE"},     {"PASS ODDS 8", "PASS ODDS"},
+      {"DONT PASS 4", "DON'T PASS"}, {"DP ODDS", "DP ODDS"},      {"DP ODDS 10", "DP ODDS"},
+      {"PLACE 6", "PLACE 6"},        {"FIELD", "FIELD"}};
+  for (const auto &[row, spot] : cases)
+    EXPECT_EQ(history_bets::SpotName(row), spot) << row;
+}
+
+} // namespace
