@@ -21,9 +21,10 @@ namespace {
 class RecordingRollData : public InGame_DisplayHistory_RollData {
 public:
   void getHistoryData(const std::string &key, int rollNumber, int shooterNumber,
-                      const std::string &screenName, Callback callback) override {
+                      const std::string &screenName, Callback callback, bool loading,
+                      std::function<void()> resetBtn) override {
     asked.push_back(key + " " + std::to_string(rollNumber) + " " + std::to_string(shooterNumber) + " " +
-                    screenName);
+                    screenName + (loading || resetBtn ? " loading or reset" : ""));
     pending = std::move(callback);
   }
   std::vector<std::string> asked;
