@@ -38,6 +38,7 @@ const { accountControlRoutes } = require("./accounts");
 const { shooterControl } = require("./shooters");
 const { tableControlRoutes } = require("./tables");
 const { rollPageControlRoutes } = require("./rollpages");
+const { bankrollHistoryControlRoutes } = require("./chart");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -156,6 +157,7 @@ function controlRoutes(state) {
   accountControlRoutes(r, state);
   tableControlRoutes(r, state);
   rollPageControlRoutes(r, state);
+  bankrollHistoryControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();
