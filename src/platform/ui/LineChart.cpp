@@ -132,9 +132,19 @@ void DrawLineChart(cairo_t *cr, const LineChartModel &m, double x, double y, dou
 
   // Bottom labels: every stride-th, each held inside the plot's width.
   if (!m.labels.empty()) {
-    double widest = 0;
+    // Measuring every one of thousands of labels would cost more than drawing the chart: measure
+    // the longest few by length, with a margin for wider letters.
+    std::size_t longest = 0;
     for (const std::string &label : m.labels)
-      widest = std::max(widest, TextWidth(cr, label));
+      longest = std::max(longest, label.size());
+    double widest = 0;
+    int measured = 0;
+    for (std::size_t i = 0; i < m.labels.size() && measured < 8; ++i)
+      if (m.labels[i].size() == longest) {
+        widest = std::max(widest, TextWidth(cr, m.labels[i]));
+        ++measured;
+      }
+    widest *= 1.15;
     const int stride = n > 1 ? LabelStride(spacing, widest) : 1;
     Source(cr, m.textColor, none);
     for (std::size_t i = 0; i < m.labels.size(); i += static_cast<std::size_t>(stride)) {
