@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "history/PrivateNet.h"
 #include "history/UserWinLoseHistoryData.h"
 #include "platform/ui/LineChart.h"
 #include "platform/ui/RichText.h"
@@ -113,6 +114,23 @@ TEST(BankrollChart, AnswersWithoutADataListAreRefused) {
   const auto answer = UserWinLoseHistoryData::ParseAnswer(R"({"data": [1, "1,1,5", null]})");
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->data, (std::vector<std::string>{"1,1,5"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrivateNet, RebuysAddTheTablesRebuySizeNotAnotherStartingBankroll) {
+  Tables table;
+  table.starting_bankroll = 1000;
+  table.rebuys_amount = 500;
+  struct Case {
+    float bankroll;
+    int rebuys;
+    float net;
+  } cases[] = {{2400, 1, 900}, {2400, 0, 1400}, {300, 2, -1700}, {1000, -1, 0}};
+  for (const Case &c : cases)
+    EXPECT_FLOAT_EQ(PrivateNetAtRoll(c.bankroll, table, c.rebuys), c.net) << c.bankroll << " " << c.rebuys;
 }
 
 } // namespace
