@@ -7,6 +7,7 @@
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
 #include "app/TableScreenRolls.h"
+#include "app/TableScreenChart.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
@@ -448,6 +449,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildRollsTab(screen);
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
+  BuildTableChart(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();

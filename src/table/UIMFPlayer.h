@@ -16,11 +16,10 @@ public:
   // Shows the hub's "copied" notice for 2 s of game time; a timed routine on a host of the caller's.
   static platform::Routine NotifyGroupTableIDCopied();
 
-  // Asks for a player's bankroll chart with the result the caller shows for him (added with the
-  // header). The chart itself is not built: the request goes to ChartRequested, which tests set.
-  static void GetPlayerChart(const std::string &PlayerName, float WinLoss, bool IsOn) {
-    if (ChartRequested)
-      ChartRequested(PlayerName, WinLoss, IsOn);
-  }
+  // Asks for a player's bankroll chart with the result the caller shows for him. Tests may set
+  // ChartRequested to take the request instead.
+  static void GetPlayerChart(const std::string &PlayerName, float WinLoss, bool IsOn);
+  // Opens the CHART dialog and fills it from the server; a routine on the table hub.
+  static platform::Routine GetPlayerChartAPI(std::string PlayerName, float UserWin);
   static inline std::function<void(const std::string &, float, bool)> ChartRequested;
 };

@@ -39,6 +39,7 @@ const { shooterControl } = require("./shooters");
 const { tableControlRoutes } = require("./tables");
 const { tableSettingsControlRoutes } = require("./tablesettings");
 const { rollPageControlRoutes } = require("./rollpages");
+const { bankrollHistoryControlRoutes } = require("./chart");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -158,6 +159,7 @@ function controlRoutes(state) {
   tableControlRoutes(r, state);
   tableSettingsControlRoutes(r, state);
   rollPageControlRoutes(r, state);
+  bankrollHistoryControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

@@ -22,6 +22,7 @@ const { shooterPage } = require("./shooters");
 const { tableAnswer } = require("./tables");
 const { tableSettingsAnswer } = require("./tablesettings");
 const { rollPageAnswer } = require("./rollpages");
+const { bankrollHistoryAnswer } = require("./chart");
 
 function defaultAnswer(state, req) {
   const p = req.path;
@@ -30,6 +31,8 @@ function defaultAnswer(state, req) {
   if (shooters) return shooters;
   const rollPage = rollPageAnswer(state, req);
   if (rollPage) return rollPage;
+  const bankroll = bankrollHistoryAnswer(state, req);
+  if (bankroll) return bankroll;
   if (req.method === "GET" && /^\/tables\/table\/[^/]+$/.test(p)) {
     const id = decodeURIComponent(p.split("/")[3]);
     return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };

@@ -24,6 +24,7 @@ class State {
     this.signInRefusals = []; // how the next sign-ins are refused, in turn
     this.tables = []; // the table store (lib/tables.js)
     this.rollPages = new Map(); // table id -> { rolls (newest first), raw } (lib/rollpages.js)
+    this.bankrollHistory = new Map(); // [table, name] -> { rows, status, raw } (lib/chart.js)
   }
 
   // The next scripted answer of a command, or undefined once its script has run out.
