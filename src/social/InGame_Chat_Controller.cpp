@@ -354,9 +354,13 @@ void InGame_Chat_Controller::OnConnected() {
     CheckSimpleChatState();
   }
   const GameManager_State_Controller *controller = Controller();
-  if (controller != nullptr && controller->ControllerStatus == UserStatus::User_Group && previous != ChatSimState &&
-      ChatSimState == ChatSimpleState::Connected)
+  // The state starts as Connected, so a member who sits down connected would never ask: the first
+  // connected check asks too.
+  if (controller != nullptr && controller->ControllerStatus == UserStatus::User_Group &&
+      ChatSimState == ChatSimpleState::Connected && (previous != ChatSimState || !askedAdmin_)) {
+    askedAdmin_ = true;
     Send_AdminRollDiceState();
+  }
 }
 
 void InGame_Chat_Controller::SetPanel(bool rejoining, bool join, bool loading, const std::string &text) {

@@ -137,5 +137,6 @@ private:
 
   std::set<std::string> invited_;
   bool rejoining_ = false;
+  bool askedAdmin_ = false;
   bool subscribed_ = false;
 };

@@ -349,13 +349,17 @@ TEST(ChatConnection, ReJoinsOncePerCheckAndLeavesTheJoinButtonAfterTheThird) {
 
 TEST(ChatConnection, AMemberAsksTheAdminOnEachReturnToConnected) {
   ChatRig rig(false);
-  rig.chat->ChatSimState = ChatSimpleState::Disconnected;
-  rig.chat->OnConnected();
-  rig.chat->OnConnected();
+  // Sitting down connected asks once.
+  rig.chat->JoinServer(3);
+  rig.chat->JoinServer(3);
   EXPECT_EQ(rig.ChatSent(), (std::vector<std::string>{"private-message boss 8 "}));
   rig.chat->ChatSimState = ChatSimpleState::Disconnected;
-  rig.chat->OnApplicationFocus(true);
+  rig.chat->OnConnected();
+  rig.chat->OnConnected();
   EXPECT_EQ(rig.ChatSent().size(), 2u);
+  rig.chat->ChatSimState = ChatSimpleState::Disconnected;
+  rig.chat->OnApplicationFocus(true);
+  EXPECT_EQ(rig.ChatSent().size(), 3u);
   EXPECT_EQ(rig.chat->ChatSimState, ChatSimpleState::Connected);
 }
 
