@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/PracticeSeat.h"
 #include "app/QuietAlsa.h"
 #include "app/SceneBuilder.h"
 #include "platform/audio/AudioSystem.h"
@@ -29,7 +30,8 @@ namespace velmora::app {
 
 namespace {
 
-const char *const kUsage = "usage: velmora [--snapshot FILE] [--frames N] [--size WxH] [--help]\n"
+const char *const kUsage = "usage: velmora [--practice NAME] [--snapshot FILE] [--frames N] [--size WxH] [--help]\n"
+                           "  --practice NAME  sit at the practice table Bubble, Money or Strips\n"
                            "  --snapshot FILE  render offscreen and write the last frame to FILE as PNG\n"
                            "  --frames N       quit after N frames\n"
                            "  --size WxH       frame size in pixels (default 1280x720)\n"
@@ -74,6 +76,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string> &args, std::s
       if (!has_value || args[i + 1].empty())
         return fail("--snapshot needs a file name");
       o.snapshot = args[++i];
+    } else if (a == "--practice") {
+      const auto table = has_value ? PracticeTableIndex(args[i + 1]) : std::nullopt;
+      if (!table)
+        return fail("--practice needs Bubble, Money or Strips");
+      o.practice = table;
+      ++i;
     } else if (a == "--frames") {
       long n = 0;
       if (!has_value || !ParseNumber(args[i + 1], n) || n < 1)
@@ -97,7 +105,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string> &args, std::s
   return o;
 }
 
-int Run(const std::vector<std::string> &args) {
+int Run(const std::vector<std::string> &args) { return Run(args, FrameWatcher()); }
+
+int Run(const std::vector<std::string> &args, const FrameWatcher &watcher) {
   std::string error;
   auto parsed = ParseOptions(args, &error);
   if (!parsed) {
@@ -162,13 +172,20 @@ int Run(const std::vector<std::string> &args) {
     platform::ui::EventSystem event_system(engine, scene);
 
     if (code == 0) {
-      scene.SetBuilder(BuildScene);
+      scene.SetBuilder([practice = options.practice](platform::Scene &built) {
+        BuildScene(built);
+        // Every build, so leaving the table sits the player down afresh.
+        if (practice)
+          SitAtPracticeTable(built, *practice);
+      });
       scene.Build();
       const long limit = options.frames.value_or(options.snapshot ? 1 : -1);
       const auto frame_time = std::chrono::microseconds(16'667);
       auto next = std::chrono::steady_clock::now();
       for (long n = 0; !quit && (limit < 0 || n < limit); ++n) {
         engine.Frame();
+        if (watcher && !watcher(scene))
+          quit = true;
         if (!options.snapshot) {
           next += frame_time;
           const auto now = std::chrono::steady_clock::now();

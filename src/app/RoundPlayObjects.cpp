@@ -98,6 +98,14 @@ void SlotPresentations(RoundPlayObjects &o) {
   o.adminStates.placeYourBets.UITask = &o.adminPresentation.placeYourBets;
   o.adminStates.roundResult.UITask = &o.adminPresentation.roundResult;
   o.memberStates.roundResult.UITask = &o.memberPresentation.roundResult;
+
+  // The practice round draws its dice and resolves its bets itself: no state waits for a server.
+  PracticeTasks &practice = o.guestPractice;
+  practice.diceRoll.RequireManager = true;
+  practice.roundResult.RequireManager = true;
+  practice.roundResult.Debugging = false;
+  o.guestStates.diceRoll.UITask = &practice.diceRoll;
+  o.guestStates.roundResult.UITask = &practice.roundResult;
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "round/GameManager_Task_Online_NoMoreBets.h"
 #include "round/GameManager_Task_Online_PlaceYourBets.h"
 #include "round/GameManager_Task_Online_RoundResult.h"
+#include "round/GameManager_Task_UI_DiceRoll.h"
+#include "round/GameManager_Task_UI_Guest_RoundResult.h"
 #include "round/GameManager_Task_UI_MyBets.h"
 #include "round/GameManager_Task_UI_PlaceYourBets.h"
 #include "round/GameManager_Task_UI_RoundResult.h"
@@ -55,6 +57,12 @@ struct PresentationTasks {
   GameManager_Task_UI_RoundResult roundResult;
 };
 
+// The practice table's own dice roll and round result, worked out on the device.
+struct PracticeTasks {
+  GameManager_Task_UI_DiceRoll diceRoll;
+  GameManager_Task_UI_Guest_RoundResult roundResult;
+};
+
 struct RoundPlayObjects {
   GameManager_State_Controller_Guest guest;
   RoundStates guestStates;
@@ -75,6 +83,7 @@ struct RoundPlayObjects {
   PresentationTasks ownerPresentation;
   PresentationTasks adminPresentation;
   PresentationTasks memberPresentation;
+  PracticeTasks guestPractice;
 };
 
 // A new, fully configured set.

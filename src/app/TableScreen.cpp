@@ -216,6 +216,8 @@ void BuildHeaderBand(TableScreen &screen, platform::GameObject *root) {
 }
 
 void BuildFooterBand(TableScreen &screen, platform::GameObject *root) {
+  // The band's floor stays while round play hides the footer, so the window shows no black gap then.
+  Backdrop(Band(root, "FooterFloor", 0, kHeight - kFooter, kWidth, kHeight), kBand);
   screen.footer = Band(root, "FooterPanel", 0, kHeight - kFooter, kWidth, kHeight);
   Backdrop(screen.footer, kBand);
   Picture(screen.footer, "Rule", "", 0, 0, kWidth, 3, ui::Color(0.72f, 0.58f, 0.25f, 1));
@@ -291,6 +293,9 @@ void BuildBoardPanel(TableScreen &screen, platform::GameObject *root) {
   BuildPropositions(board);
   BuildTownArea(board);
   BuildBoardButtons(board);
+  // A new round puts the hop-bets opener back in this colour: its own, like the other board buttons.
+  if (screen.dice != nullptr)
+    screen.dice->tmp = hub->OpenHopBetsHalf->GetComponent<ui::Image>()->color;
   hub->NoHistoryTxtObj =
       Lettering(screen.boardPanel, "NoHistory", "No bets to repeat", 616, 790, 300, 56, 18)->gameObject();
   hub->NoHistoryTxtObj->SetActive(false);
@@ -411,7 +416,13 @@ std::vector<Tables> PracticeTables() {
   bubble.vig_lay_before = false;
   bubble.field_amount_twelve = 2;
   bubble.buy5and9 = true;
-  return {bubble, Traditional("Money", "practice-money"), Traditional("Strips", "practice-strips")};
+  std::vector<Tables> tables{bubble, Traditional("Money", "practice-money"), Traditional("Strips", "practice-strips")};
+  // A practice table has neither put nor town bets.
+  for (Tables &table : tables) {
+    table.put_bets = false;
+    table.town_bets_allowed = false;
+  }
+  return tables;
 }
 
 TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root, const ModalScene &dialogs,
@@ -421,6 +432,10 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableManagers(screen, scene, dialogs, root);
   screen.hub->OfflineTableData2 = PracticeTables();
   BuildBoardPanel(screen, root);
+  // Each round's fresh lists put the hop-board opener back in its resting colour: the one it is built in.
+  if (screen.hub->OpenHopBetsHalf != nullptr)
+    if (auto *opener = screen.hub->OpenHopBetsHalf->GetComponent<ui::Image>())
+      screen.dice->tmp = opener->color;
   PlaceRoundPresentation(screen, dialogs);
   BuildHeaderBand(screen, root);
   BuildFooterBand(screen, root);

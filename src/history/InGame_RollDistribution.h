@@ -47,7 +47,7 @@ public:
   // `Amt` rolls of the total, with the same range rule.
   virtual void AddMultipleValues(int Index, int Amt, bool PuckOn);
   // The expected bars from the table's roll count, scaled by `newMax`.
-  void UpdateSlidersLookPrediciton(float newMax);
+  virtual void UpdateSlidersLookPrediciton(float newMax);
   // Shows the distribution's own view when a table is set up.
   virtual void SetRollDistribution();
   // Opens the dialog (as both buttons do): the dialog queue closes, the dialog opens 0.3 s later.

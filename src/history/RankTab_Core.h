@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "session/Leaderboard.h"
 
 class RankTab_Core : public platform::Component {
 public:
@@ -33,4 +34,10 @@ public:
   // What the side bar calls (added with it): the tab was opened; its refresh button was pressed.
   virtual void RefreshListOnEnabled() {}
   virtual void RefreshTopWithButton() {}
+
+  // What the practice round calls (added with it).
+  // Re-sorts a practice table's local ranking and refreshes its rows, scrolled to the top when asked.
+  virtual void RefreshGuest(bool /*toTop*/) {}
+  // A deep copy of the ranking as it stands.
+  virtual std::vector<Velmora::Type::Player> CopyLeaderboard() const { return {}; }
 };

@@ -9,31 +9,18 @@
 #include "round/GameEvents.h"
 #include "round/GameManager.h"
 #include "round/InGame_DiceRolling_AnimationController.h"
+#include "round/RoundResultSteps.h"
 #include "table/Game_SoundsCalls.h"
 #include "table/InGame_Footer_Manager.h"
-#include "table/InGame_GameSettings.h"
 #include "table/InGame_Message_Manager.h"
 #include "table/SoundManager.h"
 #include "table/UIManager.h"
 #include "ui/ModalContainerBehaviour.h"
 
 using Tovarin::InGame::DiceAnimations::DiceAnim;
-using Tovarin::InGame::DiceAnimations::DiceAnimationType;
-using Tovarin::InGame::DiceAnimations::RollSound;
 
-namespace {
-
-// A wait of nothing is no wait: a zero-second wait would still cost a frame.
-platform::Routine Wait(double seconds) {
-  if (seconds > 0)
-    co_await platform::WaitForSeconds(seconds);
-}
-
-InGame_BetsNew_Travelling *Travel() {
-  return UIManager::ins != nullptr ? UIManager::ins->BetsTravelling : nullptr;
-}
-
-} // namespace
+using round_result::Travel;
+using round_result::Wait;
 
 bool GameManager_Task_UI_RoundResult::DoTask(GameManager *manager, TaskDone done) {
   effectsToEnd_ = diceToTabToDo_ = puckToDo_ = false;
@@ -69,13 +56,7 @@ GameManager_Task_UI_RoundResult::Settings GameManager_Task_UI_RoundResult::Get_D
   settings.DiceNumber2 = roll.dice_two;
   settings.IsPuckOn = roll.puck_number != 0;
   settings.WinLoss = RoundResultPayload.bankroll_change;
-  const InGame_GameSettings *options = UIManager::ins != nullptr ? UIManager::ins->gameSettings : nullptr;
-  if (options != nullptr && options->GetFullCalls())
-    settings.RollSound = RollSound::Full;
-  else if (TurboMode())
-    settings.RollSound = RollSound::Turbo;
-  else
-    settings.RollSound = RollSound::Short;
+  settings.RollSound = round_result::ChosenRollSound();
   return settings;
 }
 
@@ -103,17 +84,8 @@ void GameManager_Task_UI_RoundResult::StartDiceAnimation() {
 }
 
 void GameManager_Task_UI_RoundResult::PlayDicePart(Part part, bool resetPrev) {
-  GameManager *game = Manager();
-  InGame_DiceRolling_AnimationController *view = game != nullptr ? game->DiceAnimationController : nullptr;
-  const Settings settings = Get_DiceSettings();
-  if (view == nullptr) {
-    // Without a dice view each part is over at once.
-    DiceAnimationFinished(settings, part);
-    return;
-  }
-  view->PlayAnimation(
-      settings, TurboMode() ? DiceAnimationType::Turbo : DiceAnimationType::Default,
-      [this](const Settings &played, Part done) { DiceAnimationFinished(played, done); }, part, resetPrev);
+  round_result::PlayDicePart(Manager(), Get_DiceSettings(), part, resetPrev,
+                             [this](const Settings &played, Part done) { DiceAnimationFinished(played, done); });
 }
 
 void GameManager_Task_UI_RoundResult::DiceAnimationFinished(const Settings &settings, Part part) {

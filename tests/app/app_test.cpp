@@ -114,6 +114,10 @@ TEST(Options, AreParsedOrRefusedWithAMessage) {
       {{"--size", "10x10"}, false},
       {{"--size", "99999x100"}, false},
       {{"--fullscreen"}, false},
+      {{"--practice", "Strips", "--snapshot", "a.png"}, true},
+      {{"--practice"}, false},
+      {{"--practice", "money"}, false},
+      {{"--practice", "Craps"}, false},
   };
   for (const auto &c : cases) {
     std::string error;
@@ -128,6 +132,24 @@ TEST(Options, AreParsedOrRefusedWithAMessage) {
   EXPECT_EQ(*o->frames, 3);
   EXPECT_EQ(o->width, 640);
   EXPECT_EQ(o->height, 360);
+  EXPECT_FALSE(o->practice);
+  // The practice tables by their cards' names, in the hub's order.
+  for (const auto &[name, index] : {std::pair{"Bubble", 0}, std::pair{"Money", 1}, std::pair{"Strips", 2}})
+    EXPECT_EQ(ParseOptions({"--practice", name}, nullptr)->practice, index) << name;
+}
+
+TEST(Snapshot, APracticeTableShowsWithoutStartUpsPanels) {
+  ScratchHome home;
+  const fs::path png = home.dir() / "practice.png";
+  ASSERT_EQ(velmora::app::Run({"--practice", "Money", "--snapshot", png.string(), "--size", "320x180"}), 0);
+  cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+  // Inside the don't-pass bar: the felt itself, not darkened by a loading panel or a card.
+  const auto *px = reinterpret_cast<const uint32_t *>(cairo_image_surface_get_data(s) +
+                                                      117 * cairo_image_surface_get_stride(s));
+  const uint32_t green = (px[25] >> 8) & 0xFF, felt_green = (platform::render::kFeltColor >> 8) & 0xFF;
+  EXPECT_GT(green, felt_green * 3 / 4);
+  cairo_surface_destroy(s);
 }
 
 TEST(Snapshot, WritesOneFrameWithoutADisplay) {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using velmora::app::RoundStates;
+
 using velmora::app::RoundPlayObjects;
 
 TEST(RoundPlayScene, TheInGameManagerIsWiredToTheScenesLinkAndTheProcesssControllers) {
@@ -107,6 +109,20 @@ TEST(RoundPlayScene, ControllersStatesAndTasksCarryTheirConfiguredValues) {
     EXPECT_EQ(state->OnlineTask, nullptr);
     EXPECT_FALSE(state->DoOnlineFirst);
   }
+  // The practice round's four states, each with its presentation and none with a server task.
+  RoundStates &guest = objects->guestStates;
+  EXPECT_EQ(guest.placeYourBets.UITask, &objects->guestPresentation.placeYourBets);
+  EXPECT_EQ(guest.myBets.UITask, &objects->guestPresentation.myBets);
+  EXPECT_EQ(guest.diceRoll.UITask, &objects->guestPractice.diceRoll);
+  EXPECT_EQ(guest.roundResult.UITask, &objects->guestPractice.roundResult);
+  for (GameManager_State_Template *state : {static_cast<GameManager_State_Template *>(&guest.myBets),
+                                            static_cast<GameManager_State_Template *>(&guest.roundResult)}) {
+    EXPECT_EQ(state->OnlineTask, nullptr);
+    EXPECT_FALSE(state->DoOnlineFirst);
+  }
+  EXPECT_TRUE(objects->guestPractice.diceRoll.RequireManager);
+  EXPECT_TRUE(objects->guestPractice.roundResult.RequireManager);
+  EXPECT_FALSE(objects->guestPractice.roundResult.Debugging);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ struct RecordingDistribution : InGame_RollDistribution {
 
 struct RecordingShooters : ShooterTab_Core {
   std::vector<std::string> calls;
-  void Add_Shooter(const ShooterStats_New &s) override {
+  void Add_Shooter(ShooterStats_New s) override {
     ShooterTab_Core::Add_Shooter(s);
     calls.push_back("shooter " + std::to_string(s.shooter_number) + " all " + std::to_string(s.all) + " wl " +
                     std::to_string(static_cast<int>(s.win_loss)) + " passes " +

@@ -137,7 +137,7 @@ TEST_F(RollsAgainstTheServer, AJoinFillsTheTabsAndTheBottomPagesOlderRollsIn) {
   EXPECT_EQ(rolls->AdditionalPages, 83) << "the sum of the distribution's counts";
   EXPECT_EQ(w->hub()->GameTableStats->rolls, 83);
   EXPECT_EQ(rolls->Current_Shooter, 14);
-  EXPECT_EQ(w->hub()->ShootersTab_Core->Shooters.size(), 1u);
+  EXPECT_EQ(w->hub()->ShootersTab_Core->Shooters_Tab.size(), 1u);
   EXPECT_TRUE(RollPagesAsked().empty());
 
   ScrollToTheBottom();
