@@ -61,18 +61,17 @@ void InGame_Chat_Controller::OnDestroy() {
 
 void InGame_Chat_Controller::SendTableMessageWithSocket(const std::string &message, const std::string &json,
                                                         MessageType type) {
-  SocketCallsManager *calls = Calls();
-  if (calls == nullptr)
-    return;
-  SocketMessageJsonContent = message;
-  SocketMessageJson = json;
-  SocketMessageType = type;
-  calls->RequestSocketCallInGame<Velmora::Type::GenericAck>([](const Velmora::Type::GenericAck &) {}, nullptr,
-                                                            nullptr, SocketCallsInGame::TableMessage, true);
+  Send(message, "", json, type, SocketCallsInGame::TableMessage, true);
 }
 
 void InGame_Chat_Controller::SendPrivateMessageWithSocket(const std::string &message, const std::string &toWho,
                                                           const std::string &json, MessageType type) {
+  Send(message, toWho, json, type, SocketCallsInGame::PrivateMessage, false);
+}
+
+// The socket layer reads the four fields back within the call; acknowledgements are not awaited.
+void InGame_Chat_Controller::Send(const std::string &message, const std::string &toWho, const std::string &json,
+                                  MessageType type, SocketCallsInGame call, bool checkGame) {
   SocketCallsManager *calls = Calls();
   if (calls == nullptr)
     return;
@@ -81,7 +80,7 @@ void InGame_Chat_Controller::SendPrivateMessageWithSocket(const std::string &mes
   SocketMessageJson = json;
   SocketMessageType = type;
   calls->RequestSocketCallInGame<Velmora::Type::GenericAck>([](const Velmora::Type::GenericAck &) {}, nullptr,
-                                                            nullptr, SocketCallsInGame::PrivateMessage, false);
+                                                            nullptr, call, checkGame);
 }
 
 void InGame_Chat_Controller::SendMessageDirectly() {

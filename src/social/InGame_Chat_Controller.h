@@ -10,6 +10,7 @@
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "session/SocketCallTypes.h"
 #include "social/MessageType.h"
 
 namespace platform::ui {
@@ -129,6 +130,8 @@ public:
   int bubbles = 0;
 
 private:
+  void Send(const std::string &message, const std::string &toWho, const std::string &json, MessageType type,
+            SocketCallsInGame call, bool checkGame);
   bool IsTableAdmin() const;
   std::string AdminName() const;
   bool IsPresent(const std::string &name) const;
