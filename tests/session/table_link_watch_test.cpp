@@ -106,9 +106,10 @@ TEST(TableLinkWatch, LeavingSetsInMenuAndADestroyedWatchHearsNothing) {
   w.watch->Set_Server(true, true, true, false);
   w.watch->Set_Server(false, true, true, false);
   EXPECT_EQ(w.watch->ServerState, InGameServerState::InMenu);
+  const void *watch = w.watch;
   platform::Destroy(w.watch->gameObject());
   w.world.Frame();
-  EXPECT_EQ(w.manager->SocketChanged.Count(), 0u);
+  EXPECT_FALSE(w.manager->SocketChanged.Has(watch));
 }
 
 TEST(TableLinkWatch, IsOnlineFollowsTheSocket) {

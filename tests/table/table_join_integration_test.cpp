@@ -132,7 +132,10 @@ TEST_F(JoinAnswer, AnOwnersTableWithRebuysAndAnUnreadableHistory) {
   record.current_bankroll = answer->bankroll;
   w->SitPrivate(record, &*answer, record.crapless);
   EXPECT_FLOAT_EQ(w->rank->net, 200) << "2200 - (1000 + 2 x 500)";
-  EXPECT_EQ(w->calls.front(), "broadcast.Hide");
+  // The chat re-joins on its own whenever the link reports a change; the set-up starts with the video.
+  const auto first = std::find_if(w->calls.begin(), w->calls.end(), [](const std::string &c) { return c != "chat.Join(-1)"; });
+  ASSERT_NE(first, w->calls.end());
+  EXPECT_EQ(*first, "broadcast.Hide");
   EXPECT_TRUE(std::find(w->calls.begin(), w->calls.end(), "rebuy.SetUp(5,2)") != w->calls.end());
   EXPECT_TRUE(w->hub()->RollsTab_Core_->Rolls.empty());
   EXPECT_EQ(betsUtilities::betsCalculation::PuckValue, 0);

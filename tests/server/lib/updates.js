@@ -4,6 +4,7 @@
 
 const { Server } = require("socket.io");
 const { defaultAck, scriptedAck } = require("./commands");
+const { relayChat } = require("./chat");
 
 function tokenOf(url) {
   const m = /^\/updates\/([^/?]*)\//.exec(url || "");
@@ -35,6 +36,7 @@ function attachUpdates(httpServer, state) {
     socket.onAny((event, ...args) => {
       const ack = typeof args[args.length - 1] === "function" ? args.pop() : null;
       state.received.push({ token, kind: "event", event, args });
+      relayChat(event, args, state, token);
       if (!ack) return;
       const scripted = state.nextAnswer(event);
       const reply = state.replies.get(event);
