@@ -213,7 +213,6 @@ void BuildTableHeader(TableScreen &screen) {
   UIManager *hub = screen.hub;
   InGame_HeaderButtons *header = hub->HeaderButtons;
   header->ownPanel = screen.header;
-  header->ModalComeBets = screen.header->AddComponent<InGame_Modal_ComboBets>();
   screen.header->AddComponent<LeaderboardData>();
   BuildIdentity(screen, header);
   BuildPlayerCounters(screen);

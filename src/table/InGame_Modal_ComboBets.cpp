@@ -5,7 +5,6 @@
 #include "history/InGame_RollDistribution.h"
 #include "history/RollsTab_Core.h"
 #include "table/ComboBetsNumbers.h"
-#include "table/InGame_ComboBets.h"
 #include "table/UIManager.h"
 #include "table/spriteEdit.h"
 #include "ui/Toggle_Controller.h"
@@ -92,13 +91,6 @@ const InGame_RollDistribution *Distribution(const InGame_RollDistribution *own) 
 } // namespace
 
 void InGame_Modal_ComboBets::CalculateNormalRolls() {
-  // An instance without rows of its own recounts the dialog the combo counters show.
-  if (_rolls_Total.empty() && UIManager::ins != nullptr && UIManager::ins->GameComboBets != nullptr)
-    if (InGame_Modal_ComboBets *shown = UIManager::ins->GameComboBets->ModalComeBets.get();
-        shown != nullptr && shown != this) {
-      shown->CalculateNormalRolls();
-      return;
-    }
   const bool all = !OnPuck();
   const Counts counts{Distribution(rollDistribution), !all};
   const int base = all ? TableRolls() : counts.PuckOnSum();

@@ -57,10 +57,10 @@ public:
   void RoundResults(const std::string &when, nlohmann::json d = nlohmann::json::object()) {
     Control("round-results", {{"when", when}, {"d", std::move(d)}});
   }
-  // "join-table" is answered from now on with a whole table-join acknowledgement built from `spec`
+  // "join-table" is answered from now on with a whole table-join acknowledgement built from `script`
   // (tests/server/lib/join.js: table, bankroll, connected_players, rolls, shooters, distribution as
   // records, rebuys, unresolved_bets, lbw); an empty object answers as before.
-  void JoinAnswer(nlohmann::json spec) { Control("join-table", std::move(spec)); }
+  void JoinAnswer(nlohmann::json script) { Control("join-table", std::move(script)); }
   // The table's shooters (records by field name, newest first) that its shooters pages answer.
   void ScriptShooters(const std::string &tableId, nlohmann::json shooters) {
     Control("shooters", {{"table_id", tableId}, {"shooters", std::move(shooters)}});

@@ -16,8 +16,8 @@
 //                                                       roller's "private" channel gets
 //                                                       {a: "round.results", d}, "before" or
 //                                                       "after" the answer, or "never"
-//   POST /control/join-table  {spec}                    "join-table" is answered with a whole table-join
-//                                                       acknowledgement built from the spec (lib/join.js)
+//   POST /control/join-table  {script}                  "join-table" is answered with a whole table-join
+//                                                       acknowledgement built from the script (lib/join.js)
 //   POST /control/drop        {token, how}              how: "disconnect" (Socket.IO disconnect
 //                                                       packet), "close" (Engine.IO close) or
 //                                                       "terminate" (TCP reset, no goodbye)

@@ -12,26 +12,26 @@ function columnar(names, rows) {
   return { m: names, v: rows.map((row) => names.map((name) => text(row[name])).join("|")).join(",") };
 }
 
-// spec: {table, bankroll, screen_name, connected_players, rolls, shooters, distribution, rebuys,
-// unresolved_bets, lbw}; rolls, shooters and distribution are lists of records by field name. A spec's
+// script: {table, bankroll, screen_name, connected_players, rolls, shooters, distribution, rebuys,
+// unresolved_bets, lbw}; rolls, shooters and distribution are lists of records by field name. A script's
 // roll_history, shooters_payload or roll_distribution is sent as it stands (an unreadable payload).
-function joinAnswer(id, spec) {
-  const table = Object.assign({ id, sync_id: "sync-1" }, spec.table || {});
+function joinAnswer(id, script) {
+  const table = Object.assign({ id, sync_id: "sync-1" }, script.table || {});
   const payload = (raw, names, rows) => (raw !== undefined ? raw : columnar(names, rows || []));
   return {
-    success: spec.success !== undefined ? spec.success : true,
+    success: script.success !== undefined ? script.success : true,
     message: "",
     table_id: id,
     table,
-    bankroll: spec.bankroll !== undefined ? spec.bankroll : 0,
-    screen_name: spec.screen_name || "",
-    connected_players: spec.connected_players || [],
-    roll_history: payload(spec.roll_history, ROLL_COLUMNS, spec.rolls),
-    shooters: payload(spec.shooters_payload, SHOOTER_COLUMNS, spec.shooters),
-    roll_distribution: payload(spec.roll_distribution, CELL_COLUMNS, spec.distribution),
-    rebuys: spec.rebuys !== undefined ? spec.rebuys : 0,
-    unresolved_bets: spec.unresolved_bets || [],
-    lbw: spec.lbw !== undefined ? spec.lbw : true,
+    bankroll: script.bankroll !== undefined ? script.bankroll : 0,
+    screen_name: script.screen_name || "",
+    connected_players: script.connected_players || [],
+    roll_history: payload(script.roll_history, ROLL_COLUMNS, script.rolls),
+    shooters: payload(script.shooters_payload, SHOOTER_COLUMNS, script.shooters),
+    roll_distribution: payload(script.roll_distribution, CELL_COLUMNS, script.distribution),
+    rebuys: script.rebuys !== undefined ? script.rebuys : 0,
+    unresolved_bets: script.unresolved_bets || [],
+    lbw: script.lbw !== undefined ? script.lbw : true,
   };
 }
 

@@ -19,7 +19,7 @@ class State {
     this.held = []; // { event, args, answer } commands waiting for the test's release
     this.roundResults = null; // { when: "before" | "after" | "never", d } after "roll-dice"
     this.shooterLists = new Map(); // table id -> its shooters, newest first (lib/shooters.js)
-    this.joinTable = null; // the spec of the "join-table" answer (lib/join.js), or none
+    this.joinTable = null; // the script of the "join-table" answer (lib/join.js), or none
     this.accounts = []; // { username, password, profile, tokens } (lib/accounts.js)
     this.signInRefusals = []; // how the next sign-ins are refused, in turn
     this.tables = []; // the table store (lib/tables.js)

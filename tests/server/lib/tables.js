@@ -25,18 +25,18 @@ function playerOfRequest(state, headers) {
   return auth.startsWith("Bearer ") ? playerOfToken(state, auth.slice(7)) : "";
 }
 
-function normalised(spec) {
+function normalised(script) {
   return {
-    id: String(spec.id),
-    owner: String(spec.owner || ""),
-    type: String(spec.type || "private"),
-    join_code: String(spec.join_code || ""),
-    published_date: Number(spec.published_date || 0),
-    start_date: spec.start_date || "2026-01-01T10:00:00Z",
-    last_active_date: spec.last_active_date || "2026-01-01T10:00:00Z",
-    rules: Object.assign({}, spec.rules || {}),
-    players: Object.assign({}, spec.players || {}),
-    connected: [...(spec.connected || [])].map(String),
+    id: String(script.id),
+    owner: String(script.owner || ""),
+    type: String(script.type || "private"),
+    join_code: String(script.join_code || ""),
+    published_date: Number(script.published_date || 0),
+    start_date: script.start_date || "2026-01-01T10:00:00Z",
+    last_active_date: script.last_active_date || "2026-01-01T10:00:00Z",
+    rules: Object.assign({}, script.rules || {}),
+    players: Object.assign({}, script.players || {}),
+    connected: [...(script.connected || [])].map(String),
   };
 }
 
@@ -115,7 +115,7 @@ function tableAnswer(state, req) {
   return null;
 }
 
-//   POST /control/table   {table spec}   add or replace a table
+//   POST /control/table   {table script}   add or replace a table
 //   GET  /control/tables                 the store as it stands
 function tableControlRoutes(router, state) {
   router.post("/table", (req, res) => {
