@@ -40,6 +40,7 @@ const { tableControlRoutes } = require("./tables");
 const { tableSettingsControlRoutes } = require("./tablesettings");
 const { rollPageControlRoutes } = require("./rollpages");
 const { bankrollHistoryControlRoutes } = require("./chart");
+const { leaderboardControlRoutes } = require("./leaderboard");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -160,6 +161,7 @@ function controlRoutes(state) {
   tableSettingsControlRoutes(r, state);
   rollPageControlRoutes(r, state);
   bankrollHistoryControlRoutes(r, state);
+  leaderboardControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

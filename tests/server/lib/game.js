@@ -10,6 +10,7 @@
 //   POST   /tables/rebuy            {table_id}
 //   GET    /tables/table/<id>/shooters/<page>   50 shooters a page (lib/shooters.js)
 //   GET    /tables/table/<id>/roll_history/<page>   a scripted roll-history page (lib/rollpages.js)
+//   GET    /tables/<id>/leaderboard/<size>/<page>/   a scripted leaderboard page (lib/leaderboard.js)
 //   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
 //
 // Every request is recorded (see /control/rest-received). A test scripts the answer of one method
@@ -23,6 +24,7 @@ const { tableAnswer } = require("./tables");
 const { tableSettingsAnswer } = require("./tablesettings");
 const { rollPageAnswer } = require("./rollpages");
 const { bankrollHistoryAnswer } = require("./chart");
+const { leaderboardAnswer } = require("./leaderboard");
 
 function defaultAnswer(state, req) {
   const p = req.path;
@@ -33,6 +35,8 @@ function defaultAnswer(state, req) {
   if (rollPage) return rollPage;
   const bankroll = bankrollHistoryAnswer(state, req);
   if (bankroll) return bankroll;
+  const leaderboard = leaderboardAnswer(state, req);
+  if (leaderboard) return leaderboard;
   if (req.method === "GET" && /^\/tables\/table\/[^/]+$/.test(p)) {
     const id = decodeURIComponent(p.split("/")[3]);
     return { status: 200, body: { success: true, TableList: [{ table_id: id, table: { id } }] } };
