@@ -180,8 +180,10 @@ void BuildList(Leaderboard_Core *core, platform::GameObject *board) {
   warning->SetActive(false);
   ui::Image *refreshImage = Picture(warning, "Refresh", "button_rounded", 220, 124, 260, 76, kHeading);
   refreshImage->raycastTarget = true;
-  refreshImage->gameObject()->AddComponent<ui::Button>();
+  auto *refreshButton = refreshImage->gameObject()->AddComponent<ui::Button>();
   auto *refresh = refreshImage->gameObject()->AddComponent<Btn_Simple_Button>();
+  // Bound before the button first shows (and wakes).
+  refresh->btn = refreshButton;
   refresh->txt_Label = Lettering(refreshImage->gameObject(), "Label", "Refresh", 0, 0, 260, 76, 28, true,
                                  ui::Color(0.10f, 0.08f, 0.04f, 1));
   core->RefreshBtn = refresh;

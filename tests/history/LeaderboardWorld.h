@@ -163,11 +163,13 @@ struct LeaderboardWorld {
       names.push_back(p.screen_name);
     return names;
   }
-  // Scrolls the list to its bottom.
+  // Scrolls the list down until it reaches its bottom (the recycled rows follow a step at a time).
   void ScrollToBottom() {
     auto *view = core->LazyLoad._recyclableScrollRect.get();
-    view->set_normalizedPosition({0, 0});
-    w.world.Frames(3);
+    for (int i = 0; i < 300 && !core->LazyLoad.LoadingBottom_Data; ++i) {
+      view->set_verticalNormalizedPosition(0);
+      w.world.Frames(1);
+    }
   }
 };
 
