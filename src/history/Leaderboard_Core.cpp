@@ -133,6 +133,8 @@ void Leaderboard_UI_PrefabSet::BindButtons() {
 void Leaderboard_UI_PrefabSet::Set_Table_UI(const Player &UserData, const std::string &AdminName,
                                             bool Payout_Whole, float startingBankroll, int DataID, int RowID,
                                             const std::string &tableId) {
+  // A row filled in the frame it was made has not started yet; its buttons work at once all the same.
+  BindButtons();
   table_id = tableId;
   Username = UserData.screen_name;
   dataID = DataID;
