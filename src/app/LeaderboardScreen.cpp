@@ -45,10 +45,14 @@ struct Column {
   const char *name, *caption;
   float width;
 };
-const Column kColumns[] = {{"Rank", "RANK", 110},          {"Player", "PLAYER", 430},
-                           {"TotalBuyIn", "TOTAL BUY-IN", 210}, {"Rebuys", "REBUYS", 130},
-                           {"Bankroll", "BANKROLL", 210},   {"WinLoss", "WIN/LOSS", 210},
-                           {"Status", "STATUS", 110},       {"Admin", "", 150}};
+const Column kColumns[] = {{"Rank", "RANK", 110},
+                           {"Player", "PLAYER", 430},
+                           {"TotalBuyIn", "TOTAL BUY-IN", 210},
+                           {"Rebuys", "REBUYS", 130},
+                           {"Bankroll", "BANKROLL", 210},
+                           {"WinLoss", "WIN/LOSS", 210},
+                           {"Status", "STATUS", 110},
+                           {"Admin", "", 150}};
 
 float ColumnX(int index) {
   float x = 0;
@@ -83,8 +87,8 @@ ui::Text *CellText(platform::GameObject *row, int column, float size, ui::TextAn
   return text;
 }
 
-Shiny_ButtonWithEvent *RowButton(platform::GameObject *row, const std::string &name, const std::string &sprite,
-                                 float x) {
+Shiny_ButtonWithEvent *RowButton(platform::GameObject *row, const std::string &name,
+                                 const std::string &sprite, float x) {
   ui::Image *image = Picture(row, name, sprite, x, (kRowH - 44) / 2, 44, 44);
   image->raycastTarget = true;
   auto *button = image->gameObject()->AddComponent<Shiny_ButtonWithEvent>();
@@ -128,8 +132,8 @@ void BuildCaptions(platform::GameObject *board) {
   for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
     Picture(captions, std::string(kColumns[i].name) + "Back", "", ColumnX(i) + 1, 0, kColumns[i].width - 2,
             kCaptionH, kCaptionBack);
-    Lettering(captions, kColumns[i].name, kColumns[i].caption, ColumnX(i), 0, kColumns[i].width, kCaptionH, 17, true,
-              kHeading);
+    Lettering(captions, kColumns[i].name, kColumns[i].caption, ColumnX(i), 0, kColumns[i].width, kCaptionH,
+              17, true, kHeading);
   }
   // The admin's two buttons share a column, each under its own caption.
   const float admin = ColumnX(7);
@@ -207,7 +211,8 @@ void BuildConfirmation(Leaderboard_Core *core, platform::GameObject *panel) {
   core->KickUserBtnImg = confirm;
   core->txtModalButtonDescription =
       Lettering(confirm->gameObject(), "Label", "", 0, 0, 360, 90, 30, true, ui::Color::white());
-  ui::Image *exit = Picture(box, "Exit", "button_rounded", w - 86, 20, 66, 66, ui::Color(0.75f, 0.18f, 0.18f, 1));
+  ui::Image *exit =
+      Picture(box, "Exit", "button_rounded", w - 86, 20, 66, 66, ui::Color(0.75f, 0.18f, 0.18f, 1));
   exit->raycastTarget = true;
   auto *exitButton = exit->gameObject()->AddComponent<Shiny_ButtonWithEvent>();
   exitButton->NormalColor = ui::Color(0.75f, 0.18f, 0.18f, 1);
@@ -252,7 +257,8 @@ void BuildLeaderboard(TableScreen &screen, const ModalScene &dialogs) {
   core->thisBackground = ui::RectOf(board);
   core->backgroundPartial = ui::RectOf(partial);
   core->backgroundFull = ui::RectOf(full);
-  if (LeaderboardData *data = screen.header != nullptr ? screen.header->GetComponent<LeaderboardData>() : nullptr) {
+  if (LeaderboardData *data =
+          screen.header != nullptr ? screen.header->GetComponent<LeaderboardData>() : nullptr) {
     data->thisBackground = core->thisBackground;
     data->backgroundPartial = core->backgroundPartial;
     data->backgroundFull = core->backgroundFull;

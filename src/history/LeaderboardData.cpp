@@ -25,7 +25,8 @@ using Velmora::Type::PlayerListLeaderBoard;
 namespace {
 
 bool InGame() {
-  return InMenu_Server_Manager::ins != nullptr && InMenu_Server_Manager::ins->gameState == ServerGameState::InGame;
+  return InMenu_Server_Manager::ins != nullptr &&
+         InMenu_Server_Manager::ins->gameState == ServerGameState::InGame;
 }
 
 void Write(const platform::Ref<platform::ui::Text> &text, const std::string &value) {
@@ -46,13 +47,15 @@ void LeaderboardData::ShowLeaderboardInGame() {
     ModalContainerBehaviour::ins->modal_Leaderboard.Show();
 }
 
-LeaderboardData::RollQuery LeaderboardData::QueryAtTable(const std::optional<Velmora::Type::TableRoll> &newest) {
+LeaderboardData::RollQuery
+LeaderboardData::QueryAtTable(const std::optional<Velmora::Type::TableRoll> &newest) {
   RollQuery query;
   if (!newest)
     return query;
   query.shooter = newest->shooter_number;
   query.roll = newest->roll_number;
-  const bool sevenOut = newest->dice_one + newest->dice_two == 7 && (newest->color == "RR" || newest->color == "R");
+  const bool sevenOut =
+      newest->dice_one + newest->dice_two == 7 && (newest->color == "RR" || newest->color == "R");
   if (sevenOut) {
     query.shooter += 1;
     query.roll = 0;
@@ -95,18 +98,20 @@ void LeaderboardData::NameBots(std::vector<Player> &players, const Tables &recor
 }
 
 void LeaderboardData::ShowGroup(Leaderboard_Core *panel, PlayerListLeaderBoard PlayerList,
-                                const std::string &AdminName, bool PayoutWhole, float starting_bankroll, int Tab,
-                                Done done) {
+                                const std::string &AdminName, bool PayoutWhole, float starting_bankroll,
+                                int Tab, Done done) {
   if (panel == nullptr)
     return;
-  if (const Tables *record = velmora::session::CurrentTableRecord(); record != nullptr && record->type == "private")
+  if (const Tables *record = velmora::session::CurrentTableRecord();
+      record != nullptr && record->type == "private")
     NameBots(PlayerList.leaderboard, *record);
-  panel->Merge(PayoutWhole, starting_bankroll, AdminName, std::move(PlayerList.leaderboard), Tab, std::move(done));
+  panel->Merge(PayoutWhole, starting_bankroll, AdminName, std::move(PlayerList.leaderboard), Tab,
+               std::move(done));
 }
 
 void LeaderboardData::TakeAnswer(Leaderboard_Core *panel, ApiResponse response, const std::string &body,
-                                 const std::string &AdminName, bool PayoutWhole, float starting_bankroll, int tab,
-                                 const Done &done) {
+                                 const std::string &AdminName, bool PayoutWhole, float starting_bankroll,
+                                 int tab, const Done &done) {
   if (response != ApiResponse::Done) {
     done(response);
     return;
@@ -129,8 +134,9 @@ void LeaderboardData::TakeAnswer(Leaderboard_Core *panel, ApiResponse response, 
       GameManager::ins != nullptr ? GameManager::ins->CurrentController : nullptr;
   if (controller != nullptr) {
     const Tables *record = velmora::session::CurrentTableRecord();
-    const int active = record != nullptr && record->published ? page->total_is_connected
-                                                              : static_cast<int>(controller->ActivePlayers.size());
+    const int active = record != nullptr && record->published
+                           ? page->total_is_connected
+                           : static_cast<int>(controller->ActivePlayers.size());
     Write(panel->_TotalPlayers, ActivePlayersText(active, page->total_players));
     if (UIManager::ins != nullptr && UIManager::ins->RankTab_Core_ != nullptr)
       UIManager::ins->RankTab_Core_->ChangeActivePlayers(active);
@@ -142,7 +148,8 @@ void LeaderboardData::TakeAnswer(Leaderboard_Core *panel, ApiResponse response, 
 
 platform::Routine LeaderboardData::isGroupPlayerList(Leaderboard_Core *panel, std::string tableID,
                                                      std::string AdminName, bool PayoutWhole,
-                                                     float starting_bankroll, int PerPageCount, int tab, Done done) {
+                                                     float starting_bankroll, int PerPageCount, int tab,
+                                                     Done done) {
   const Tables *record = velmora::session::CurrentTableRecord();
   if (record != nullptr && record->no_of_players == "one") {
     // One player: the rank tab's own list is the whole leaderboard.
@@ -171,23 +178,24 @@ platform::Routine LeaderboardData::isGroupPlayerList(Leaderboard_Core *panel, st
     done(ApiResponse::ConnectionError);
     co_return;
   }
-  const std::string link = Links::Leaderboard(tableID, PerPageCount, std::to_string(tab),
-                                              std::to_string(query.roll), std::to_string(query.shooter), true);
+  const std::string link =
+      Links::Leaderboard(tableID, PerPageCount, std::to_string(tab), std::to_string(query.roll),
+                         std::to_string(query.shooter), true);
   const int sequence = panel->NextRequest();
   auto answered = std::make_shared<bool>(false);
   platform::Ref<Leaderboard_Core> owner(panel);
-  ApiManager::OnFinishCallback onFinish = [owner, sequence, tableID, AdminName, PayoutWhole, starting_bankroll,
-                                           tab, done, answered](ApiResponse response, const std::string &text,
-                                                                const ApiReply &) {
-    *answered = true;
-    Leaderboard_Core *shown = owner.get();
-    // An answer for another table, or to a request the panel has moved past, is not the list shown now.
-    if (shown == nullptr || !shown->IsCurrentRequest(sequence, tableID)) {
-      platform::Debug::Log("Leaderboard: a page for a request no longer shown was dropped");
-      return;
-    }
-    TakeAnswer(shown, response, text, AdminName, PayoutWhole, starting_bankroll, tab, done);
-  };
+  ApiManager::OnFinishCallback onFinish =
+      [owner, sequence, tableID, AdminName, PayoutWhole, starting_bankroll, tab, done,
+       answered](ApiResponse response, const std::string &text, const ApiReply &) {
+        *answered = true;
+        Leaderboard_Core *shown = owner.get();
+        // An answer for another table, or to a request the panel has moved past, is not the list shown now.
+        if (shown == nullptr || !shown->IsCurrentRequest(sequence, tableID)) {
+          platform::Debug::Log("Leaderboard: a page for a request no longer shown was dropped");
+          return;
+        }
+        TakeAnswer(shown, response, text, AdminName, PayoutWhole, starting_bankroll, tab, done);
+      };
   // The request runs on the game manager: stopping the panel's routines does not cancel it.
   platform::Routine request = api->RequestGetApi(link, std::move(onFinish), 0, true);
   game->StartRoutine(std::move(request));

@@ -37,9 +37,9 @@ public:
   using Done = std::function<void(ApiResponse)>;
 
   // Fetches one page of the current table for the panel and hands it on; Done ends the fetch.
-  static platform::Routine isGroupPlayerList(Leaderboard_Core *panel, std::string tableID, std::string AdminName,
-                                             bool PayoutWhole, float starting_bankroll, int PerPageCount, int tab,
-                                             Done done);
+  static platform::Routine isGroupPlayerList(Leaderboard_Core *panel, std::string tableID,
+                                             std::string AdminName, bool PayoutWhole, float starting_bankroll,
+                                             int PerPageCount, int tab, Done done);
   // Gives a private table's bots their display names, then merges the page into the panel.
   static void ShowGroup(Leaderboard_Core *panel, Velmora::Type::PlayerListLeaderBoard PlayerList,
                         const std::string &AdminName, bool PayoutWhole, float starting_bankroll, int Tab,

@@ -45,10 +45,13 @@ void Paint(const platform::Ref<platform::ui::Image> &image, platform::ui::Color 
 }
 
 bool InGame() {
-  return InMenu_Server_Manager::ins != nullptr && InMenu_Server_Manager::ins->gameState == ServerGameState::InGame;
+  return InMenu_Server_Manager::ins != nullptr &&
+         InMenu_Server_Manager::ins->gameState == ServerGameState::InGame;
 }
 
-std::string OwnScreenName() { return GameManager::ins != nullptr ? GameManager::ins->Get_UserScreenName() : ""; }
+std::string OwnScreenName() {
+  return GameManager::ins != nullptr ? GameManager::ins->Get_UserScreenName() : "";
+}
 
 GameManager_State_Controller *Controller() {
   return GameManager::ins != nullptr ? GameManager::ins->CurrentController : nullptr;
@@ -172,9 +175,9 @@ void Leaderboard_UI_PrefabSet::Set_Table_UI(const Player &UserData, const std::s
   const bool ownRow = !own.empty() && UserData.screen_name == own;
   const platform::ui::Color back =
       ownRow ? Background_Color_User : (DataID % 2 == 1 ? Background_Color_1 : Background_Color_2);
-  for (const auto *cell : {&Background_Row_Rank, &Background_Row_Player, &Background_Row_TotalBuyIn,
-                           &Background_Row_BankRoll, &Background_Row_WinLoss, &Background_Row_Admin,
-                           &Background_Row_Status})
+  for (const auto *cell :
+       {&Background_Row_Rank, &Background_Row_Player, &Background_Row_TotalBuyIn, &Background_Row_BankRoll,
+        &Background_Row_WinLoss, &Background_Row_Admin, &Background_Row_Status})
     Paint(*cell, back);
 
   Update_User_Status();
@@ -300,10 +303,11 @@ void Leaderboard_Core::StartFetch(int tab, bool firstPage) {
   const Tables *record = velmora::session::CurrentTableRecord();
   const Tables none;
   const Tables &table = record != nullptr ? *record : none;
-  fetch_ = StartRoutine(LeaderboardData::isGroupPlayerList(this, CurrentTableID, table.AdminName, table.payout_whole,
-                                                           table.starting_bankroll, Leaderboard_PerPageCount, tab,
-                                                           [this](ApiResponse r) { CompletedDataFetch(r); }));
-  watch_ = LazyLoad.Instantiate_Getting_Data(fetch_, RowTemplate, firstPage, true, true, firstPage, true, false);
+  fetch_ = StartRoutine(LeaderboardData::isGroupPlayerList(
+      this, CurrentTableID, table.AdminName, table.payout_whole, table.starting_bankroll,
+      Leaderboard_PerPageCount, tab, [this](ApiResponse r) { CompletedDataFetch(r); }));
+  watch_ =
+      LazyLoad.Instantiate_Getting_Data(fetch_, RowTemplate, firstPage, true, true, firstPage, true, false);
 }
 
 void Leaderboard_Core::LoadMoreData(std::function<void()> Done) {
@@ -329,12 +333,12 @@ void Leaderboard_Core::CompletedDataFetch(ApiResponse response) {
 void Leaderboard_Core::Merge(bool payoutWhole, float startingBankroll, std::string adminName,
                              std::vector<Player> players, int tab, std::function<void(ApiResponse)> Done) {
   StopRoutine(merge_);
-  merge_ = StartRoutine(
-      Set_Players(payoutWhole, startingBankroll, std::move(adminName), std::move(players), tab, std::move(Done)));
+  merge_ = StartRoutine(Set_Players(payoutWhole, startingBankroll, std::move(adminName), std::move(players),
+                                    tab, std::move(Done)));
 }
 
-platform::Routine Leaderboard_Core::Set_Players(bool payoutWhole, float startingBankroll, std::string adminName,
-                                                std::vector<Player> players, int tab,
+platform::Routine Leaderboard_Core::Set_Players(bool payoutWhole, float startingBankroll,
+                                                std::string adminName, std::vector<Player> players, int tab,
                                                 std::function<void(ApiResponse)> Done) {
   Current_StartingBankroll = startingBankroll;
   Admin_Name = adminName;
@@ -445,11 +449,12 @@ void Leaderboard_Core::KickUser(const std::string &Screen_Name, const std::strin
   UserToBroadcast.clear();
   kickTableID_ = table_id;
   const platform::ui::Color red = spriteEdit::ins != nullptr ? spriteEdit::ins->redColor : spriteEdit::kRed;
-  OpenConfirmation("REMOVE PLAYER", "Remove Now",
-                   "Remove " + platform::ui::EscapeRichText(Screen_Name) +
-                       "\nfrom this table\nTheir rank in the leaderboard will remain.\nTo play the table, they "
-                       "will have to re-join",
-                   red);
+  OpenConfirmation(
+      "REMOVE PLAYER", "Remove Now",
+      "Remove " + platform::ui::EscapeRichText(Screen_Name) +
+          "\nfrom this table\nTheir rank in the leaderboard will remain.\nTo play the table, they "
+          "will have to re-join",
+      red);
 }
 
 void Leaderboard_Core::RequestPlayerBroadcasting(const std::string &username, bool RequestOrRefuse) {
@@ -464,8 +469,8 @@ void Leaderboard_Core::RequestPlayerBroadcasting(const std::string &username, bo
                      "Invite " + name + "\nto this table to be a \nJoint Broadcaster?", green);
   } else {
     const platform::ui::Color red = spriteEdit::ins != nullptr ? spriteEdit::ins->redColor : spriteEdit::kRed;
-    OpenConfirmation("REMOVE BROADCASTER", "Remove Now", "Remove " + name + "\nfrom being a Joint Broadcaster?",
-                     red);
+    OpenConfirmation("REMOVE BROADCASTER", "Remove Now",
+                     "Remove " + name + "\nfrom being a Joint Broadcaster?", red);
   }
 }
 
@@ -531,7 +536,9 @@ void Leaderboard_Core::SocketOnTimeOut(const std::string &id, TimeoutStages stag
   SocketTimeoutID.clear();
 }
 
-void Leaderboard_Core::ReceiveKickUser(const Velmora::Type::GenericAck &ack) { KickAcknowledged(ack, UserToKick); }
+void Leaderboard_Core::ReceiveKickUser(const Velmora::Type::GenericAck &ack) {
+  KickAcknowledged(ack, UserToKick);
+}
 
 void Leaderboard_Core::KickAcknowledged(const Velmora::Type::GenericAck &ack, const std::string &name) {
   if (SocketCallsManager *calls = Calls())

@@ -151,7 +151,8 @@ public:
   void Merge(bool payoutWhole, float startingBankroll, std::string adminName,
              std::vector<Velmora::Type::Player> players, int tab, std::function<void(ApiResponse)> Done);
   // Keeps the first entry of each screen name, in order.
-  static std::vector<Velmora::Type::Player> RemoveDuplicates(const std::vector<Velmora::Type::Player> &userList);
+  static std::vector<Velmora::Type::Player>
+  RemoveDuplicates(const std::vector<Velmora::Type::Player> &userList);
 
   void Spawn_User(ICell *cell, int dataID, int rowID);
   int Get_TotalRows() const { return static_cast<int>(Leaderboard_Players.size()); }

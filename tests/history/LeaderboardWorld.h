@@ -42,8 +42,11 @@ inline Player Entry(const std::string &name, std::optional<float> winLoss, float
 inline std::string PageBody(const std::vector<Player> &players, int total = -2, int connected = 0) {
   nlohmann::json list = nlohmann::json::array();
   for (const Player &p : players) {
-    nlohmann::json entry{{"rank", p.rank},           {"screen_name", p.screen_name}, {"bankroll", p.bankroll},
-                         {"is_connected", p.is_connected}, {"is_bot", p.is_bot}};
+    nlohmann::json entry{{"rank", p.rank},
+                         {"screen_name", p.screen_name},
+                         {"bankroll", p.bankroll},
+                         {"is_connected", p.is_connected},
+                         {"is_bot", p.is_bot}};
     if (p.win_loss)
       entry["win_loss"] = *p.win_loss;
     list.push_back(entry);

@@ -68,8 +68,8 @@ protected:
   }
   bool Open() {
     s->w.hub()->HeaderButtons->IsGroupPlayerListShowIN();
-    return s->w.world.RunUntil([this] { return !s->core->LazyLoad.dataFetchInProgress && s->core->Get_TotalRows() > 0; },
-                               10);
+    return s->w.world.RunUntil(
+        [this] { return !s->core->LazyLoad.dataFetchInProgress && s->core->Get_TotalRows() > 0; }, 10);
   }
   std::vector<json> KicksSent() {
     std::vector<json> sent;

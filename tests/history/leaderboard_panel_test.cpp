@@ -11,8 +11,8 @@
 #include "LeaderboardWorld.h"
 #include "platform/ui/RichText.h"
 #include "social/BroadcastingPanel.h"
-#include "ui/ModalContainerBehaviour.h"
 #include "support/FakeHttpClient.h"
+#include "ui/ModalContainerBehaviour.h"
 
 namespace {
 
@@ -51,16 +51,17 @@ TEST(LeaderboardRow, BuyInRebuysBankrollAndResult) {
   practice.place = 6;
   const LookCase cases[] = {
       {"a rebuy", Entry("bob", -200, 1300, true, 3), Context(), "3", "1,500", "1", true, "1,300", "-200", -1},
-      {"no rebuy taken", Entry("bob", 200, 1200, true, 1), Context(), "1", "1,000", "0", false, "1,200", "+200", 1},
-      {"a table without rebuys", Entry("bob", -200, 1300, true, 3), Context(true, 1000, 0), "3", "1,500", "", false,
-       "1,300", "-200", -1},
-      {"no result yet", Entry("bob", std::nullopt, 1000, true, 4), Context(), "", "1,000", "0", false, "1,000", "-",
-       0},
+      {"no rebuy taken", Entry("bob", 200, 1200, true, 1), Context(), "1", "1,000", "0", false, "1,200",
+       "+200", 1},
+      {"a table without rebuys", Entry("bob", -200, 1300, true, 3), Context(true, 1000, 0), "3", "1,500", "",
+       false, "1,300", "-200", -1},
+      {"no result yet", Entry("bob", std::nullopt, 1000, true, 4), Context(), "", "1,000", "0", false,
+       "1,000", "-", 0},
       {"even", Entry("bob", 0, 1000, true, 2), Context(), "2", "1,000", "0", false, "1,000", "0", 0},
       {"cents", Entry("bob", 120.5f, 1120.5f, true, 2), Context(false), "2", "1,000", "0", false, "1,120.50",
        "+120.50", 1},
-      {"practice ranks by place", Entry("bob", 5, 1005, true, 0), practice, "7", "1,000", "0", false, "1,005", "+5",
-       1},
+      {"practice ranks by place", Entry("bob", 5, 1005, true, 0), practice, "7", "1,000", "0", false, "1,005",
+       "+5", 1},
   };
   for (const LookCase &c : cases) {
     const LeaderboardRowLook look = LookOfRow(c.player, c.context);
@@ -167,8 +168,8 @@ TEST(LeaderboardBots, APrivateTablesBotsGetTheirDisplayNames) {
   bots.ic_enabled = true;
   bots.p68_enabled = true;
   t.bot_settings = bots;
-  std::vector<Player> players = {Entry("Iron Cross Bot", 1), Entry("3 Point Molly Bot", 2), Entry("LAY Hedge Bot", 3),
-                                 Entry("Iron Cross", 4)};
+  std::vector<Player> players = {Entry("Iron Cross Bot", 1), Entry("3 Point Molly Bot", 2),
+                                 Entry("LAY Hedge Bot", 3), Entry("Iron Cross", 4)};
   LeaderboardData::NameBots(players, t);
   ASSERT_EQ(players.size(), 4u);
   EXPECT_EQ(players[0].screen_name, "Iron Cross");
@@ -199,10 +200,11 @@ TEST(LeaderboardPanel, APageIsOrderedWithoutDuplicatesAndTheUsersRowStandsOut) {
   p.s.AtTable(LeaderboardWorld::Group("G1", "zed"), {"ann", "a", "c"});
   p.s.OpenFromHeader();
   ASSERT_EQ(p.http.requests().size(), 1u);
-  EXPECT_TRUE(p.Asked("tables/G1/leaderboard/50/1/?roll=-1&shooter=-1&latestRoll=True")) << p.Last().request.url;
-  p.AnswerLast(PageBody({Entry("a", 10), Entry("b", std::nullopt), Entry("c", 30), Entry("a", 5),
-                         Entry("ann", -5, 995, false)},
-                        9));
+  EXPECT_TRUE(p.Asked("tables/G1/leaderboard/50/1/?roll=-1&shooter=-1&latestRoll=True"))
+      << p.Last().request.url;
+  p.AnswerLast(PageBody(
+      {Entry("a", 10), Entry("b", std::nullopt), Entry("c", 30), Entry("a", 5), Entry("ann", -5, 995, false)},
+      9));
   p.s.Settle();
   EXPECT_EQ(p.s.Names(), (std::vector<std::string>{"c", "a", "ann", "b"}));
   EXPECT_FLOAT_EQ(*p.s.core->Leaderboard_Players[1].win_loss, 10);
@@ -455,9 +457,10 @@ TEST(LeaderboardPanel, TheRemovalIsConfirmedAndItsAnswerMarksThePlayerOffline) {
   bob->kickUser->btnClicked.Raise(false);
   EXPECT_EQ(p.s.core->UserToKick, "<i>bob</i>");
   EXPECT_EQ(p.s.core->txtModalTitle->text, "REMOVE PLAYER");
-  EXPECT_EQ(platform::ui::ToPlainText(p.s.core->txtModal->text),
-            "Remove <i>bob</i>\nfrom this table\nTheir rank in the leaderboard will remain.\nTo play the table, "
-            "they will have to re-join");
+  EXPECT_EQ(
+      platform::ui::ToPlainText(p.s.core->txtModal->text),
+      "Remove <i>bob</i>\nfrom this table\nTheir rank in the leaderboard will remain.\nTo play the table, "
+      "they will have to re-join");
 
   const std::vector<std::string> told = p.s.rank->calls;
   Velmora::Type::GenericAck refused;

@@ -47,11 +47,11 @@ TEST(LeaderboardSnapshots, TheHostAdminsBoardAndTheRemoveConfirmation) {
   Player bot = Entry("Iron Cross Bot", 15, 1015, true, 3);
   bot.is_bot = true;
   http.Answer(http.requests()[0].id,
-              FakeHttpClient::Ok(PageBody({Entry("Marco", 640, 1640, true, 1), Entry("ann", 120, 1120, true, 2),
-                                           Entry("Lucia", 0, 1500, true, 4), Entry("Dave", -200, 1300, true, 5),
-                                           Entry("Rosa", -350, 650, false, 6), bot,
-                                           Entry("Tom", std::nullopt, 1000, true, 0)},
-                                          7, 5)));
+              FakeHttpClient::Ok(PageBody(
+                  {Entry("Marco", 640, 1640, true, 1), Entry("ann", 120, 1120, true, 2),
+                   Entry("Lucia", 0, 1500, true, 4), Entry("Dave", -200, 1300, true, 5),
+                   Entry("Rosa", -350, 650, false, 6), bot, Entry("Tom", std::nullopt, 1000, true, 0)},
+                  7, 5)));
   s.Settle();
   ASSERT_EQ(s.Rows().size(), 7u);
   Write(s, "leaderboard_admin");

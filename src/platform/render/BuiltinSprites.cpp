@@ -1543,17 +1543,23 @@ void RegisterLeaderboardSprites(SpriteRegistry &registry) {
     Ellipse(cr, cx, cy, ry * 0.62, ry * 0.62);
     cairo_fill(cr);
   });
-  registry.Register("lb_remove", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-    const double r = std::min(w, h) / 2 * 0.94, cx = x + w / 2, cy = y + h / 2 - r * 0.03;
-    LeaderboardDisc(cr, cx, cy, r, Color(0.80f, 0.16f, 0.16f), tint);
+  // The three buttons: a disc of their colour and a white icon drawn around its middle.
+  using Icon = void (*)(cairo_t *cr, double cx, double cy, double r, Color tint);
+  const auto button = [&registry](const std::string &name, Color body, Icon icon) {
+    registry.Register(name, [body, icon](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+      const double r = std::min(w, h) / 2 * 0.94, cx = x + w / 2, cy = y + h / 2 - r * 0.03;
+      LeaderboardDisc(cr, cx, cy, r, body, tint);
+      icon(cr, cx, cy, r, tint);
+    });
+  };
+  const Color red(0.80f, 0.16f, 0.16f), green(0.14f, 0.62f, 0.30f);
+  button("lb_remove", red, [](cairo_t *cr, double cx, double cy, double r, Color tint) {
     Person(cr, cx - r * 0.18, cy + r * 0.02, r * 0.62, tint);
     cairo_move_to(cr, cx + r * 0.26, cy - r * 0.12);
     cairo_line_to(cr, cx + r * 0.62, cy - r * 0.12);
     WhiteLine(cr, std::max(1.5, r * 0.16), tint);
   });
-  registry.Register("lb_broadcast_invite", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-    const double r = std::min(w, h) / 2 * 0.94, cx = x + w / 2, cy = y + h / 2 - r * 0.03;
-    LeaderboardDisc(cr, cx, cy, r, Color(0.14f, 0.62f, 0.30f), tint);
+  button("lb_broadcast_invite", green, [](cairo_t *cr, double cx, double cy, double r, Color tint) {
     Camera(cr, cx - r * 0.08, cy + r * 0.1, r * 0.75, tint);
     cairo_move_to(cr, cx + r * 0.34, cy - r * 0.56);
     cairo_line_to(cr, cx + r * 0.34, cy - r * 0.20);
@@ -1561,9 +1567,7 @@ void RegisterLeaderboardSprites(SpriteRegistry &registry) {
     cairo_line_to(cr, cx + r * 0.52, cy - r * 0.38);
     WhiteLine(cr, std::max(1.5, r * 0.12), tint);
   });
-  registry.Register("lb_broadcast_remove", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
-    const double r = std::min(w, h) / 2 * 0.94, cx = x + w / 2, cy = y + h / 2 - r * 0.03;
-    LeaderboardDisc(cr, cx, cy, r, Color(0.80f, 0.16f, 0.16f), tint);
+  button("lb_broadcast_remove", red, [](cairo_t *cr, double cx, double cy, double r, Color tint) {
     Camera(cr, cx, cy, r * 0.75, tint);
     cairo_move_to(cr, cx - r * 0.55, cy - r * 0.55);
     cairo_line_to(cr, cx + r * 0.55, cy + r * 0.55);
