@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LeaderboardWorld.h"
+#include "lobby/TableList_UI.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/services/Reachability.h"
 #include "platform/store/Settings.h"
@@ -105,11 +106,17 @@ TEST_F(LeaderboardAgainstTheServer, AtATableWithoutRollsItAsksMinusOneAndInTheLo
 
   ModalContainerBehaviour::ins->modal_Leaderboard.Hide();
   s->Settle();
+  // In the lobby a group row's leaderboard button makes its table the current one first.
   Tables record = LeaderboardWorld::Group();
   record.roll_number = 3;
   record.shooter_number = 2;
-  s->InLobby(record);
-  ASSERT_TRUE(Open());
+  s->InLobby(Tables{});
+  auto *row = s->w.world.scene().CreateObject("Row")->AddComponent<TableList_UI_Group>();
+  row->table = record;
+  row->btn_PressLeaderboard();
+  ASSERT_TRUE(s->w.world.RunUntil(
+      [this] { return !s->core->LazyLoad.dataFetchInProgress && s->core->Get_TotalRows() > 0; }, 10));
+  EXPECT_EQ(s->core->CurrentTableID, "G1");
   ASSERT_EQ(PagesAsked().size(), 2u);
   EXPECT_NE(PagesAsked()[1].find("?roll=3&shooter=2&latestRoll=True"), std::string::npos) << PagesAsked()[1];
   EXPECT_EQ(s->core->_TotalPlayers->text, "Total Players 3");
