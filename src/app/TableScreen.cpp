@@ -7,6 +7,7 @@
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
 #include "app/TableScreenRolls.h"
+#include "app/LeaderboardScreen.h"
 #include "app/TableScreenChart.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
@@ -450,6 +451,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);
+  BuildLeaderboard(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();

@@ -123,6 +123,7 @@ void RegisterTablePrintSprites(SpriteRegistry &registry);
 void RegisterHeaderSprites(SpriteRegistry &registry);
 void RegisterFooterSprites(SpriteRegistry &registry);
 void RegisterCallSprites(SpriteRegistry &registry);
+void RegisterLeaderboardSprites(SpriteRegistry &registry);
 
 // Casino dice and the dice's result strip (the round-result presentation).
 
@@ -274,6 +275,7 @@ void RegisterBuiltinSprites(SpriteRegistry &registry) {
   RegisterHeaderSprites(registry);
   RegisterFooterSprites(registry);
   RegisterCallSprites(registry);
+  RegisterLeaderboardSprites(registry);
 }
 
 } // namespace platform::render
@@ -1426,4 +1428,153 @@ void RegisterCallSprites(SpriteRegistry &registry) {
 }
 
 } // namespace
+} // namespace platform::render
+
+// The leaderboard's pictures: the admin's crown, the status and viewer dots, and the round buttons that
+// remove a player and invite or remove a joint broadcaster (red for removing, green for inviting).
+
+namespace platform::render {
+
+namespace {
+
+// A round button's body: a shadow, the colour lit from above and a thin light rim.
+void LeaderboardDisc(cairo_t *cr, double cx, double cy, double r, Color body, Color tint) {
+  Ellipse(cr, cx, cy + r * 0.06, r, r);
+  Source(cr, Color(0, 0, 0, 0.35f), tint);
+  cairo_fill(cr);
+  cairo_pattern_t *fill = cairo_pattern_create_linear(cx, cy - r, cx, cy + r);
+  cairo_pattern_add_color_stop_rgba(fill, 0, std::min(1.0f, body.r * 1.35f) * tint.r,
+                                    std::min(1.0f, body.g * 1.35f) * tint.g, std::min(1.0f, body.b * 1.35f) * tint.b,
+                                    tint.a);
+  cairo_pattern_add_color_stop_rgba(fill, 1, body.r * 0.7 * tint.r, body.g * 0.7 * tint.g, body.b * 0.7 * tint.b,
+                                    tint.a);
+  Ellipse(cr, cx, cy, r * 0.92, r * 0.92);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, std::max(1.0, r * 0.07));
+  Source(cr, Color(1, 1, 1, 0.55f), tint);
+  cairo_stroke(cr);
+}
+
+void WhiteLine(cairo_t *cr, double width, Color tint) {
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Source(cr, Color::white(), tint);
+  cairo_stroke(cr);
+}
+
+// A player's head and shoulders, centred on (cx, cy).
+void Person(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  Ellipse(cr, cx, cy - r * 0.42, r * 0.3, r * 0.3);
+  Source(cr, Color::white(), tint);
+  cairo_fill(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy + r * 0.55, r * 0.55, kPi, 2 * kPi);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+// A video camera: the body and its lens cone, centred on (cx, cy).
+void Camera(cairo_t *cr, double cx, double cy, double r, Color tint) {
+  RoundedRect(cr, cx - r * 0.62, cy - r * 0.34, r * 0.82, r * 0.68, r * 0.14);
+  Source(cr, Color::white(), tint);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx + r * 0.24, cy - r * 0.08);
+  cairo_line_to(cr, cx + r * 0.62, cy - r * 0.32);
+  cairo_line_to(cr, cx + r * 0.62, cy + r * 0.32);
+  cairo_line_to(cr, cx + r * 0.24, cy + r * 0.08);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void Crown(cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  const Color gold(0.98f, 0.78f, 0.22f), deep(0.72f, 0.50f, 0.08f);
+  const double base = y + h * 0.78;
+  cairo_move_to(cr, x + w * 0.06, base);
+  cairo_line_to(cr, x + w * 0.04, y + h * 0.28);
+  cairo_line_to(cr, x + w * 0.30, y + h * 0.52);
+  cairo_line_to(cr, x + w * 0.50, y + h * 0.12);
+  cairo_line_to(cr, x + w * 0.70, y + h * 0.52);
+  cairo_line_to(cr, x + w * 0.96, y + h * 0.28);
+  cairo_line_to(cr, x + w * 0.94, base);
+  cairo_close_path(cr);
+  cairo_pattern_t *fill = cairo_pattern_create_linear(x, y, x, y + h);
+  cairo_pattern_add_color_stop_rgba(fill, 0, gold.r * tint.r, gold.g * tint.g, gold.b * tint.b, tint.a);
+  cairo_pattern_add_color_stop_rgba(fill, 1, deep.r * tint.r, deep.g * tint.g, deep.b * tint.b, tint.a);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, std::max(1.0, h * 0.05));
+  Source(cr, deep, tint);
+  cairo_stroke(cr);
+  RoundedRect(cr, x + w * 0.06, base, w * 0.88, h * 0.16, h * 0.05);
+  Source(cr, deep, tint);
+  cairo_fill(cr);
+  for (double at : {0.04, 0.50, 0.96}) {
+    Ellipse(cr, x + w * at, y + h * (at == 0.50 ? 0.12 : 0.28), h * 0.08, h * 0.08);
+    Source(cr, Color(0.95f, 0.22f, 0.22f), tint);
+    cairo_fill(cr);
+  }
+}
+
+void RegisterLeaderboardSprites(SpriteRegistry &registry) {
+  registry.Register("lb_crown", Crown);
+  registry.Register("lb_status", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    const double r = std::min(w, h) / 2;
+    Ellipse(cr, x + w / 2, y + h / 2, r * 0.92, r * 0.92);
+    Source(cr, Color::white(), tint);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.14));
+    Source(cr, Color(0, 0, 0, 0.35f), Color::white());
+    cairo_stroke(cr);
+  });
+  registry.Register("lb_viewer", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    // An eye: the lids' outline and the pupil.
+    const double cx = x + w / 2, cy = y + h / 2, rx = w * 0.46, ry = h * 0.40;
+    cairo_move_to(cr, cx - rx, cy);
+    cairo_curve_to(cr, cx - rx * 0.5, cy - ry * 1.3, cx + rx * 0.5, cy - ry * 1.3, cx + rx, cy);
+    cairo_curve_to(cr, cx + rx * 0.5, cy + ry * 1.3, cx - rx * 0.5, cy + ry * 1.3, cx - rx, cy);
+    cairo_close_path(cr);
+    Source(cr, Color(0.55f, 0.85f, 1.0f), tint);
+    cairo_set_line_width(cr, std::max(1.0, h * 0.1));
+    cairo_stroke(cr);
+    Ellipse(cr, cx, cy, ry * 0.62, ry * 0.62);
+    cairo_fill(cr);
+  });
+  // The three buttons: a disc of their colour and a white icon drawn around its middle.
+  using Icon = void (*)(cairo_t *cr, double cx, double cy, double r, Color tint);
+  const auto button = [&registry](const std::string &name, Color body, Icon icon) {
+    registry.Register(name, [body, icon](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+      const double r = std::min(w, h) / 2 * 0.94, cx = x + w / 2, cy = y + h / 2 - r * 0.03;
+      LeaderboardDisc(cr, cx, cy, r, body, tint);
+      icon(cr, cx, cy, r, tint);
+    });
+  };
+  const Color red(0.80f, 0.16f, 0.16f), green(0.14f, 0.62f, 0.30f);
+  button("lb_remove", red, [](cairo_t *cr, double cx, double cy, double r, Color tint) {
+    Person(cr, cx - r * 0.18, cy + r * 0.02, r * 0.62, tint);
+    cairo_move_to(cr, cx + r * 0.26, cy - r * 0.12);
+    cairo_line_to(cr, cx + r * 0.62, cy - r * 0.12);
+    WhiteLine(cr, std::max(1.5, r * 0.16), tint);
+  });
+  button("lb_broadcast_invite", green, [](cairo_t *cr, double cx, double cy, double r, Color tint) {
+    Camera(cr, cx - r * 0.08, cy + r * 0.1, r * 0.75, tint);
+    cairo_move_to(cr, cx + r * 0.34, cy - r * 0.56);
+    cairo_line_to(cr, cx + r * 0.34, cy - r * 0.20);
+    cairo_move_to(cr, cx + r * 0.16, cy - r * 0.38);
+    cairo_line_to(cr, cx + r * 0.52, cy - r * 0.38);
+    WhiteLine(cr, std::max(1.5, r * 0.12), tint);
+  });
+  button("lb_broadcast_remove", red, [](cairo_t *cr, double cx, double cy, double r, Color tint) {
+    Camera(cr, cx, cy, r * 0.75, tint);
+    cairo_move_to(cr, cx - r * 0.55, cy - r * 0.55);
+    cairo_line_to(cr, cx + r * 0.55, cy + r * 0.55);
+    WhiteLine(cr, std::max(1.5, r * 0.12), tint);
+  });
+}
+
+} // namespace
+
 } // namespace platform::render
