@@ -9,6 +9,7 @@
 class Leaderboard_Core : public platform::Component {
 public:
   virtual void Open() {}
+  virtual void ModifyUserOnline(const std::string & /*User*/, bool /*is_Connected*/) {}
 
   // The screen name of the player the owner chose to remove from the table.
   std::string UserToKick;
