@@ -15,20 +15,19 @@ using namespace rank_rig;
 struct PracticeRig : RankRig {
   AllMangerOn *scoring = nullptr;
   PlayerAIManager *scorer = nullptr;
-  int redraws = 0;
 
   explicit PracticeRig(bool spawn) {
     rig.game->userStatus = UserStatus::Guest;
     controller.ControllerStatus = UserStatus::Guest;
     rig.ui->CurrentTableDetail->starting_bankroll = 1000;
     stats->SetBankroll(1000);
+    // Built as the scene builder builds it: the scene value is in place when the hub wakes.
+    platform::Scene::Construction construction(world.scene());
     platform::GameObject *object = world.scene().CreateObject("Scoring");
     scorer = object->AddComponent<PlayerAIManager>();
     object->AddComponent<RankManager>();
     scoring = object->AddComponent<AllMangerOn>();
     scoring->SpawnPlayer = spawn;
-    // The component woke before the scene value was set, as no designed scene would have it.
-    scoring->Awake();
   }
 };
 

@@ -9,6 +9,7 @@
 #include "history/RollsTab_Core.h"
 #include "platform/ui/RichText.h"
 #include "session/TableRoll.h"
+#include "table/UIMFPlayer.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ TEST(RankTabStrip, CountsThePlayersPresentAgainstTheTable) {
     EXPECT_EQ(r.line->text, c.line) << c.name;
     EXPECT_EQ(r.rank->TotalPlayers, c.totalAfter) << c.name;
   }
+}
+
+TEST(RankTabStrip, IsHiddenAtPrivateTablesAndClearedBySetUp) {
+  RankRig r;
+  platform::GameObject *strip = r.line->gameObject();
+  r.rank->LowerPlayersTab = strip;
+  r.rank->ChangeActivePlayers(1);
+  r.rank->SetLowerPanel(true);
+  EXPECT_FALSE(strip->activeSelf());
+  EXPECT_EQ(r.line->text, "");
+  r.rank->SetLowerPanel(false);
+  EXPECT_TRUE(strip->activeSelf());
 }
 
 struct RowCase {
@@ -124,6 +137,28 @@ TEST(RankTabRow, ColoursTheUsersRowAndThePresenceDotAndEscapesNames) {
   EXPECT_EQ(row->_status->color, row->clr_UserStatusBot);
 }
 
+TEST(RankTabRow, ATapOpensThePlayersChartUnlessTheRollDetailIsOpen) {
+  TestWorld world;
+  auto *history = world.scene().CreateObject("History")->AddComponent<DisplayHistoryData>();
+  std::vector<std::string> charts;
+  UIMFPlayer::ChartRequested = [&charts](const std::string &name, float result, bool on) {
+    charts.push_back(name + " " + std::to_string(static_cast<int>(result)) + (on ? " on" : ""));
+  };
+  auto *row = platform::ui::CreateUIObject("Row")->AddComponent<RankTab_UI_SetUp>();
+  row->btn = row->gameObject()->AddComponent<platform::ui::Button>();
+  Player p;
+  p.screen_name = "bob";
+  row->Set_Rank_UI(p, 0, 0, false);
+  row->btn->Press();
+  p.win_loss = -40;
+  row->Set_Rank_UI(p, 0, 0, false);
+  row->btn->Press();
+  history->EventDialogOpen = true;
+  row->btn->Press();
+  UIMFPlayer::ChartRequested = nullptr;
+  EXPECT_EQ(charts, (std::vector<std::string>{"bob 0 on", "bob -40 on"}));
+}
+
 struct QueryCase {
   const char *name;
   std::vector<TableRoll> rolls;
@@ -161,6 +196,8 @@ TEST(RankTabFetch, TwoStartsInARowLoadOnceAndANetOfZeroKeepsTheFirst) {
 
 TEST(RankTabMerge, AFirstPageIsSortedKeepsTheBestOfANameAndToldThePresence) {
   RankRig r;
+  int conference = 0;
+  r.rank->ConferenceUpdateAll = [&conference] { ++conference; };
   r.controller.ActivePlayers = {"ann", "b"};
   r.rank->Started({}, 0);
   r.world.RunFor(0.15);
@@ -179,6 +216,7 @@ TEST(RankTabMerge, AFirstPageIsSortedKeepsTheBestOfANameAndToldThePresence) {
   r.world.RunFor(0.5);
   EXPECT_FALSE(r.rank->lazyLoad.dataFetchInProgress) << "the list ends its load once the merge is done";
   EXPECT_EQ(r.line->text, "3 out of 6\n Players Active");
+  EXPECT_EQ(conference, 1) << "a group table's conference view renames its tiles";
 }
 
 TEST(RankTabMerge, TheUsersOwnEntryGivesTheHeadersNet) {
@@ -357,6 +395,22 @@ TEST(RankTabRefresh, TheSameIdOnlyRedrawsAndThePrivateOwnerNeverReloads) {
   r.world.Frames(1);
   EXPECT_EQ(r.http.requests().size(), 1u);
   EXPECT_EQ(r.rank->currentID, "3");
+}
+
+TEST(RankTabRefresh, OpeningTheTabReloadsOnlyWhenTheTableHasRolledSince) {
+  RankRig r;
+  r.rank->currentID = "2";
+  r.rank->currentShowID = "2";
+  r.rolls->AdditionalPages = 2;
+  r.rank->RefreshListOnEnabled();
+  r.world.Frames(1);
+  EXPECT_TRUE(r.http.requests().empty());
+  r.rolls->AdditionalPages = 3;
+  r.rank->RefreshListOnEnabled();
+  r.world.Frames(1);
+  EXPECT_EQ(r.http.requests().size(), 1u);
+  EXPECT_EQ(r.rank->currentID, "3");
+  EXPECT_EQ(r.rank->currentShowID, "3");
 }
 
 TEST(RankTabRefresh, TheRefreshButtonReloadsOnlyWhilePlayersAreMissing) {
