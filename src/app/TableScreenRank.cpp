@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/TableScreenLists.h"
 #include "app/TableScreenParts.h"
 #include "history/AllMangerOn.h"
 #include "history/PlayerAIManager.h"
@@ -11,12 +12,10 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
 #include "table/GameMenu_VerticalBar.h"
 #include "table/UIManager.h"
-#include "ui/RecyclableScrollRect.h"
 
 namespace velmora::app {
 
@@ -72,39 +71,16 @@ void BuildRankTab(TableScreen &screen) {
   platform::GameObject *tab = Fill(panel, "RankList");
   tab->AddComponent<RankTab_Panel>()->Core = core;
   const float panelHeight = ui::RectOf(panel)->rect().height;
-  const float viewHeight = panelHeight - kStrip - 12;
-  platform::GameObject *viewport = Place(tab, "Viewport", 4, 4, kRowWidth, viewHeight);
-  viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
-  viewport->AddComponent<ui::RectMask2D>();
-  auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
-  content->set_anchorMin({0, 1});
-  content->set_anchorMax({1, 1});
-  content->set_pivot({0.5f, 1});
-  content->set_sizeDelta({0, viewHeight});
-  auto *view = viewport->AddComponent<RecyclableScrollRect>();
-  view->content = content;
-  view->horizontal = false;
-  view->movementType = ui::ScrollRect::MovementType::Clamped;
-  view->SelfInitialize = false;
   core->RowTemplate = CellPrototype([](platform::GameObject *parent) { return RankRow(parent); });
-  view->PrototypeCell = core->RowTemplate;
+  BuildSideTabList(tab, kRowWidth, panelHeight - kStrip - 12, core->RowTemplate, core->lazyLoad);
 
   // The strip under the list: how many of the table's players are present.
   platform::GameObject *strip = Place(tab, "LowerPlayersTab", 4, panelHeight - kStrip - 4, kRowWidth, kStrip);
   Picture(strip, "Back", "button_rounded", 0, 0, kRowWidth, kStrip, ui::Color(0, 0, 0, 0.45f));
   core->LPT_PlayersOnline = Lettering(strip, "PlayersOnline", "", 4, 0, kRowWidth - 8, kStrip, 15, true, kStripInk);
   core->LowerPlayersTab = strip;
-
-  platform::GameObject *cover = Fill(tab, "Cover");
-  cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.35f);
-  platform::GameObject *loading = Place(tab, "Loading", 0, 0, kRowWidth + 8, 36);
-  Picture(loading, "Back", "button_rounded", 44, 4, kRowWidth - 80, 28, ui::Color(0, 0, 0, 0.7f));
-  Lettering(loading, "Text", "Loading...", 0, 0, kRowWidth + 8, 36, 14, true, kPrint);
-  cover->SetActive(false);
-  loading->SetActive(false);
-  core->lazyLoad._recyclableScrollRect = view;
-  core->lazyLoad.CoverScreenLoading = cover;
-  core->lazyLoad.LoadingScreen = loading;
+  // Under the list's cover, which hides the strip too while a page loads.
+  strip->SetSiblingIndex(1);
   core->TabObject = tab;
   // The panel is hidden while the list binds, so its rows are first built when the tab shows.
   core->ResetListOnResolutionUpdate = true;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "history/HistoryGet.h"
 #include "history/Leaderboard_Core.h"
 #include "history/RankTab_UI_SetUp.h"
 #include "history/RankingOrder.h"
@@ -200,18 +201,11 @@ platform::Routine RankTab_Core::GetPlayersFromTable(int tab, int perTab, std::st
   const auto [roll, shooter] = NewestRollAndShooter();
   ApiResponse result = ApiResponse::ConnectionError;
   std::string body;
-  if (ApiManager *api = Api()) {
-    ApiManager::OnFinishCallback answer = [&result, &body](ApiResponse r, const std::string &text,
-                                                            const ApiReply &) {
-      result = r;
-      body = text;
-    };
-    platform::Routine request =
-        api->RequestGetApi(Links::Leaderboard(tableId, perTab, std::to_string(tab), std::to_string(roll),
-                                              std::to_string(shooter), true),
-                           answer, 0, true);
-    co_await std::move(request);
-  }
+  // Made before it is awaited: GCC 12 destroys the temporaries of a co_await expression twice.
+  platform::Routine get = history::GetWithBearer(
+      Api(), Links::Leaderboard(tableId, perTab, std::to_string(tab), std::to_string(roll), std::to_string(shooter), true),
+      result, body);
+  co_await std::move(get);
   // An answer for another table or overtaken by a newer request changes nothing; the newer request
   // owns the list's loading state.
   if (seq != requestSeq_ || velmora::session::CurrentTableId() != tableId)

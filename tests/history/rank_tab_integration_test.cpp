@@ -9,20 +9,14 @@
 #include <vector>
 
 #include "../table/HeaderWorld.h"
+#include "TableAgainstTheServer.h"
 #include "history/RankTab_Core.h"
 #include "history/RollsTab_Core.h"
-#include "platform/net/CurlHttpClient.h"
-#include "platform/services/Reachability.h"
-#include "platform/store/Settings.h"
-#include "session/SocketCallsManager.h"
-#include "session/TSocketManager.h"
-#include "support/TestServer.h"
 
 namespace {
 
 using header_world::Built;
 using nlohmann::json;
-using table_world::TableWorld;
 
 constexpr const char *kToken = "tok-rank-29";
 
@@ -38,36 +32,16 @@ json Entry(const std::string &name, std::optional<float> result, bool connected)
   return e;
 }
 
-class RankAgainstTheServer : public ::testing::Test {
+class RankAgainstTheServer : public TableAgainstTheServer {
 protected:
   void SetUp() override {
-    saved_ = platform::Settings::Current();
-    platform::Settings::SetCurrent(platform::Settings::FromLayers({json{
-        {"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
-    platform::services::Reachability::SetBackend(
-        [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    w.emplace();
-    w->world.SetFrameTime(0.001);
-    http.emplace(); // made while the world's engine runs, which pumps it
-    platform::net::HttpClient::Use(&*http);
+    OpenWorld();
     header_world::UseBuiltHeader(*w);
     UIManager *hub = w->hub();
     hub->RollsTab_Core_ = Built<RollsTab_Core>(*w, "Table");
     rank = Built<RankTab_Core>(*w, "Table");
     hub->RankTab_Core_ = rank;
-    server.Register(kToken);
-    Root session;
-    session.token = kToken;
-    session.screen_name = "ann";
-    TSocketManager::ins->ConnectToServer(session, {}, {});
-    ASSERT_TRUE(w->world.RunUntil([] { return TSocketManager::ins->SocketOpen(); }, 10));
-  }
-  void TearDown() override {
-    platform::net::HttpClient::Use(nullptr);
-    http.reset();
-    w.reset();
-    platform::services::Reachability::SetBackend(nullptr);
-    platform::Settings::SetCurrent(saved_);
+    SignIn(kToken);
   }
 
   void Join(const std::vector<json> &rolls) {
@@ -75,16 +49,7 @@ protected:
                                    {"players", {Entry("bob", 40, true), Entry("cy", std::nullopt, false),
                                                 Entry("dan", 75, true), Entry("bob", 10, false)}},
                                    {"total_players", 5}});
-    server.JoinAnswer({{"rolls", rolls}, {"connected_players", {"ann", "bob"}}});
-    std::optional<Velmora::Type::TableJoinAck> answer;
-    auto *calls = w->world.scene().Find("SocketCallsManager")->GetComponent<SocketCallsManager>();
-    calls->RequestSocketCallInMenu<Velmora::Type::TableJoinAck>(
-        [&](const Velmora::Type::TableJoinAck &a) { answer = a; }, {}, {}, SocketCallsInMenu::JoinTable, "T9");
-    ASSERT_TRUE(w->world.RunUntil([&] { return answer.has_value(); }, 10));
-    Tables record = TableWorld::TableRecord();
-    record.id = "T9";
-    record.type = "group";
-    w->SitGroup(record, *answer, false);
+    JoinGroup({{"rolls", rolls}, {"connected_players", {"ann", "bob"}}});
     ASSERT_TRUE(w->world.RunUntil([&] { return rank->rankTab.size() >= 3; }, 10));
     ASSERT_TRUE(w->world.RunUntil([&] { return !rank->lazyLoad.dataFetchInProgress; }, 5));
   }
@@ -105,11 +70,7 @@ protected:
     return out;
   }
 
-  TestServer server;
-  std::optional<TableWorld> w;
-  std::optional<platform::net::CurlHttpClient> http;
   RankTab_Core *rank = nullptr;
-  platform::Settings saved_;
 };
 
 TEST_F(RankAgainstTheServer, WithoutARollItAsksForRollZeroOfShooterZero) {
