@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RankRig.h"
+#include "RollsRig.h"
 #include "history/InGame_DisplayHistory_RollData.h"
 #include "history/RankTab_UI_SetUp.h"
 #include "history/RollsTab_Core.h"
@@ -17,13 +18,7 @@ using namespace rank_rig;
 using Velmora::Type::TableRoll;
 
 TableRoll Roll(int shooter, int roll, int d1, int d2, std::string color) {
-  TableRoll r;
-  r.shooter_number = shooter;
-  r.roll_number = roll;
-  r.dice_one = d1;
-  r.dice_two = d2;
-  r.color = std::move(color);
-  return r;
+  return rolls_rig::Roll(shooter, roll, d1, d2, 0, 0, std::move(color));
 }
 
 struct LineCase {
