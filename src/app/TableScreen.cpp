@@ -6,6 +6,7 @@
 #include "app/TableScreenCalls.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
+#include "app/TableScreenRank.h"
 #include "app/TableScreenRolls.h"
 #include "app/LeaderboardScreen.h"
 #include "app/TableScreenChart.h"
@@ -448,6 +449,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildSideBar(screen);
   BuildTableShooters(screen, dialogs);
   BuildRollsTab(screen);
+  BuildRankTab(screen);
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/TableScreenLists.h"
 #include "app/TableScreenParts.h"
 #include "history/RollsTab_Core.h"
 #include "history/RollsTab_UI_SetUp.h"
@@ -87,33 +88,10 @@ void BuildRollsTab(TableScreen &screen) {
 
   platform::GameObject *tab = Fill(panel, "RollsList");
   tab->AddComponent<RollsTab_Panel>()->Core = core;
-  const float viewHeight = ui::RectOf(panel)->rect().height - 8;
-  platform::GameObject *viewport = Place(tab, "Viewport", 4, 4, kRowWidth, viewHeight);
-  viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
-  viewport->AddComponent<ui::RectMask2D>();
-  auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
-  content->set_anchorMin({0, 1});
-  content->set_anchorMax({1, 1});
-  content->set_pivot({0.5f, 1});
-  content->set_sizeDelta({0, viewHeight});
-  auto *view = viewport->AddComponent<RecyclableScrollRect>();
-  view->content = content;
-  view->horizontal = false;
-  view->movementType = ui::ScrollRect::MovementType::Clamped;
-  view->SelfInitialize = false;
   core->RowTemplate = CellPrototype([](platform::GameObject *parent) { return RollRow(parent); });
-  view->PrototypeCell = core->RowTemplate;
-
-  platform::GameObject *cover = Fill(tab, "Cover");
-  cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.35f);
-  platform::GameObject *loading = Place(tab, "Loading", 0, 0, kRowWidth + 8, 36);
-  Picture(loading, "Back", "button_rounded", 44, 4, kRowWidth - 80, 28, ui::Color(0, 0, 0, 0.7f));
-  Lettering(loading, "Text", "Loading...", 0, 0, kRowWidth + 8, 36, 14, true, kPrint);
-  cover->SetActive(false);
-  loading->SetActive(false);
-  core->LazyLoad._recyclableScrollRect = view;
-  core->LazyLoad.CoverScreenLoading = cover;
-  core->LazyLoad.LoadingScreen = loading;
+  RecyclableScrollRect *view =
+      BuildSideTabList(tab, kRowWidth, ui::RectOf(panel)->rect().height - 8, core->RowTemplate, core->LazyLoad);
+  platform::GameObject *viewport = view->gameObject();
   core->TabObject = tab;
   // The panel is hidden while the list binds, so its rows are first built when the tab shows.
   core->ResetListOnResolutionUpdate = true;

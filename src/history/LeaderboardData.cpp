@@ -138,8 +138,10 @@ void LeaderboardData::TakeAnswer(Leaderboard_Core *panel, ApiResponse response, 
                            ? page->total_is_connected
                            : static_cast<int>(controller->ActivePlayers.size());
     Write(panel->_TotalPlayers, ActivePlayersText(active, page->total_players));
-    if (UIManager::ins != nullptr && UIManager::ins->RankTab_Core_ != nullptr)
+    if (UIManager::ins != nullptr && UIManager::ins->RankTab_Core_ != nullptr) {
+      UIManager::ins->RankTab_Core_->TotalPlayers = panel->TotalPlayers;
       UIManager::ins->RankTab_Core_->ChangeActivePlayers(active);
+    }
   } else {
     Write(panel->_TotalPlayers, "Total Players " + std::to_string(page->total_players));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "history/HistoryGet.h"
 #include "history/HistoryNeighbours.h"
 #include "history/InGame_RollDistribution.h"
 #include "history/RollHistory.h"
@@ -214,17 +215,9 @@ platform::Routine RollsTab_Core::PageFetch(int tab, bool gapFilling, std::functi
   co_await platform::WaitForSeconds(PageDelay);
   ApiResponse result = ApiResponse::ConnectionError;
   std::string body;
-  if (ApiManager *api = Api()) {
-    ApiManager::OnFinishCallback answer = [&result, &body](ApiResponse r, const std::string &text,
-                                                            const ApiReply &) {
-      result = r;
-      body = text;
-    };
-    platform::Routine request =
-        api->RequestGetApi(Links::RollHistory(velmora::session::CurrentTableId(), std::to_string(tab)), answer,
-                           0, true);
-    co_await std::move(request);
-  }
+  platform::Routine get = history::GetWithBearer(
+      Api(), Links::RollHistory(velmora::session::CurrentTableId(), std::to_string(tab)), result, body);
+  co_await std::move(get);
   // From here on nothing waits: stopping the fetch can no longer cut a merge in half.
   pendingSecond_ = nullptr;
   const auto complete = [this] { LazyLoad.Complete_DataFetch(); };

@@ -24,6 +24,8 @@
 #include "bets/InGame_Footer_ChipsSelector.h"
 #include "bets/MainBetsRules.h"
 #include "bets/ObjectDetails.h"
+#include "history/RankTab_Core.h"
+#include "history/RankTab_UI_SetUp.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -37,6 +39,7 @@
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
 #include "round/InGame_DiceRolling_AnimationController.h"
+#include "table/GameMenu_VerticalBar.h"
 #include "table/InGame_Footer_Manager.h"
 #include "table/InGame_Footer_RollBtn.h"
 #include "table/InGame_Message_Manager.h"
@@ -193,19 +196,17 @@ bool BettingOpen() {
   return presentation == nullptr || !presentation->OnTask();
 }
 
-TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
-  if (!std::getenv("DISPLAY"))
-    GTEST_SKIP() << "no display";
-  if (Output("command -v xdotool").empty())
-    GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+// Plays `table` in the real window with every practice roll giving these dice: `play` runs on the
+// player's thread once betting is open, and the program quits when it returns.
+void PlayInTheWindow(const std::string &table, int die1, int die2,
+                     const std::function<void(Bridge &, const Player &)> &play) {
   char tmpl[] = "/tmp/velmora-practice-XXXXXX";
   const std::string dir = mkdtemp(tmpl);
   setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-  // An eleven on the come-out: the pass line wins, the place 6 has no action.
-  platform::Random::SetSource(std::make_unique<ScriptedDraw>(5, 6));
+  platform::Random::SetSource(std::make_unique<ScriptedDraw>(die1, die2));
 
   Bridge bridge;
-  std::thread script([&bridge] {
+  std::thread script([&bridge, &play] {
     struct QuitAtEnd {
       Bridge &bridge;
       ~QuitAtEnd() { bridge.Quit(); }
@@ -213,30 +214,65 @@ TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
     ASSERT_TRUE(bridge.WaitFor([](platform::Scene &) { return BettingOpen(); }, 60)) << "betting never opened";
     const std::string window = Output("xdotool search --sync --name '^Velmora Craps$' | head -1");
     ASSERT_FALSE(window.empty()) << "the window is not on the X display";
-    const Player player(window);
+    play(bridge, Player(window));
+  });
+
+  const int code = velmora::app::Run({"--practice", table, "--size", "1280x720"},
+                                     [&bridge](platform::Scene &scene) { return bridge.AfterFrame(scene); });
+  script.join();
+  EXPECT_EQ(code, 0);
+  platform::Random::SetSource(nullptr);
+  std::filesystem::remove_all(dir);
+}
+
+bool CanPlayInTheWindow(std::string &why) {
+  if (!std::getenv("DISPLAY"))
+    why = "no display";
+  else if (Output("command -v xdotool").empty())
+    why = "xdotool is not installed (scripts/setup installs it)";
+  return why.empty();
+}
+
+// Puts a 25 chip on a spot of the board.
+void Stake(Bridge &bridge, const Player &player, const char *name) {
+  const Point at = bridge.Ask<Point>([name](platform::Scene &) { return MiddleOnScreen(BoardSpot(name)->gameObject()); }, {});
+  ASSERT_TRUE(at.valid()) << name;
+  player.Click(at);
+  EXPECT_TRUE(bridge.WaitFor([name](platform::Scene &) { return BoardSpot(name)->myChipValueWithoutVig == 25; }, 10))
+      << name;
+}
+
+void PickChip25(Bridge &bridge, const Player &player) {
+  const Point chip = bridge.Ask<Point>([](platform::Scene &) { return MiddleOnScreen(RackChip(ChipType::c25)->gameObject()); }, {});
+  ASSERT_TRUE(chip.valid());
+  player.Click(chip);
+  EXPECT_TRUE(bridge.WaitFor([](platform::Scene &) { return BettingRules::ChipsValue == 25; }, 10));
+}
+
+void PressRoll(Bridge &bridge, const Player &player) {
+  const Point roll = bridge.Ask<Point>([](platform::Scene &) {
+    auto *button = GameManager::ins->Footer->RollBtn->currentBtn;
+    return MiddleOnScreen(button != nullptr ? button->gameObject() : nullptr);
+  }, {});
+  ASSERT_TRUE(roll.valid());
+  player.Click(roll);
+}
+
+TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
+  std::string why;
+  if (!CanPlayInTheWindow(why))
+    GTEST_SKIP() << why;
+  // An eleven on the come-out: the pass line wins, the place 6 has no action.
+  PlayInTheWindow("Money", 5, 6, [](Bridge &bridge, const Player &player) {
     player.Screenshot("practice_seated.png");
     const float before = bridge.Ask<float>([](platform::Scene &) { return Header()->getBankroll(); }, -1);
     EXPECT_EQ(before, 1500);
 
-    const Point chip = bridge.Ask<Point>([](platform::Scene &) { return MiddleOnScreen(RackChip(ChipType::c25)->gameObject()); }, {});
-    ASSERT_TRUE(chip.valid());
-    player.Click(chip);
-    EXPECT_TRUE(bridge.WaitFor([](platform::Scene &) { return BettingRules::ChipsValue == 25; }, 10));
-    for (const char *name : {"PASSLINE", "PLACE 6"}) {
-      const Point at = bridge.Ask<Point>([name](platform::Scene &) { return MiddleOnScreen(BoardSpot(name)->gameObject()); }, {});
-      ASSERT_TRUE(at.valid()) << name;
-      player.Click(at);
-      EXPECT_TRUE(bridge.WaitFor([name](platform::Scene &) { return BoardSpot(name)->myChipValueWithoutVig == 25; }, 10))
-          << name;
-    }
+    PickChip25(bridge, player);
+    for (const char *name : {"PASSLINE", "PLACE 6"})
+      Stake(bridge, player, name);
     player.Screenshot("practice_chips_on.png");
-
-    const Point roll = bridge.Ask<Point>([](platform::Scene &) {
-      auto *button = GameManager::ins->Footer->RollBtn->currentBtn;
-      return MiddleOnScreen(button != nullptr ? button->gameObject() : nullptr);
-    }, {});
-    ASSERT_TRUE(roll.valid());
-    player.Click(roll);
+    PressRoll(bridge, player);
 
     // The dealer's dice-out call goes first; then the dice land on the strip with the net and the
     // stickman's call of the eleven shows its caption.
@@ -285,13 +321,42 @@ TEST(PracticeWindow, APlayerStakesRollsAndSeesTheRoundBookedToTheBankroll) {
     EXPECT_EQ(header, "rolls 1, opener as the others");
     player.Screenshot("practice_after_result.png");
   });
+}
 
-  const int code = velmora::app::Run({"--practice", "Money", "--size", "1280x720"},
-                                     [&bridge](platform::Scene &scene) { return bridge.AfterFrame(scene); });
-  script.join();
-  EXPECT_EQ(code, 0);
-  platform::Random::SetSource(nullptr);
-  std::filesystem::remove_all(dir);
+// The local ranking of a practice table: the user's row shows no result once the table has loaded
+// and his net after the first roll. The side bar shows no rank button at a practice table, so the
+// script opens the tab itself.
+TEST(PracticeWindow, TheRankTabScoresTheUserAfterTheFirstRoll) {
+  std::string why;
+  if (!CanPlayInTheWindow(why))
+    GTEST_SKIP() << why;
+  // A seven on the come-out: the pass line wins even money.
+  PlayInTheWindow("Bubble", 3, 4, [](Bridge &bridge, const Player &player) {
+    const auto userRow = [](platform::Scene &) {
+      const RankTab_Core *rank = UIManager::ins->RankTab_Core_;
+      if (rank->rankTab.empty())
+        return std::string("none");
+      const auto &me = rank->rankTab.front();
+      return me.screen_name + " " + (me.win_loss ? std::to_string(static_cast<int>(*me.win_loss)) : "-");
+    };
+    EXPECT_EQ(bridge.Ask<std::string>(userRow, ""), "Guest -");
+    bridge.Ask<bool>([](platform::Scene &) {
+      UIManager::ins->VerticalBar->ChangeSubTab(GameMenu_VerticalBar::RANKINDEX, false);
+      return true;
+    }, false);
+    PickChip25(bridge, player);
+    Stake(bridge, player, "PASSLINE");
+    PressRoll(bridge, player);
+    EXPECT_TRUE(bridge.WaitFor([&](platform::Scene &scene) { return userRow(scene) == "Guest 25"; }, 60))
+        << bridge.Ask<std::string>(userRow, "");
+    ASSERT_TRUE(bridge.WaitFor([](platform::Scene &) { return CallCaption() == nullptr && BettingOpen(); }, 60));
+    const auto shown = bridge.Ask<std::string>([](platform::Scene &) {
+      auto *row = dynamic_cast<RankTab_UI_SetUp *>(UIManager::ins->RankTab_Core_->lazyLoad.Get_CellByDataID(0));
+      return row != nullptr ? row->_balance->text : std::string("no row");
+    }, "");
+    EXPECT_EQ(shown, "+25.00");
+    player.Screenshot("practice_rank_tab.png");
+  });
 }
 
 } // namespace

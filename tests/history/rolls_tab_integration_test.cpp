@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../table/HeaderWorld.h"
+#include "TableAgainstTheServer.h"
 #include "history/RollsTab_Core.h"
 #include "history/ShooterTab_Core.h"
 #include "history/TabRollData.h"
@@ -25,7 +26,6 @@ namespace {
 
 using header_world::Built;
 using nlohmann::json;
-using table_world::TableWorld;
 
 constexpr const char *kToken = "tok-rolls-28";
 
@@ -46,18 +46,10 @@ std::vector<json> TableRolls(int count) {
   return rolls;
 }
 
-class RollsAgainstTheServer : public ::testing::Test {
+class RollsAgainstTheServer : public TableAgainstTheServer {
 protected:
   void SetUp() override {
-    saved_ = platform::Settings::Current();
-    platform::Settings::SetCurrent(platform::Settings::FromLayers({json{
-        {"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
-    platform::services::Reachability::SetBackend(
-        [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    w.emplace();
-    w->world.SetFrameTime(0.001);
-    http.emplace(); // made while the world's engine runs, which pumps it
-    platform::net::HttpClient::Use(&*http);
+    OpenWorld();
     header_world::UseBuiltHeader(*w); // the side bar that opens the rolls tab
     UIManager *hub = w->hub();
     rolls = Built<RollsTab_Core>(*w, "Table");
@@ -65,19 +57,7 @@ protected:
     hub->ShootersTab_Core = Built<ShooterTab_Core>(*w, "Table");
     hub->RollDistribution = Built<InGame_RollDistribution>(*w, "Table");
     platform::ClaimInstance(TabRollData::ins, Built<TabRollData>(*w, "Table"), platform::InstancePolicy::LastWins);
-    server.Register(kToken);
-    Root session;
-    session.token = kToken;
-    session.screen_name = "ann";
-    TSocketManager::ins->ConnectToServer(session, {}, {});
-    ASSERT_TRUE(w->world.RunUntil([] { return TSocketManager::ins->SocketOpen(); }, 10));
-  }
-  void TearDown() override {
-    platform::net::HttpClient::Use(nullptr);
-    http.reset();
-    w.reset();
-    platform::services::Reachability::SetBackend(nullptr);
-    platform::Settings::SetCurrent(saved_);
+    SignIn(kToken);
   }
 
   // Joins a group table whose server holds `all` rolls; the join carries the newest 50 from `from`.
@@ -85,21 +65,12 @@ protected:
     server.Control("roll-pages", {{"table", "T9"}, {"rolls", all}});
     const std::vector<json> joined(all.begin() + static_cast<long>(from),
                                    all.begin() + static_cast<long>(std::min(all.size(), from + 50)));
-    server.JoinAnswer({{"rolls", joined},
-                       {"shooters", {{{"all", 4}, {"shooter_number", 14}, {"win_loss", 15}}}},
-                       {"distribution",
-                        {{{"count", 60}, {"puck_number", 1}, {"dice_one", 2}, {"dice_two", 2}},
-                         {{"count", 20}, {"puck_number", 0}, {"dice_one", 3}, {"dice_two", 4}},
-                         {{"count", 3}, {"puck_number", 1}, {"dice_one", 3}, {"dice_two", 4}}}}});
-    std::optional<Velmora::Type::TableJoinAck> answer;
-    auto *calls = w->world.scene().Find("SocketCallsManager")->GetComponent<SocketCallsManager>();
-    calls->RequestSocketCallInMenu<Velmora::Type::TableJoinAck>(
-        [&](const Velmora::Type::TableJoinAck &a) { answer = a; }, {}, {}, SocketCallsInMenu::JoinTable, "T9");
-    ASSERT_TRUE(w->world.RunUntil([&] { return answer.has_value(); }, 10));
-    Tables record = TableWorld::TableRecord();
-    record.id = "T9";
-    record.type = "group";
-    w->SitGroup(record, *answer, false);
+    JoinGroup({{"rolls", joined},
+               {"shooters", {{{"all", 4}, {"shooter_number", 14}, {"win_loss", 15}}}},
+               {"distribution",
+                {{{"count", 60}, {"puck_number", 1}, {"dice_one", 2}, {"dice_two", 2}},
+                 {{"count", 20}, {"puck_number", 0}, {"dice_one", 3}, {"dice_two", 4}},
+                 {{"count", 3}, {"puck_number", 1}, {"dice_one", 3}, {"dice_two", 4}}}}});
     w->world.RunFor(0.2);
   }
 
@@ -124,11 +95,7 @@ protected:
     return "s" + std::to_string(r.shooter_number) + "r" + std::to_string(r.roll_number);
   }
 
-  TestServer server;
-  std::optional<TableWorld> w;
-  std::optional<platform::net::CurlHttpClient> http;
   RollsTab_Core *rolls = nullptr;
-  platform::Settings saved_;
 };
 
 TEST_F(RollsAgainstTheServer, AJoinFillsTheTabsAndTheBottomPagesOlderRollsIn) {

@@ -175,7 +175,10 @@ void CasinoDie(cairo_t *cr, double x, double y, double w, double h, Color tint, 
   const Color pip = red ? Color(0.99f, 0.99f, 0.97f, 1) : Color(0.08f, 0.08f, 0.1f, 1);
   const Color pipShade = red ? Color(0.70f, 0.70f, 0.72f, 1) : Color(0, 0, 0, 1);
   const double r = std::min(bw, bh) * 0.09;
-  for (auto [col, row] : kPips[static_cast<std::size_t>(std::clamp(n, 1, 6) - 1)]) {
+  // Face 0 is the blank die, which carries a number written over it.
+  if (n < 1)
+    return;
+  for (auto [col, row] : kPips[static_cast<std::size_t>(std::min(n, 6) - 1)]) {
     const double px = bx + bw * (0.25 + 0.25 * col), py = by + bh * (0.25 + 0.25 * row);
     Ellipse(cr, px, py, r, r);
     Source(cr, pipShade, tint);
@@ -214,6 +217,10 @@ void RegisterDiceSprites(SpriteRegistry &registry) {
                       });
   }
   registry.Register("dice_result_strip", ResultStrip);
+  // The rank tab: a red die without pips for places past 6.
+  registry.Register("dice_red_blank", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    CasinoDie(cr, x, y, w, h, tint, true, 0);
+  });
 }
 
 } // namespace
