@@ -4,6 +4,7 @@
 #include "app/TableScreenBoard.h"
 #include "app/TableScreenHeader.h"
 #include "app/TableScreenCalls.h"
+#include "app/TableScreenCoins.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
 #include "app/TableScreenRolls.h"
@@ -450,6 +451,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);
+  BuildTableCoins(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();
