@@ -112,7 +112,8 @@ void RegisterCoinSprites() {
 ui::Image *Box(platform::GameObject *parent, const std::string &name, float x, float y, float w, float h,
                ui::Color colour, bool edged) {
   auto *image = Place(parent, name, x, y, w, h)->AddComponent<ui::Image>();
-  image->sprite = "button_rounded";
+  // The rounded button's corners grow with its height; large boxes take the dialogs' panel.
+  image->sprite = h > 140 ? "panel" : "button_rounded";
   image->color = colour;
   if (edged) {
     auto *outline = image->gameObject()->AddComponent<ui::Outline>();

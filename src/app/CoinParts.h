@@ -27,7 +27,7 @@ inline constexpr platform::ui::Color kGold{0.93f, 0.79f, 0.38f, 1};
 
 // Registers the wallet's icons once.
 void RegisterCoinSprites();
-// A rounded box at (x, y) of `parent`, w x h, with an orange edge when asked.
+// A box with rounded corners at (x, y) of `parent`, w x h, with an orange edge when asked.
 platform::ui::Image *Box(platform::GameObject *parent, const std::string &name, float x, float y, float w, float h,
                          platform::ui::Color colour, bool edged = false);
 // A rounded button with a centred caption; `label` receives the caption when asked.

@@ -517,7 +517,7 @@ Built BuildPlayContent(GameObject *menu, UIManager *hub, InMenu_Server_Manager *
       With({{"Info", 310, "TABLE", ""}, {"Admin", 200, "HOST", "players"}, {"Date", 190, "STARTS", "local time"}}));
 
   // The wallet fills it (app/CoinsScreen.cpp).
-  auto *coins = Panel(object, "Coins", kLeft, kListTop - 62, kWidth, 766, kPanel, "button_rounded")->gameObject();
+  auto *coins = Panel(object, "Coins", kLeft, kListTop - 62, kWidth, 766, kPanel, "panel")->gameObject();
   coins->SetActive(false);
   content->panel_Coins = coins;
 

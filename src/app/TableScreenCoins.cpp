@@ -42,31 +42,40 @@ GameObject *DialogPanel(const ModalScene &dialogs, const std::string &window, fl
   return dialog->ModalContainer.get();
 }
 
-void BuildBoardButtons(TableScreen &screen) {
-  GameObject *board = screen.boardPanel;
+// A small two-line button: its caption over a line of its own.
+ui::Image *TwoLineButton(GameObject *parent, const std::string &name, float x, ui::Color colour,
+                         const std::string &caption, const std::string &second, ui::Text **secondText = nullptr) {
+  constexpr float kW = 92, kH = 40;
+  ui::Image *back = Box(parent, name, x, 69, kW, kH, colour);
+  Lettering(back->gameObject(), "Caption", caption, 0, 1, kW, 22, 17, true, kDarkInk);
+  ui::Text *line = Lettering(back->gameObject(), "Second", second, 0, 21, kW, 17, 13, false, kDarkInk);
+  if (secondText != nullptr)
+    *secondText = line;
+  return back;
+}
+
+void BuildTableButtons(TableScreen &screen) {
+  GameObject *side = screen.side;
   UIManager *hub = screen.hub;
-  if (board == nullptr || hub == nullptr)
+  if (side == nullptr || hub == nullptr)
     return;
-  // The free stretch of the board-button row, between Take Down and the combo counters.
+  // The free strip of the side band between its tabs and their panels, left of the refresh button.
   if (auto *rebuy = hub->gameObject()->GetComponent<ReBuyNW>()) {
-    ui::Image *back = Box(board, "RebuyButton", 612, 790, 145, 56, kGold);
+    ui::Image *back = TwoLineButton(side, "RebuyButton", 6, kGold, "Rebuy", "", &rebuy->RebuyRemainingAmt);
     rebuy->ReBuyButton = back->gameObject()->AddComponent<ui::Button>();
-    Lettering(back->gameObject(), "Caption", "Rebuy", 0, 2, 145, 32, 22, true, kDarkInk);
-    rebuy->RebuyRemainingAmt = Lettering(back->gameObject(), "Left", "", 0, 31, 145, 22, 16, false, kDarkInk);
   }
   if (Tip_Dealer_Modal *tip = hub->IAP) {
-    ui::Image *back = Box(board, "TipButton", 767, 790, 150, 56, kOrange);
+    ui::Image *back = TwoLineButton(side, "TipButton", 104, kOrange, "Tip", "the dealer");
     auto *button = back->gameObject()->AddComponent<Shiny_ButtonWithEvent>();
     button->NormalColor = kOrange;
     button->HoveredColor = ui::Color(1, 0.72f, 0.3f, 1);
-    Lettering(back->gameObject(), "Caption", "Tip Dealer", 0, 0, 150, 56, 22, true, kDarkInk);
     tip->btn_OpenTipTheDealer = button;
     back->gameObject()->SetActive(false);
   }
 }
 
 void BuildTipDialog(Tip_Dealer_Modal *tip, const ModalScene &dialogs) {
-  constexpr float w = 1100, h = 780;
+  constexpr float w = 1100, h = 670;
   GameObject *panel = DialogPanel(dialogs, "ModalTIPEDEALER", w, h);
   if (panel == nullptr)
     return;
@@ -99,16 +108,18 @@ void BuildTipDialog(Tip_Dealer_Modal *tip, const ModalScene &dialogs) {
 
   // The confirmation panel over the amount panel.
   GameObject *wp = Shade(panel, "WP_Panel", 0.6f);
+  // The shade keeps to the dialog's rounded corners.
+  wp->GetComponent<ui::Image>()->sprite = "panel";
   tip->WP_Panel = wp;
-  constexpr float bw = 820, bh = 480;
+  constexpr float bw = 820, bh = 440;
   GameObject *box = Box(wp, "Box", (w - bw) / 2, (h - bh) / 2, bw, bh, kPanel, true)->gameObject();
   tip->WP_Title = Lettering(box, "Title", "", 40, 24, bw - 80, 56, 34, true, kOrange);
-  ui::Text *description = Lettering(box, "Description", "", 50, 96, bw - 100, 230, 26, false);
+  ui::Text *description = Lettering(box, "Description", "", 50, 90, bw - 100, 210, 26, false);
   description->wrap = true;
   tip->WP_Description = description;
-  tip->WP_Cancel = CaptionedButton(box, "Cancel", "Cancel", 90, 350, 300, 84, kSlate, 30);
+  tip->WP_Cancel = CaptionedButton(box, "Cancel", "Cancel", 90, 320, 300, 84, kSlate, 30);
   tip->WP_Confirmation =
-      CaptionedButton(box, "Confirm", "", bw - 390, 350, 300, 84, kGreen, 30, &tip->WP_ButtonText);
+      CaptionedButton(box, "Confirm", "", bw - 390, 320, 300, 84, kGreen, 30, &tip->WP_ButtonText);
 }
 
 void BuildReceiptDialog(Tip_CCReceip *receipt, const ModalScene &dialogs) {
@@ -137,7 +148,7 @@ void BuildReceiptDialog(Tip_CCReceip *receipt, const ModalScene &dialogs) {
 
 void BuildTableCoins(TableScreen &screen, const ModalScene &dialogs) {
   RegisterCoinSprites();
-  BuildBoardButtons(screen);
+  BuildTableButtons(screen);
   if (screen.hub == nullptr)
     return;
   if (screen.hub->IAP != nullptr)

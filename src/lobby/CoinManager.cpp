@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -134,7 +135,8 @@ void CoinManager::GetMySQLToken() {
 
 void CoinManager::ShowBalance() {
   Show(txt_CreditCoins, std::to_string(creditCoins));
-  Show(txt_UserBalance, std::to_string(creditCoins));
+  // The tip dialog's balance line, written as the dialog writes it.
+  Show(txt_UserBalance, std::to_string(creditCoins) + "cc");
 }
 
 void CoinManager::CheckAvailableCoins() {
@@ -167,8 +169,11 @@ platform::Routine CoinManager::History() {
   if (!balanceKnown)
     Show(txt_CreditCoins, LoadingText);
   GetMySQLToken();
-  if (MySQL_Token.empty())
-    co_await platform::WaitForSeconds(TokenWait);
+  // A first sign-in is waited for, up to 5 s; after that the history goes with the token held.
+  if (MySQL_Token.empty()) {
+    const double until = platform::Time::time() + TokenWait;
+    co_await platform::WaitUntil([this, until] { return !MySQL_Token.empty() || platform::Time::time() >= until; });
+  }
   const Root *session = Session();
   if (session == nullptr)
     co_return;

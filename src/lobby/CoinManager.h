@@ -73,7 +73,7 @@ public:
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
   void Start() override;
 
-  // How long the history waits for a sign-in that has not answered yet.
+  // How long the history waits for a first sign-in to answer.
   static constexpr double TokenWait = 5;
 
   virtual void GetMySQLToken();
