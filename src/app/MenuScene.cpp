@@ -693,7 +693,8 @@ void BuildMenuScreen(platform::Scene &scene, GameObject *canvas) {
   if (hub != nullptr)
     apifunctions->SpecialLogos = hub->PublisherLogo;
   // The table creation and settings screen.
-  WireTableSettingsScreen(actions->AddComponent<TableSettings>(), api, menu->Content, canvas);
+  auto *tableSettings = actions->AddComponent<TableSettings>();
+  WireTableSettingsScreen(tableSettings, api, nullptr, canvas);
 
   // The main tab bar under the upper bar.
   auto *tabBar = Panel(content, "MainTabs", 0, 124, 1920, 80, kTabBar);
@@ -734,6 +735,8 @@ void BuildMenuScreen(platform::Scene &scene, GameObject *canvas) {
   BuildCoinWallet(scene, canvas, built.content->panel_Coins, hub, api);
 
   menu->Content = built.content;
+  // The lobby the screen refreshes after a create or save exists only now.
+  tableSettings->TableList = built.content;
   BuildUpperBar(menu, content, canvas);
   header->mainButtons[0].menu->SetActive(true);
   header->currentTab = &header->mainButtons[0];

@@ -152,8 +152,9 @@ InMenu_TableSettings_Controller *BuildTableSettingsSections(platform::GameObject
   auto *g = SectionOn<InMenu_TableSettings_GeneralSettings>(panels[0]);
   g->TableName = Field(general, "TABLE NAME", 40);
   g->TableType = Options<Toggle_Controller_TableType>(general, "PLAY TYPE", {"TRADITIONAL", "CRAPLESS", "BUBBLE"});
-  g->CraplessPayout = YesNo(general, "CRAPLESS PAYS ON 2 AND 12");
   g->MinBuyLay = YesNo(general, "BUY / LAY MINIMUM");
+  // Last, so that hiding it away from crapless tables leaves no gap between rows.
+  g->CraplessPayout = YesNo(general, "CRAPLESS PAYS ON 2 AND 12");
   controller->GeneralSettings = g;
 
   Rows bonus{panels[1], width};
@@ -272,7 +273,10 @@ void WireTableSettingsScreen(TableSettings *screen, ApiManager *api, GameMenu_Co
   screen->btn_Save = ScreenButton(panel, "SAVE", kW / 2 - 260, 850, kChosen);
   screen->btn_Play = ScreenButton(panel, "PLAY", kW / 2 + 20, 850, ui::Color{0.85f, 0.55f, 0.10f, 1});
   platform::GameObject *busy = Fill(panel, "Busy");
-  busy->AddComponent<ui::Image>()->color = ui::Color{0, 0, 0, 0.6f};
+  auto *shade = busy->AddComponent<ui::Image>();
+  shade->color = ui::Color{0, 0, 0, 0.6f};
+  // The dialog panel's own shape, so the shade keeps to its rounded corners.
+  shade->sprite = "panel";
   Lettering(busy, "Label", "PLEASE WAIT...", 0, kH / 2 - 40, kW, 80, 36);
   busy->SetActive(false);
   screen->LoadingScreen = busy;
