@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "table/UIManager.h"
 #include "table/spriteEdit.h"
@@ -16,9 +17,10 @@ platform::ui::Color Tone(bool green) {
   return green ? platform::ui::Color{0.18f, 0.75f, 0.3f, 1} : spriteEdit::kRed;
 }
 
+// The service's texts carry other players' names and messages: shown as they are, never as markup.
 void Show(platform::ui::Text *text, const std::string &value) {
   if (text != nullptr)
-    text->text = value;
+    text->text = platform::ui::EscapeRichText(value);
 }
 
 } // namespace

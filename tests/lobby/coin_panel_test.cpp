@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RichText.h"
 #include "session/Links.h"
 #include "ui/ModalQueueBehaviour.h"
 
@@ -33,7 +34,7 @@ json Entry(const std::string &type, const std::string &action, const std::string
 
 const json kHistory = json::array({Entry("purchase", "Purchase", "+500", 41, "500 Credit Coins from the store"),
                                    Entry("transfer_out", "Sent", "-200", 42, "To bob: good luck at the table"),
-                                   Entry("transfer_in", "Received", "+100", 0, "From deb"),
+                                   Entry("transfer_in", "Received", "+100", 0, "From <b>deb</b>"),
                                    Entry("tip_out", "Tip", "-150", 43, "Tip to the dealer of Evening Dice"),
                                    Entry("purchase", "Purchase", "+200", 0, "200 Credit Coins from the store")});
 
@@ -90,6 +91,8 @@ TEST(CoinsPanel, ShowsTheBalanceAndTheHistoryRowsColouredWithTheirIcons) {
     // Odd rows take the second colour.
     EXPECT_EQ(row->Background_Row_adesc->color, i % 2 ? row->Background_Color_2 : row->Background_Color_1) << i;
   }
+  // Another player's words never become markup.
+  EXPECT_EQ(c.Row(2)->adesc->text, platform::ui::EscapeRichText("From <b>deb</b>"));
   c.l.Snapshot("coins_panel.png");
 }
 
