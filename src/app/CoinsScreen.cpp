@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/CoinParts.h"
+#include "app/LobbyParts.h"
 #include "app/TableScreenParts.h"
 #include "lobby/CoinManager.h"
 #include "lobby/CoinManager_List.h"
@@ -22,7 +22,7 @@
 namespace velmora::app {
 
 namespace ui = platform::ui;
-using namespace coin_parts;
+using namespace lobby_parts;
 using platform::GameObject;
 using table_screen::Fill;
 using table_screen::Lettering;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/CoinParts.h"
+#include "app/LobbyParts.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenWins.h"
 #include "lobby/ReBuyNW.h"
@@ -20,7 +20,7 @@
 namespace velmora::app {
 
 namespace ui = platform::ui;
-using namespace coin_parts;
+using namespace lobby_parts;
 using platform::GameObject;
 using table_screen::Fill;
 using table_screen::Lettering;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LobbyParts.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenWins.h"
 #include "lobby/InMenu_TableSettings.h"
@@ -50,25 +51,7 @@ struct Rows {
   }
 };
 
-// One option of a group: green while chosen, slate otherwise.
-Toggles_Changable_Limited *OptionButton(platform::GameObject *parent, int id, const std::string &label, float x,
-                                        float y, float w, float h, float size) {
-  platform::GameObject *o = Place(parent, "Option" + std::to_string(id), x, y, w, h);
-  auto *image = o->AddComponent<ui::Image>();
-  image->sprite = "button_rounded";
-  image->color = kInset;
-  auto *option = o->AddComponent<Toggles_Changable_Limited>();
-  option->btn = o->AddComponent<ui::Button>();
-  option->btn->transition = ui::Button::Transition::None;
-  option->_imgToggle = image;
-  option->spriteIcon_On = option->spriteIcon_Off = "button_rounded";
-  option->ChangeImageColor = true;
-  option->colorTxtON = kChosen;
-  option->colortTxtOff = kInset;
-  option->Label = Lettering(o, "Label", label, 0, 0, w, h, size);
-  option->ID = id;
-  return option;
-}
+using velmora::app::lobby_parts::OptionButton;
 
 template <class Group = Toggle_Controller>
 Group *Options(Rows &rows, const std::string &caption, const std::vector<std::string> &names) {

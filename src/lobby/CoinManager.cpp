@@ -26,12 +26,6 @@ const Root *Session() {
              : nullptr;
 }
 
-platform::ui::Color Tone(bool green) {
-  if (const auto *palette = spriteEdit::ins)
-    return green ? palette->greenColor : palette->redColor;
-  return green ? platform::ui::Color{0.18f, 0.75f, 0.3f, 1} : spriteEdit::kRed;
-}
-
 void Show(platform::ui::Text *text, const std::string &value) {
   if (text != nullptr)
     text->text = value;
@@ -55,6 +49,12 @@ void Bind(platform::ui::Button *button, std::function<void()> action) {
 }
 
 } // namespace
+
+platform::ui::Color CoinManager::Tone(bool green) {
+  if (const auto *palette = spriteEdit::ins)
+    return green ? palette->greenColor : palette->redColor;
+  return green ? platform::ui::Color{0.18f, 0.75f, 0.3f, 1} : spriteEdit::kRed;
+}
 
 std::pair<std::string, std::string> CoinManager::ServiceAccount() {
   const bool dev = TSocketManager::ins != nullptr && TSocketManager::ins->ItsOnDev;

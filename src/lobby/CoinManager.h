@@ -12,6 +12,7 @@
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
+#include "platform/ui/Geometry.h"
 
 class ApiManager;
 class CoinManager_List;
@@ -103,6 +104,8 @@ public:
   void PostCoins(const std::string &link, const nlohmann::ordered_json &body,
                  std::function<void(bool done, const std::string &text)> then);
 
+  // The palette's green for coins that came in or a success, its red otherwise.
+  static platform::ui::Color Tone(bool green);
   // The service account's user name and password of the current server set; empty when not set.
   static std::pair<std::string, std::string> ServiceAccount();
 

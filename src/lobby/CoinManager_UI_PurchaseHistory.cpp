@@ -1,5 +1,6 @@
 #include "lobby/CoinManager_UI_PurchaseHistory.h"
 
+#include "lobby/CoinManager.h"
 #include "lobby/Tip_CCReceip.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -7,15 +8,8 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "table/UIManager.h"
-#include "table/spriteEdit.h"
 
 namespace {
-
-platform::ui::Color Tone(bool green) {
-  if (const auto *palette = spriteEdit::ins)
-    return green ? palette->greenColor : palette->redColor;
-  return green ? platform::ui::Color{0.18f, 0.75f, 0.3f, 1} : spriteEdit::kRed;
-}
 
 // The service's texts carry other players' names and messages: shown as they are, never as markup.
 void Show(platform::ui::Text *text, const std::string &value) {
@@ -61,7 +55,7 @@ void CoinManager_UI_PurchaseHistory::SetPrefabUI(const DataPurchase &entry, int 
   }
   for (platform::ui::Text *text : {action, ccamt})
     if (text != nullptr)
-      text->color = Tone(incoming);
+      text->color = CoinManager::Tone(incoming);
   if (Unique_IconsHoler != nullptr) {
     Unique_IconsHoler->sprite = sprite;
     Unique_IconsHoler->gameObject()->SetActive(shown);

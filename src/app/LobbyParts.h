@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the wallet's screens share: boxes, captioned buttons, entry fields and option buttons in
-// the lobby's colours, and the wallet's icons (coin, bank, transfer, message).
+// The pieces the lobby's screens and dialogs share (the wallet, the tips, the table settings): boxes,
+// captioned buttons, entry fields and option buttons in the lobby's colours, and the wallet's icons.
 
 #include <string>
 
@@ -15,7 +15,7 @@ class Image;
 class Text;
 } // namespace platform::ui
 
-namespace velmora::app::coin_parts {
+namespace velmora::app::lobby_parts {
 
 inline constexpr platform::ui::Color kPanel{0.09f, 0.11f, 0.16f, 0.97f};
 inline constexpr platform::ui::Color kInset{0.14f, 0.17f, 0.24f, 1};
@@ -46,4 +46,4 @@ platform::GameObject *Shade(platform::GameObject *parent, const std::string &nam
 Toggles_Changable_Limited *OptionButton(platform::GameObject *parent, int id, const std::string &label, float x,
                                         float y, float w, float h, float size);
 
-} // namespace velmora::app::coin_parts
+} // namespace velmora::app::lobby_parts

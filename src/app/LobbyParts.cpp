@@ -1,4 +1,4 @@
-#include "app/CoinParts.h"
+#include "app/LobbyParts.h"
 
 #include <cairo.h>
 
@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "ui/Toggles_Changable_Limited.h"
 
-namespace velmora::app::coin_parts {
+namespace velmora::app::lobby_parts {
 
 namespace ui = platform::ui;
 using table_screen::Fill;
@@ -170,4 +170,4 @@ Toggles_Changable_Limited *OptionButton(platform::GameObject *parent, int id, co
   return option;
 }
 
-} // namespace velmora::app::coin_parts
+} // namespace velmora::app::lobby_parts
