@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIObject.h"
 #include "social/InGame_Chat_Controller.h"
+#include "table/SafeZone.h"
 #include "table/UIManager.h"
 #include "ui/RecyclableScrollRect.h"
 
@@ -192,6 +193,10 @@ void BuildCoinWallet(platform::Scene &scene, GameObject *canvas, GameObject *coi
   BuildHistory(coinsPanel, wallet);
   BuildTransferDialog(coinsPanel, wallet);
   IAP_Manager *store = BuildStore(canvas, root, wallet);
+  // The history's rows are rebuilt after a resolution change, as the table's lists are.
+  if (GameObject *table = canvas->FindChild("TableScreen"))
+    if (auto *safe = table->GetComponent<SafeZone>())
+      safe->CoinManager_ = wallet->CoManagerList;
 
   if (hub == nullptr)
     return;

@@ -19,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
 #include "session/Links.h"
+#include "table/SafeZone.h"
 #include "ui/ModalQueueBehaviour.h"
 
 namespace {
@@ -91,6 +92,9 @@ TEST(CoinsPanel, ShowsTheBalanceAndTheHistoryRowsColouredWithTheirIcons) {
     // Odd rows take the second colour.
     EXPECT_EQ(row->Background_Row_adesc->color, i % 2 ? row->Background_Color_2 : row->Background_Color_1) << i;
   }
+  // A resolution change rebuilds the rows the list shows.
+  platform::GameObject *table = c.l.w.world->scene().Find("Canvas")->FindChild("TableScreen");
+  EXPECT_EQ(table->GetComponent<SafeZone>()->CoinManager_, c.wallet->CoManagerList);
   // Another player's words never become markup.
   EXPECT_EQ(c.Row(2)->adesc->text, platform::ui::EscapeRichText("From <b>deb</b>"));
   c.l.Snapshot("coins_panel.png");
