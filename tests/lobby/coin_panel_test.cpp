@@ -35,7 +35,7 @@ json Entry(const std::string &type, const std::string &action, const std::string
 
 const json kHistory = json::array({Entry("purchase", "Purchase", "+500", 41, "500 Credit Coins from the store"),
                                    Entry("transfer_out", "Sent", "-200", 42, "To bob: good luck at the table"),
-                                   Entry("transfer_in", "Received", "+100", 0, "From <b>deb</b>"),
+                                   Entry("transfer_in", "Received", "+100", 0, "From deb: <3 thanks"),
                                    Entry("tip_out", "Tip", "-150", 43, "Tip to the dealer of Evening Dice"),
                                    Entry("purchase", "Purchase", "+200", 0, "200 Credit Coins from the store")});
 
@@ -96,7 +96,7 @@ TEST(CoinsPanel, ShowsTheBalanceAndTheHistoryRowsColouredWithTheirIcons) {
   platform::GameObject *table = c.l.w.world->scene().Find("Canvas")->FindChild("TableScreen");
   EXPECT_EQ(table->GetComponent<SafeZone>()->CoinManager_, c.wallet->CoManagerList);
   // Another player's words never become markup.
-  EXPECT_EQ(c.Row(2)->adesc->text, platform::ui::EscapeRichText("From <b>deb</b>"));
+  EXPECT_EQ(c.Row(2)->adesc->text, platform::ui::EscapeRichText("From deb: <3 thanks"));
   c.l.Snapshot("coins_panel.png");
 }
 
