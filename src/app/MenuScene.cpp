@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CoinsScreen.h"
 #include "app/TableScreenParts.h"
 #include "history/LeaderboardData.h"
 #include "lobby/Apifunctions.h"
@@ -515,8 +516,8 @@ Built BuildPlayContent(GameObject *menu, UIManager *hub, InMenu_Server_Manager *
       object, "HeaderLive",
       With({{"Info", 310, "TABLE", ""}, {"Admin", 200, "HOST", "players"}, {"Date", 190, "STARTS", "local time"}}));
 
-  auto *coins = Panel(object, "Coins", kLeft, kListTop - 62, kWidth, 300, kPanel, "button_rounded")->gameObject();
-  Lettering(coins, "Text", "Your coin wallet opens here.", 0, 0, kWidth, 300, 34, false, kCaption);
+  // The wallet fills it (app/CoinsScreen.cpp).
+  auto *coins = Panel(object, "Coins", kLeft, kListTop - 62, kWidth, 766, kPanel, "panel")->gameObject();
   coins->SetActive(false);
   content->panel_Coins = coins;
 
@@ -692,7 +693,8 @@ void BuildMenuScreen(platform::Scene &scene, GameObject *canvas) {
   if (hub != nullptr)
     apifunctions->SpecialLogos = hub->PublisherLogo;
   // The table creation and settings screen.
-  WireTableSettingsScreen(actions->AddComponent<TableSettings>(), api, menu->Content, canvas);
+  auto *tableSettings = actions->AddComponent<TableSettings>();
+  WireTableSettingsScreen(tableSettings, api, nullptr, canvas);
 
   // The main tab bar under the upper bar.
   auto *tabBar = Panel(content, "MainTabs", 0, 124, 1920, 80, kTabBar);
@@ -730,8 +732,11 @@ void BuildMenuScreen(platform::Scene &scene, GameObject *canvas) {
   cards->SetActive(false);
   built.content->panel_PracticeCards = cards;
   built.content->panel_Coins->SetActive(false);
+  BuildCoinWallet(scene, canvas, built.content->panel_Coins, hub, api);
 
   menu->Content = built.content;
+  // The lobby the screen refreshes after a create or save exists only now.
+  tableSettings->TableList = built.content;
   BuildUpperBar(menu, content, canvas);
   header->mainButtons[0].menu->SetActive(true);
   header->currentTab = &header->mainButtons[0];

@@ -4,6 +4,7 @@
 #include "app/TableScreenBoard.h"
 #include "app/TableScreenHeader.h"
 #include "app/TableScreenCalls.h"
+#include "app/TableScreenCoins.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
 #include "app/TableScreenRank.h"
@@ -454,6 +455,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);
   BuildLeaderboard(screen, dialogs);
+  BuildTableCoins(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LobbyParts.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenWins.h"
 #include "lobby/InMenu_TableSettings.h"
@@ -50,25 +51,7 @@ struct Rows {
   }
 };
 
-// One option of a group: green while chosen, slate otherwise.
-Toggles_Changable_Limited *OptionButton(platform::GameObject *parent, int id, const std::string &label, float x,
-                                        float y, float w, float h, float size) {
-  platform::GameObject *o = Place(parent, "Option" + std::to_string(id), x, y, w, h);
-  auto *image = o->AddComponent<ui::Image>();
-  image->sprite = "button_rounded";
-  image->color = kInset;
-  auto *option = o->AddComponent<Toggles_Changable_Limited>();
-  option->btn = o->AddComponent<ui::Button>();
-  option->btn->transition = ui::Button::Transition::None;
-  option->_imgToggle = image;
-  option->spriteIcon_On = option->spriteIcon_Off = "button_rounded";
-  option->ChangeImageColor = true;
-  option->colorTxtON = kChosen;
-  option->colortTxtOff = kInset;
-  option->Label = Lettering(o, "Label", label, 0, 0, w, h, size);
-  option->ID = id;
-  return option;
-}
+using velmora::app::lobby_parts::OptionButton;
 
 template <class Group = Toggle_Controller>
 Group *Options(Rows &rows, const std::string &caption, const std::vector<std::string> &names) {
@@ -152,8 +135,9 @@ InMenu_TableSettings_Controller *BuildTableSettingsSections(platform::GameObject
   auto *g = SectionOn<InMenu_TableSettings_GeneralSettings>(panels[0]);
   g->TableName = Field(general, "TABLE NAME", 40);
   g->TableType = Options<Toggle_Controller_TableType>(general, "PLAY TYPE", {"TRADITIONAL", "CRAPLESS", "BUBBLE"});
-  g->CraplessPayout = YesNo(general, "CRAPLESS PAYS ON 2 AND 12");
   g->MinBuyLay = YesNo(general, "BUY / LAY MINIMUM");
+  // Last, so that hiding it away from crapless tables leaves no gap between rows.
+  g->CraplessPayout = YesNo(general, "CRAPLESS PAYS ON 2 AND 12");
   controller->GeneralSettings = g;
 
   Rows bonus{panels[1], width};
@@ -272,7 +256,10 @@ void WireTableSettingsScreen(TableSettings *screen, ApiManager *api, GameMenu_Co
   screen->btn_Save = ScreenButton(panel, "SAVE", kW / 2 - 260, 850, kChosen);
   screen->btn_Play = ScreenButton(panel, "PLAY", kW / 2 + 20, 850, ui::Color{0.85f, 0.55f, 0.10f, 1});
   platform::GameObject *busy = Fill(panel, "Busy");
-  busy->AddComponent<ui::Image>()->color = ui::Color{0, 0, 0, 0.6f};
+  auto *shade = busy->AddComponent<ui::Image>();
+  shade->color = ui::Color{0, 0, 0, 0.6f};
+  // The dialog panel's own shape, so the shade keeps to its rounded corners.
+  shade->sprite = "panel";
   Lettering(busy, "Label", "PLEASE WAIT...", 0, kH / 2 - 40, kW, 80, 36);
   busy->SetActive(false);
   screen->LoadingScreen = busy;

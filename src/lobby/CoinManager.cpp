@@ -1,7 +1,13 @@
 #include "lobby/CoinManager.h"
 
+#include "lobby/CoinManager_List.h"
 #include "lobby/CoinTexts.h"
+#include "lobby/IAP_Manager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -20,24 +26,73 @@ const Root *Session() {
              : nullptr;
 }
 
-platform::ui::Color Tone(bool green) {
-  if (const auto *palette = spriteEdit::ins)
-    return green ? palette->greenColor : palette->redColor;
-  return green ? platform::ui::Color{0.18f, 0.75f, 0.3f, 1} : spriteEdit::kRed;
-}
-
 void Show(platform::ui::Text *text, const std::string &value) {
   if (text != nullptr)
     text->text = value;
 }
 
+void Shown(platform::Component *part, bool shown) {
+  if (part != nullptr)
+    part->gameObject()->SetActive(shown);
+}
+
+void Empty(platform::ui::InputField *field) {
+  if (field != nullptr)
+    field->set_text("");
+}
+
+void Bind(platform::ui::Button *button, std::function<void()> action) {
+  if (button == nullptr)
+    return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(std::move(action));
+}
+
 } // namespace
+
+platform::ui::Color CoinManager::Tone(bool green) {
+  if (const auto *palette = spriteEdit::ins)
+    return green ? palette->greenColor : palette->redColor;
+  return green ? platform::ui::Color{0.18f, 0.75f, 0.3f, 1} : spriteEdit::kRed;
+}
 
 std::pair<std::string, std::string> CoinManager::ServiceAccount() {
   const bool dev = TSocketManager::ins != nullptr && TSocketManager::ins->ItsOnDev;
   const std::string base = dev ? "coins.account.dev." : "coins.account.live.";
   const auto &settings = platform::Settings::Current();
   return {settings.GetString(base + "user"), settings.GetString(base + "password")};
+}
+
+void CoinManager::Start() {
+  Bind(Btn_Find_User, [this] { FindUserData(txt_DealerName != nullptr ? txt_DealerName->text() : ""); });
+  Bind(Btn_TransferCC, [this] { SendPressed(); });
+  Bind(Btn_Show_PurchaseCC_Modal, [this] { ShowPurchaseCreditCoinModal(); });
+  Bind(Btn_Show_TransferCC_Modal, [this] { ShowTransferCreditCoinModal(); });
+  Bind(Btn_Close_PurchaseCC_Modal, [this] { HidePurchaseCreditCoinModal(); });
+  Bind(Btn_Close_TransferCC_Modal, [this] { HideTransferCreditCoinModal(); });
+  Shown(txt_transferSuccessful, false);
+  FoundFields(false);
+}
+
+std::string CoinManager::NotEnoughText() {
+  std::string site = IAP_Manager::ProductSite();
+  if (const auto scheme = site.find("://"); scheme != std::string::npos)
+    site.erase(0, scheme + 3);
+  if (const auto path = site.find('/'); path != std::string::npos)
+    site.erase(path);
+  return "You do not have enough Credit Coins for this transfer. Get more Credit Coins by signing in to " + site;
+}
+
+void CoinManager::FoundFields(bool shown) {
+  Shown(txt_transferTitle, shown);
+  Shown(text_TransferCCAmount, shown);
+  Shown(MessageToUser, shown);
+  Shown(Btn_TransferCC, shown);
+}
+
+void CoinManager::PostCoins(const std::string &link, const nlohmann::ordered_json &body,
+                            std::function<void(bool, const std::string &)> then) {
+  Post(link, body, MySQL_Token, std::move(then));
 }
 
 ApiManager *CoinManager::Api() const {
@@ -80,7 +135,8 @@ void CoinManager::GetMySQLToken() {
 
 void CoinManager::ShowBalance() {
   Show(txt_CreditCoins, std::to_string(creditCoins));
-  Show(txt_UserBalance, std::to_string(creditCoins));
+  // The tip dialog's balance line, written as the dialog writes it.
+  Show(txt_UserBalance, std::to_string(creditCoins) + "cc");
 }
 
 void CoinManager::CheckAvailableCoins() {
@@ -107,18 +163,33 @@ void CoinManager::CheckAvailableCoins() {
        });
 }
 
-void CoinManager::GetPurchaseandTransferHistory() {
+void CoinManager::GetPurchaseandTransferHistory() { StartRoutine(History()); }
+
+platform::Routine CoinManager::History() {
+  if (!balanceKnown)
+    Show(txt_CreditCoins, LoadingText);
+  GetMySQLToken();
+  // A first sign-in is waited for, up to 5 s; after that the history goes with the token held.
+  if (MySQL_Token.empty()) {
+    const double until = platform::Time::time() + TokenWait;
+    co_await platform::WaitUntil([this, until] { return !MySQL_Token.empty() || platform::Time::time() >= until; });
+  }
   const Root *session = Session();
   if (session == nullptr)
-    return;
+    co_return;
   MySQL_Userid = session->id;
   Post(Links::MySQL_PurchaseHistory(), {{"userid", MySQL_Userid}}, MySQL_Token,
        [this](bool done, const std::string &text) {
-         if (!done || !OnHistory)
+         if (!done)
            return;
          const auto reply = nlohmann::json::parse(text, nullptr, false);
-         OnHistory(reply.is_object() && reply.contains("data") && reply["data"].is_array() ? reply["data"]
-                                                                                          : nlohmann::json::array());
+         const nlohmann::json entries = reply.is_object() && reply.contains("data") && reply["data"].is_array()
+                                            ? reply["data"]
+                                            : nlohmann::json::array();
+         if (CoManagerList != nullptr)
+           CoManagerList->OpenThis(CoinManager_List::ReadEntries(entries), true);
+         if (OnHistory)
+           OnHistory(entries);
        });
 }
 
@@ -136,6 +207,9 @@ void CoinManager::FindUserData(const std::string &screenname) {
                             reply.contains("screen_name") && reply["screen_name"].is_string();
          if (TSocketManager::ins != nullptr)
            TSocketManager::ins->MySQL_dealerID = found ? reply["user_id"].get<std::string>() : "";
+         Shown(txt_screennameFound, true);
+         Shown(txt_transferSuccessful, found);
+         FoundFields(found);
          if (auto *t = txt_screennameFound) {
            t->color = Tone(found);
            t->text = found ? "We found " + platform::ui::EscapeRichText(reply["screen_name"].get<std::string>()) +
@@ -146,6 +220,7 @@ void CoinManager::FindUserData(const std::string &screenname) {
 }
 
 void CoinManager::Result(const std::string &text, bool ok) {
+  Shown(txt_transferSuccessful, true);
   if (auto *t = txt_transferSuccessful) {
     t->color = Tone(ok);
     t->text = text;
@@ -214,6 +289,49 @@ void CoinManager::PostPurchaseCoinToServer(std::function<void(bool)> reported) {
 
 void CoinManager::ResetTranferModal() {
   MySQL_Dealername.clear();
+  Empty(txt_DealerName);
+  Empty(text_TransferCCAmount);
+  Empty(MessageToUser);
   Show(txt_screennameFound, "");
   Show(txt_transferSuccessful, "");
+  Shown(txt_screennameFound, false);
+  Shown(txt_transferSuccessful, false);
+  FoundFields(false);
+}
+
+void CoinManager::SendPressed() {
+  if (busy || text_TransferCCAmount == nullptr)
+    return;
+  const auto amount = coins::ReadWholeCoins(text_TransferCCAmount->text());
+  if (!amount || *amount > 2'000'000'000)
+    return;
+  if (*amount > creditCoins) {
+    Result(NotEnoughText(), false);
+    CancelInvoke("ResetTranferModal");
+    Invoke("ResetTranferModal", 5, [this] { ResetTranferModal(); });
+    return;
+  }
+  TransferUserSetData(MessageToUser != nullptr ? MessageToUser->text() : "", false, *amount);
+}
+
+void CoinManager::ShowPurchaseCreditCoinModal() {
+  if (ModalPurchaseCreditCoin != nullptr)
+    ModalPurchaseCreditCoin->SetActive(true);
+}
+
+void CoinManager::HidePurchaseCreditCoinModal() {
+  if (ModalPurchaseCreditCoin != nullptr)
+    ModalPurchaseCreditCoin->SetActive(false);
+}
+
+void CoinManager::ShowTransferCreditCoinModal() {
+  if (ModalTransferCreditCoin != nullptr)
+    ModalTransferCreditCoin->SetActive(true);
+}
+
+void CoinManager::HideTransferCreditCoinModal() {
+  CancelInvoke("ResetTranferModal");
+  ResetTranferModal();
+  if (ModalTransferCreditCoin != nullptr)
+    ModalTransferCreditCoin->SetActive(false);
 }

@@ -9,11 +9,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Instance.h"
+#include "platform/ui/Geometry.h"
 
 class ApiManager;
+class CoinManager_List;
+namespace platform {
+class GameObject;
+}
 namespace platform::ui {
+class Button;
+class InputField;
 class Text;
 } // namespace platform::ui
 
@@ -42,12 +50,32 @@ public:
   platform::ui::Text *txt_UserBalance = nullptr;
   platform::ui::Text *txt_screennameFound = nullptr;
   platform::ui::Text *txt_transferSuccessful = nullptr;
+  // The transfer dialog: the name field and find button, then (once a player is found) the title,
+  // amount and message fields and the send button.
+  platform::GameObject *ModalTransferCreditCoin = nullptr;
+  platform::GameObject *ModalPurchaseCreditCoin = nullptr;
+  platform::ui::InputField *txt_DealerName = nullptr;
+  platform::ui::Text *txt_transferTitle = nullptr;
+  platform::ui::InputField *text_TransferCCAmount = nullptr;
+  platform::ui::InputField *MessageToUser = nullptr;
+  platform::ui::Button *Btn_TransferCC = nullptr;
+  platform::ui::Button *Btn_Find_User = nullptr;
+  platform::ui::Button *Btn_Show_TransferCC_Modal = nullptr;
+  platform::ui::Button *Btn_Show_PurchaseCC_Modal = nullptr;
+  platform::ui::Button *Btn_Close_PurchaseCC_Modal = nullptr;
+  platform::ui::Button *Btn_Close_TransferCC_Modal = nullptr;
+  // The history list the history replies fill.
+  CoinManager_List *CoManagerList = nullptr;
   // The history entries each history reply hands on (the list's OpenThis).
   std::function<void(const nlohmann::json &entries)> OnHistory;
   // A tip that went through, for the table's chat channel: message, amount.
   std::function<void(const std::string &, int)> OnTipSent;
 
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
+  void Start() override;
+
+  // How long the history waits for a first sign-in to answer.
+  static constexpr double TokenWait = 5;
 
   virtual void GetMySQLToken();
   virtual void CheckAvailableCoins();
@@ -63,7 +91,21 @@ public:
   // `reported` tells whether the service took it.
   virtual void PostPurchaseCoinToServer(std::function<void(bool reported)> reported = nullptr);
   void ResetTranferModal();
+  // The send button: the amount field's whole number (nothing happens for an empty or other text), or
+  // the tip dialog's amount at a table. Too few coins says so and resets the dialog 5 s later.
+  void SendPressed();
+  void ShowPurchaseCreditCoinModal();
+  void HidePurchaseCreditCoinModal();
+  void ShowTransferCreditCoinModal();
+  void HideTransferCreditCoinModal();
+  // "You do not have enough Credit Coins ..." with the product site's host.
+  static std::string NotEnoughText();
+  // A POST to the credit-coin service with the coin token held now (receipts and messages).
+  void PostCoins(const std::string &link, const nlohmann::ordered_json &body,
+                 std::function<void(bool done, const std::string &text)> then);
 
+  // The palette's green for coins that came in or a success, its red otherwise.
+  static platform::ui::Color Tone(bool green);
   // The service account's user name and password of the current server set; empty when not set.
   static std::pair<std::string, std::string> ServiceAccount();
 
@@ -75,4 +117,6 @@ private:
             std::function<void(bool done, const std::string &text)> then);
   void ShowBalance();
   void Result(const std::string &text, bool ok);
+  void FoundFields(bool shown);
+  platform::Routine History();
 };

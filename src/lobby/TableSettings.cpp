@@ -11,6 +11,8 @@
 #include "session/Links.h"
 #include "session/WireJson.h"
 #include "ui/Modal.h"
+#include "table/UIManager.h"
+#include "table/UIMFTable.h"
 #include "ui/ModalContainerBehaviour.h"
 
 namespace {
@@ -52,6 +54,40 @@ void TableSettings::Start() {
     Modal::PlayClick();
     OpenTable(true, UpdateTable);
   });
+  // The new-table window has no close of its own that would tell the screen it is no longer open.
+  if (ModalContainerBehaviour::ins != nullptr)
+    ModalContainerBehaviour::ins->modal_NewTable.Events.Add(this, [this](UIModal::EventType event) {
+      if (event == UIModal::EventType::Closed)
+        OnSettings = false;
+    });
+}
+
+void TableSettings::OnDestroy() {
+  if (ModalContainerBehaviour::ins != nullptr)
+    ModalContainerBehaviour::ins->modal_NewTable.Events.Remove(this);
+}
+
+void TableSettings::RefreshTableList() {
+  if (GameMenu_Content_Controller *list = TableList.get())
+    list->RefreshTab();
+}
+
+void TableSettings::GetTableFromDBAndPlayIt(const std::string &tableID, bool LiveTable) {
+  if (tableID.empty()) {
+    if (UIManager::ins != nullptr && UIManager::ins->LoadingScreen != nullptr)
+      UIManager::ins->LoadingScreen->SetActive(false);
+    return;
+  }
+  if (TApi == nullptr)
+    return;
+  auto reply = [tableID, LiveTable](ApiResponse outcome, const std::string &text, const ApiReply &) {
+    if (outcome != ApiResponse::Done)
+      return;
+    Tables record = velmora::wire::ParseRecord<Tables>(text).value_or(Tables{});
+    record.id = tableID;
+    UIMFTable::SetTableValueFromDB(record, tableID, false, false, LiveTable);
+  };
+  StartRoutine(TApi->RequestGetApi(Links::GetTablePlayersGroup(tableID), reply, 0, true));
 }
 
 void TableSettings::Loading(bool shown) {
@@ -223,8 +259,7 @@ void TableSettings::EndedSubmittedTable(bool success, bool playDirectly, const s
     return;
   }
   if (success) {
-    if (GameMenu_Content_Controller *list = TableList.get())
-      list->RefreshTab();
+    RefreshTableList();
     HideNewTableDialog();
     Loading(false);
     return;

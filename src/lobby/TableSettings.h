@@ -33,6 +33,7 @@ public:
 
   void Awake() override { platform::ClaimInstance(ins, this, platform::InstancePolicy::FirstWins); }
   void Start() override;
+  void OnDestroy() override;
 
   platform::Ref<InMenu_TableSettings_Controller> UIController;
   platform::Ref<GameMenu_Content_Controller> TableList;
@@ -66,6 +67,11 @@ public:
   void EndedSubmittedTable(bool success, bool playDirectly, const std::string &tableId);
   void PlayTableWithData(const std::string &tableID);
   static CreateTables ConvertTable(const Tables &table) { return CreateTables(table); }
+  // Reloads the lobby's current sub-tab.
+  void RefreshTableList();
+  // Reads the table from the server and hands it to the table set-up as a non-guest table (published
+  // when LiveTable); an empty id only hides the table screen's loading panel.
+  void GetTableFromDBAndPlayIt(const std::string &tableID, bool LiveTable);
 
 private:
   void OpenNew(const std::string &type, bool publisher);

@@ -2,6 +2,11 @@
 
 #include "lobby/CoinManager.h"
 #include "lobby/CoinTexts.h"
+#include "lobby/IAP_Manager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "ui/Shiny_ButtonWithEvent.h"
+#include "ui/Toggle_Controller.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -58,7 +63,118 @@ void Tip_Dealer_Modal::Note(const std::string &text, bool backToNormal) {
 
 void Tip_Dealer_Modal::ChangeUserNoteToNormal() { Show(txt_Note, NormalNote); }
 
+void Tip_Dealer_Modal::Instantiate_Tipping(bool BroadcastTable) {
+  tipping = BroadcastTable;
+  auto bind = [](platform::ui::Button *button, std::function<void()> action) {
+    if (button == nullptr)
+      return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+  };
+  bind(WP_Cancel, [this] { Close_WPPanel(); });
+  bind(addButton, [this] { OpenBuyButton(); });
+  if (btn_OpenTipTheDealer != nullptr)
+    btn_OpenTipTheDealer->gameObject()->SetActive(BroadcastTable);
+  if (!BroadcastTable)
+    return;
+  CoinManager *wallet = CoinManager::ins;
+  if (wallet != nullptr) {
+    if (!wallet->MySQL_Token.empty()) {
+      if (!wallet->balanceKnown && wallet->txt_CreditCoins != nullptr)
+        wallet->txt_CreditCoins->text = CoinManager::LoadingText;
+      wallet->CheckAvailableCoins();
+    } else {
+      wallet->GetMySQLToken();
+    }
+  }
+  if (btn_OpenTipTheDealer != nullptr) {
+    btn_OpenTipTheDealer->Interactive = true;
+    btn_OpenTipTheDealer->ResetEvents();
+    btn_OpenTipTheDealer->btnClicked.Add(this, [this](bool) {
+      OpenPanelOne();
+      modal_TipDealer.Show();
+    });
+  }
+  if (secondTip != nullptr) {
+    // Typing an amount of one's own clears the options.
+    secondTip->onValueChanged.RemoveAllListeners();
+    secondTip->onValueChanged.AddListener([this](const std::string &) {
+      if (controllerToggles != nullptr && controllerToggles->Get_Value() >= 0)
+        controllerToggles->Set_To(-1);
+    });
+  }
+  if (controllerToggles != nullptr) {
+    // The group's own action runs first; it is kept once, as later table loads bind again.
+    if (!groupActionKept_) {
+      groupAction_ = controllerToggles->ToggleChanged;
+      groupActionKept_ = true;
+    }
+    controllerToggles->ToggleEvent([this, before = groupAction_](int id) {
+      if (before)
+        before(id);
+      if (id >= 0 && id < static_cast<int>(TogglesValues.size()) && secondTip != nullptr)
+        secondTip->SetTextWithoutNotify(std::to_string(TogglesValues[static_cast<std::size_t>(id)]));
+    });
+  }
+  bind(tipAdminButton, [this] { TippedPressed(); });
+  bind(WP_Confirmation, [this] { ConfirmWarningPanel(); });
+}
+
+void Tip_Dealer_Modal::OpenPanelOne() {
+  if (Gmj_PanelOne != nullptr)
+    Gmj_PanelOne->SetActive(true);
+  if (controllerToggles != nullptr)
+    controllerToggles->Set_To(-1);
+  selectedOption.reset();
+  TipAmount = 0;
+  freeAmount.clear();
+  messageText.clear();
+  if (secondTip != nullptr)
+    secondTip->SetTextWithoutNotify("");
+  if (message != nullptr)
+    message->SetTextWithoutNotify("");
+  CancelInvoke();
+  Close_WPPanel();
+  const Tables *table = Current();
+  Show(txt_SubTitleUser,
+       "Select the tip amount to send to " + platform::ui::EscapeRichText(table != nullptr ? table->screen_name : ""));
+  CoinManager *wallet = CoinManager::ins;
+  const bool token = wallet != nullptr && !wallet->MySQL_Token.empty();
+  if (wallet != nullptr && !token)
+    wallet->GetMySQLToken();
+  else if (wallet != nullptr)
+    Show(txt_UserBalance, std::to_string(wallet->creditCoins) + "cc");
+  CurrentUserBalance = wallet != nullptr ? wallet->creditCoins : 0;
+  if (CurrentUserBalance == 0 && !token)
+    Show(txt_UserBalance, "Loading...");
+  ChangeUserNoteToNormal();
+}
+
+void Tip_Dealer_Modal::OpenBuyButton() {
+  if (IAPMan != nullptr)
+    IAPMan->ShowPurchaseModal();
+  else if (storePanel != nullptr)
+    storePanel->SetActive(true);
+}
+
+void Tip_Dealer_Modal::ReadControls() {
+  if (controllerToggles != nullptr) {
+    const int id = controllerToggles->Get_Value();
+    selectedOption = id >= 0 && id < static_cast<int>(TogglesValues.size())
+                         ? std::optional<int>(TogglesValues[static_cast<std::size_t>(id)])
+                         : std::nullopt;
+  }
+  if (secondTip != nullptr)
+    freeAmount = secondTip->text();
+  if (message != nullptr)
+    messageText = message->text();
+  // A balance that arrived after the dialog opened counts.
+  if (CoinManager::ins != nullptr && CoinManager::ins->balanceKnown)
+    CurrentUserBalance = CoinManager::ins->creditCoins;
+}
+
 void Tip_Dealer_Modal::TippedPressed() {
+  ReadControls();
   const Decision d = Decide(selectedOption, freeAmount, CurrentUserBalance);
   if (d.outcome == Outcome::Nothing)
     return;
@@ -73,10 +189,7 @@ void Tip_Dealer_Modal::TippedPressed() {
     Note(LackNote, true);
     ShowWarningPanel("Credit Coins Needed",
                      "You don't have enough Credit Coins<br>to tip this amount.<br><br>Top up your credit coin balance",
-                     " BUY NOW ", [this] {
-                       if (OpenBuyButton)
-                         OpenBuyButton();
-                     });
+                     " BUY NOW ", [this] { OpenBuyButton(); });
     return;
   case Outcome::Confirm: {
     const Tables *table = Current();
@@ -102,6 +215,7 @@ void Tip_Dealer_Modal::SendTip() {
     }
     if (Gmj_PanelOne != nullptr)
       Gmj_PanelOne->SetActive(false);
+    modal_TipDealer.Hide();
   });
   if (!sent)
     Note(RefusedNote, true);

@@ -7,16 +7,24 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "lobby/Tip_CCReceip.h"
 #include "platform/scene/Component.h"
+#include "ui/ModalMessage.h"
 
+class IAP_Manager;
+class Shiny_ButtonWithEvent;
+class Toggle_Controller;
 struct Tables;
 namespace platform {
 class GameObject;
 }
 namespace platform::ui {
+class Button;
+class InputField;
 class Text;
-}
+} // namespace platform::ui
 
 class Tip_Dealer_Modal : public platform::Component {
 public:
@@ -38,9 +46,28 @@ public:
   // The confirmation's description, with the admin's name and the message shown literally.
   static std::string ConfirmText(const std::string &admin, int amount, const std::string &message);
 
-  // Tipping is offered only at a live table the player does not run.
-  virtual void Instantiate_Tipping(bool BroadcastTable) { tipping = BroadcastTable; }
+  // Tipping is offered only at a live table the player does not run: the tip button shows there, and
+  // the dialog's controls are bound.
+  virtual void Instantiate_Tipping(bool BroadcastTable);
   bool tipping = false;
+  // Fills and shows the amount panel for a new tip.
+  void OpenPanelOne();
+
+  Shiny_ButtonWithEvent *btn_OpenTipTheDealer = nullptr;
+  ModalMessage modal_TipDealer{UIModal::Type::TIPEDEALER, "", "", "", std::nullopt, std::nullopt, {}};
+  Toggle_Controller *controllerToggles = nullptr;
+  // The amount of each option of controllerToggles, in order.
+  std::vector<int> TogglesValues;
+  platform::ui::InputField *secondTip = nullptr;
+  platform::ui::InputField *message = nullptr;
+  platform::ui::Button *tipAdminButton = nullptr;
+  platform::ui::Button *addButton = nullptr;
+  platform::ui::Button *WP_Confirmation = nullptr;
+  platform::ui::Button *WP_Cancel = nullptr;
+  IAP_Manager *IAPMan = nullptr;
+  platform::GameObject *storePanel = nullptr;
+  platform::ui::Text *txt_UserBalance = nullptr;
+  platform::ui::Text *txt_SubTitleUser = nullptr;
 
   platform::GameObject *Gmj_PanelOne = nullptr;
   platform::GameObject *WP_Panel = nullptr;
@@ -52,8 +79,8 @@ public:
   std::optional<int> selectedOption;
   std::string freeAmount;
   std::string messageText;
-  // Shows the store panel (the confirmation of "Credit Coins Needed").
-  std::function<void()> OpenBuyButton;
+  // Shows the store panel (the confirmation of "Credit Coins Needed", the add-coins button).
+  void OpenBuyButton();
 
   void TippedPressed();
   void ShowWarningPanel(const std::string &title, const std::string &description, const std::string &button,
@@ -64,7 +91,11 @@ public:
   void ChangeUserNoteToNormal();
 
 private:
+  // Reads the dialog's controls into the amount and message state.
+  void ReadControls();
   void Note(const std::string &text, bool backToNormal);
   void SendTip();
   std::function<void()> confirm_;
+  std::function<void(int)> groupAction_;
+  bool groupActionKept_ = false;
 };

@@ -9,6 +9,8 @@
 #include "lobby/InMenu_TableSettings.h"
 #include "lobby/TableSettings.h"
 #include "session/AppManager.h"
+#include "table/UIMFTable.h"
+#include "ui/ModalQueueBehaviour.h"
 
 using lobby_world::LobbyWorld;
 
@@ -139,6 +141,47 @@ TEST(TableSettingsScreen, SaveOfAPublishedTableKeepsItsTypeAndPublishing) {
   EXPECT_EQ(body["published_url"], "https://live.example/lounge");
   EXPECT_EQ(body["published_date"], 1700000000);
   EXPECT_EQ(s.Warning(), "");
+}
+
+TEST(TableSettingsScreen, AnAcceptedCreateReloadsTheListAndClosingTheDialogEndsTheScreen) {
+  Screen s;
+  s.l.Open(table_type::Group);
+  const size_t lists = s.l.Sent("GET", "tables/group").size();
+  s.ts->Open_NewGroupTable();
+  s.l.Settle(1);
+  EXPECT_TRUE(s.ts->OnSettings);
+  s.Name("Late Night");
+  s.Reply("tables", R"({"success": true, "data": {"id": "n1"}})");
+  s.ts->OpenTable(false, false);
+  s.l.Settle(2);
+  EXPECT_EQ(s.l.Sent("GET", "tables/group").size(), lists + 1);
+  EXPECT_FALSE(s.ts->OnSettings);
+
+  // Closed from its own close button.
+  s.ts->Open_NewGroupTable();
+  s.l.Settle(1);
+  ASSERT_TRUE(s.ts->OnSettings);
+  ModalQueueBehaviour::ModalQueue->Hide();
+  s.l.Settle(1);
+  EXPECT_FALSE(s.ts->OnSettings);
+}
+
+TEST(TableSettingsScreen, ATableReadFromTheServerGoesToTheTableSetUp) {
+  Screen s;
+  UIMFTable::SavedTableID.clear();
+  s.Reply("tables/table/L9", R"({"id": "L9", "name": "Ann live", "type": "published"})");
+  s.ts->GetTableFromDBAndPlayIt("L9", true);
+  s.l.Settle(1);
+  ASSERT_EQ(s.l.Sent("GET", "tables/table/L9").size(), 1u);
+  EXPECT_EQ(UIMFTable::SavedTableID, "L9");
+  EXPECT_TRUE(UIMFTable::Published);
+
+  // No id: the table screen's loading panel goes, and nothing is asked.
+  UIManager::ins->LoadingScreen->SetActive(true);
+  s.ts->GetTableFromDBAndPlayIt("", false);
+  s.l.Settle(1);
+  EXPECT_FALSE(UIManager::ins->LoadingScreen->activeSelf());
+  EXPECT_EQ(s.l.Sent("GET", "tables/table/").size(), 0u);
 }
 
 TEST(TableSettingsScreen, UnknownTableTypesOpenNothing) {
