@@ -101,6 +101,11 @@ bool ReadLine(int fd, std::string &line, std::chrono::steady_clock::time_point d
 } // namespace
 
 TestServer::TestServer(Options options) {
+  if (options.attachPort > 0) {
+    port_ = options.attachPort;
+    platform::net::SetPollWait(std::chrono::milliseconds(1));
+    return;
+  }
   if (options.tls)
     MakeCertificates();
 
