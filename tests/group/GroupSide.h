@@ -3,21 +3,16 @@
 // against a running test server with a signed-in player's token, it answers each command line with
 // one line. A side that does not answer within a minute of real time fails the command.
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "support/PipedChild.h"
 #include "support/TestServer.h"
-
-extern char **environ;
 
 namespace group_test {
 
@@ -26,29 +21,13 @@ public:
   Side(TestServer &server, const std::string &name) : name_(name) {
     const std::string token = "tok-group-" + name;
     server.AddSignedInAccount(name, token);
-    std::vector<std::string> argv = {VELMORA_GROUP_PLAYER, std::to_string(server.port()), token, name};
-    std::vector<char *> args;
-    for (auto &a : argv)
-      args.push_back(a.data());
-    args.push_back(nullptr);
-    int in[2];
-    int out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
-      throw std::runtime_error("group side: pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-    if (rc != 0) {
-      pid_ = -1;
-      throw std::runtime_error("group side: cannot start " + argv[0]);
-    }
+    // A side that died must fail its command, not end the test with SIGPIPE.
+    ::signal(SIGPIPE, SIG_IGN);
+    const PipedChild child =
+        StartPiped({VELMORA_GROUP_PLAYER, std::to_string(server.port()), token, name}, "group side: cannot start");
+    pid_ = child.pid;
+    to_ = child.in;
+    from_ = child.out;
     if (ReadLine() != "ready")
       throw std::runtime_error("group side " + name + " did not start");
   }
@@ -99,20 +78,9 @@ public:
 private:
   std::string ReadLine() {
     std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      pollfd p{from_, POLLIN, 0};
-      if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0)
-        return "fail " + name_ + " did not answer";
-      char c = 0;
-      if (::read(from_, &c, 1) != 1)
-        return "fail " + name_ + " ended";
-      if (c == '\n')
-        return line;
-      line.push_back(c);
-    }
+    if (!::ReadLine(from_, line, std::chrono::steady_clock::now() + std::chrono::seconds(60)))
+      return "fail " + name_ + " did not answer";
+    return line;
   }
 
   std::string name_;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/net/SocketIoClient.h"
+#include "support/ChannelClient.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
@@ -17,24 +17,6 @@ namespace {
 
 using nlohmann::json;
 using platform::net::SocketArgs;
-using platform::net::SocketIoClient;
-
-struct Client {
-  Client(TestServer &server, const std::string &name) {
-    const std::string token = "tok-table-" + name;
-    server.AddSignedInAccount(name, token);
-    platform::net::SocketOptions options;
-    options.auto_connect = false;
-    socket = std::make_unique<SocketIoClient>(server.SocketAddress(token), options);
-    for (const char *channel : {"table.active", "private"})
-      socket->On(channel, [this, channel](const SocketArgs &args, const platform::net::AckReply &) {
-        got.push_back(std::string(channel) + " " + args[0].dump());
-      });
-    socket->Open();
-  }
-  std::unique_ptr<SocketIoClient> socket;
-  std::vector<std::string> got;
-};
 
 class GroupTable : public ::testing::Test {
 protected:
@@ -45,16 +27,7 @@ protected:
                      {"type", "group"},
                      {"rules", {{"is_liveTable", true}}},
                      {"connected", {"ann"}}});
-    for (const char *name : {"boss", "ann", "cy"})
-      clients.emplace(name, std::make_unique<Client>(server, name));
-    EXPECT_TRUE(world.RunUntil(
-        [&] {
-          for (auto &[name, c] : clients)
-            if (!c->socket->IsOpen())
-              return false;
-          return true;
-        },
-        10));
+    EXPECT_TRUE(ConnectChannelClients(world, server, clients, {"boss", "ann", "cy"}, "tok-table-"));
   }
   // Sends a command and waits for its answer; the server relays right after answering, so a few more
   // milliseconds let the relays arrive.
@@ -69,7 +42,7 @@ protected:
 
   TestWorld world;
   TestServer server;
-  std::map<std::string, std::unique_ptr<Client>> clients;
+  ChannelClients clients;
 };
 
 TEST_F(GroupTable, TheAdminsComingAndGoingAndHisRoundReachEveryoneAtTheTable) {
