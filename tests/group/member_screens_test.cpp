@@ -108,33 +108,31 @@ struct MemberScreen {
   InGame_Footer_Manager *footer = nullptr;
 };
 
-TEST(MemberScreens, AcceptedBetsGlowGreenAndTheButtonSaysReady) {
-  MemberScreen m;
-  m.SendBets();
-  m.AnswerBets(true);
-  m.w.world.RunFor(1.1);
-  EXPECT_EQ(m.Roll()->shownType, RollBtnType::GroupBtnUserBetsReady);
-  m.Snapshot("member_bets_ready");
-}
-
-TEST(MemberScreens, RefusedBetsThenTheLastChanceCountdown) {
-  MemberScreen m;
-  m.SendBets();
-  m.AnswerBets(false);
-  m.w.world.RunFor(1.1);
-  EXPECT_EQ(m.Roll()->shownType, RollBtnType::GroupBtnUserBetsNotAccepted);
-  EXPECT_FALSE(m.Roll()->readyPanel->activeSelf()) << "a member is handed no ready count";
-  m.Snapshot("member_bets_refused");
-
-  m.Push("bets.closed");
-  m.w.world.RunFor(2.05);
-  ASSERT_EQ(m.State(), GameState::NoMoreBets);
-  EXPECT_TRUE(m.Roll()->PlayAnimUserGroup) << "the countdown runs";
-  m.Snapshot("member_last_chance");
-
-  m.w.world.RunFor(4);
-  EXPECT_EQ(m.Banner(), "Bet Changes Not Submitted");
-  m.Snapshot("member_changes_not_submitted");
+// The server's answer shows on the bets a second later, in the button's look; a member's button has no
+// ready plaque, since only the admin counts the players.
+TEST(MemberScreens, AcceptedAndRefusedBetsThenTheLastChanceCountdown) {
+  const std::pair<bool, RollBtnType> answers[] = {{true, RollBtnType::GroupBtnUserBetsReady},
+                                                  {false, RollBtnType::GroupBtnUserBetsNotAccepted}};
+  for (const auto &[accepted, button] : answers) {
+    MemberScreen m;
+    m.SendBets();
+    m.AnswerBets(accepted);
+    m.w.world.RunFor(1.1);
+    EXPECT_EQ(m.Roll()->shownType, button);
+    EXPECT_FALSE(m.Roll()->readyPanel->activeSelf());
+    m.Snapshot(accepted ? "member_bets_ready" : "member_bets_refused");
+    if (accepted)
+      continue;
+    // Betting closes with the bets refused: the last chance counts down on the button.
+    m.Push("bets.closed");
+    m.w.world.RunFor(2.05);
+    ASSERT_EQ(m.State(), GameState::NoMoreBets);
+    EXPECT_TRUE(m.Roll()->PlayAnimUserGroup);
+    m.Snapshot("member_last_chance");
+    m.w.world.RunFor(4);
+    EXPECT_EQ(m.Banner(), "Bet Changes Not Submitted");
+    m.Snapshot("member_changes_not_submitted");
+  }
 }
 
 } // namespace
