@@ -23,8 +23,8 @@ public:
     server.AddSignedInAccount(name, token);
     // A side that died must fail its command, not end the test with SIGPIPE.
     ::signal(SIGPIPE, SIG_IGN);
-    const PipedChild child =
-        StartPiped({VELMORA_GROUP_PLAYER, std::to_string(server.port()), token, name}, "group side: cannot start");
+    const PipedChild child = StartPiped({VELMORA_GROUP_PLAYER, std::to_string(server.port()), token, name},
+                                        "group side: cannot start");
     pid_ = child.pid;
     to_ = child.in;
     from_ = child.out;

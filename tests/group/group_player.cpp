@@ -36,7 +36,8 @@ using round_world::RoundWorld;
 constexpr const char *kAdminMarker = "admin#";
 
 std::string StateName(GameState s) {
-  static const char *names[] = {"PlaceYourBet", "MyBets", "NoMoreBets", "WaitForChanges", "DiceRoll", "RoundResult"};
+  static const char *names[] = {"PlaceYourBet",   "MyBets",   "NoMoreBets",
+                                "WaitForChanges", "DiceRoll", "RoundResult"};
   return names[static_cast<int>(s)];
 }
 
@@ -167,7 +168,8 @@ private:
     if (probe == "button")
       return std::to_string(static_cast<int>(w_.parts.rollBtn->shownType));
     if (probe == "ready")
-      return std::to_string(w_.parts.rollBtn->readyPlayers) + "/" + std::to_string(w_.parts.rollBtn->tablePlayers);
+      return std::to_string(w_.parts.rollBtn->readyPlayers) + "/" +
+             std::to_string(w_.parts.rollBtn->tablePlayers);
     if (probe == "bankroll")
       return w_.parts.hub->GameStatistic != nullptr
                  ? std::to_string(static_cast<int>(w_.parts.hub->GameStatistic->getBankroll()))

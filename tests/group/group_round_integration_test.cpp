@@ -19,7 +19,9 @@ using nlohmann::json;
 std::string Button(RollBtnType type) { return std::to_string(static_cast<int>(type)); }
 
 json Result(int bankroll) {
-  return {{"bankroll", bankroll}, {"bankroll_change", 0}, {"roll", {{"dice_one", 3}, {"dice_two", 4}, {"puck_number", 0}}}};
+  return {{"bankroll", bankroll},
+          {"bankroll_change", 0},
+          {"roll", {{"dice_one", 3}, {"dice_two", 4}, {"puck_number", 0}}}};
 }
 
 // How many "my-bets" the member has sent so far.
@@ -34,7 +36,12 @@ protected:
     server.AddTable({{"id", "T1"},
                      {"owner", "boss"},
                      {"type", "group"},
-                     {"rules", {{"name", "Boss's table"}, {"timer", 3}, {"starting_bankroll", 1000}, {"bet_min", 5}, {"bet_max", 500}}}});
+                     {"rules",
+                      {{"name", "Boss's table"},
+                       {"timer", 3},
+                       {"starting_bankroll", 1000},
+                       {"bet_min", 5},
+                       {"bet_max", 500}}}});
     server.Control("group-results", {{"table_id", "T1"},
                                      {"results",
                                       {{"ann", {Result(1010), Result(995), Result(1030)}},

@@ -47,12 +47,15 @@ protected:
 
 TEST_F(GroupTable, TheAdminsComingAndGoingAndHisRoundReachEveryoneAtTheTable) {
   Send("boss", "join-table", "T1");
-  EXPECT_EQ(Got("ann"), std::vector<std::string>{
-                            R"(table.active {"a":"table.admin.joined","d":{"is_liveTable":true,"screen_name":"boss","table_id":"T1"}})"});
+  EXPECT_EQ(
+      Got("ann"),
+      std::vector<std::string>{
+          R"(table.active {"a":"table.admin.joined","d":{"is_liveTable":true,"screen_name":"boss","table_id":"T1"}})"});
   Got("ann").clear();
   server.Control("group-results", {{"table_id", "T1"}, {"results", {{"ann", {{"bankroll", 990}}}}}});
   Send("boss", "place-your-bets", {{"table_id", "T1"}, {"sync_id", "s"}});
-  Send("boss", "no-more-bets", {{"table_id", "T1"}, {"sync_id", "s"}, {"full_call", true}, {"full_roll", false}});
+  Send("boss", "no-more-bets",
+       {{"table_id", "T1"}, {"sync_id", "s"}, {"full_call", true}, {"full_roll", false}});
   Send("boss", "roll-dice", {{"table_id", "T1"}, {"sync_id", "s"}});
   const std::vector<std::string> round = {
       R"(table.active {"a":"bets.open","d":{"table_id":"T1"}})",
@@ -65,8 +68,10 @@ TEST_F(GroupTable, TheAdminsComingAndGoingAndHisRoundReachEveryoneAtTheTable) {
   EXPECT_TRUE(Got("cy").empty()) << "not at the table";
   Got("ann").clear();
   Send("boss", "leave-table", "T1");
-  EXPECT_EQ(Got("ann"), std::vector<std::string>{
-                            R"(table.active {"a":"table.admin.left","d":{"is_liveTable":true,"screen_name":"boss","table_id":"T1"}})"});
+  EXPECT_EQ(
+      Got("ann"),
+      std::vector<std::string>{
+          R"(table.active {"a":"table.admin.left","d":{"is_liveTable":true,"screen_name":"boss","table_id":"T1"}})"});
 }
 
 TEST_F(GroupTable, APlayersJoinIsAPlayersAndHisRoundCommandsGoNowhere) {

@@ -14,9 +14,9 @@
 #include "round/GameManager_State_Template.h"
 #include "session/TSocketManager.h"
 #include "support/FakeSocket.h"
+#include "table/HeaderWorld.h"
 #include "table/InGame_Footer_RollBtn.h"
 #include "table/InGame_Message_Manager.h"
-#include "table/HeaderWorld.h"
 #include "table/TableWorld.h"
 
 namespace {
@@ -52,7 +52,10 @@ struct MemberScreen {
     record.type = "group";
     record.timer = 5;
     record.AdminName = "bob";
-    w.SitGroup(record, Answer({{"success", true}, {"bankroll", 1500}, {"connected_players", {"admin#bob", "ann", "carl"}}}), false);
+    w.SitGroup(
+        record,
+        Answer({{"success", true}, {"bankroll", 1500}, {"connected_players", {"admin#bob", "ann", "carl"}}}),
+        false);
     GameManager::ins->CurrentRollType = RollBtnType::GroupBtn;
     GameManager::ins->EnterGame(UserStatus::User_Group);
   }
@@ -62,7 +65,8 @@ struct MemberScreen {
   InGame_Footer_RollBtn *Roll() const { return footer->RollBtn; }
   const std::string &Banner() const { return GameManager::ins->Message->shownText; }
   void Stake(const std::string &spot, int amount) {
-    ASSERT_TRUE(MinMax::AddAmountChip(w.Spot(spot), amount, Bet_Modifier_From::User, false, true, false, false))
+    ASSERT_TRUE(
+        MinMax::AddAmountChip(w.Spot(spot), amount, Bet_Modifier_From::User, false, true, false, false))
         << spot;
   }
   // The server's answer to the newest "my-bets": every bet sent listed, accepted or not.
@@ -74,8 +78,9 @@ struct MemberScreen {
         json listed = json::array();
         for (const auto &bet : it->args[0]["bets"]) {
           const std::string type = bet["type"] == "PassLine" ? "PASSLINE" : bet["type"].get<std::string>();
-          listed.push_back(
-              {{"bet_type", type}, {"bet_amount", bet["bet_amount"]}, {"place_number", bet.value("place_number", 0)}});
+          listed.push_back({{"bet_type", type},
+                            {"bet_amount", bet["bet_amount"]},
+                            {"place_number", bet.value("place_number", 0)}});
         }
         socket->AnswerAck(*it->ack_id, json::array({{{"success", accepted}, {"bets_accepted", listed}}}));
         return;

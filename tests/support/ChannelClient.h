@@ -19,9 +19,10 @@ struct ChannelClient {
     options.auto_connect = false;
     socket = std::make_unique<platform::net::SocketIoClient>(server.SocketAddress(token), options);
     for (const char *channel : {"table.active", "private"})
-      socket->On(channel, [this, channel](const platform::net::SocketArgs &args, const platform::net::AckReply &) {
-        got.push_back(std::string(channel) + " " + args[0].dump());
-      });
+      socket->On(channel,
+                 [this, channel](const platform::net::SocketArgs &args, const platform::net::AckReply &) {
+                   got.push_back(std::string(channel) + " " + args[0].dump());
+                 });
     socket->Open();
   }
   std::unique_ptr<platform::net::SocketIoClient> socket;
