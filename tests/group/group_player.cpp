@@ -3,7 +3,7 @@
 // the table as the table set-up does (the server's join answer names the admin and the players
 // present) and then plays what the lines on its standard input say, answering each with one line:
 //
-//   join admin|member           sit down at the table and enter round play: "ok" once seated
+//   join admin|member           sit down at table "T1" and enter round play: "ok" once seated
 //   leave                       leave the table ("leave-table", then the scene reloads)
 //   bet SPOT AMOUNT             the player's own change of a bet (through the bets gate)
 //   roll                        a press of the roll button
@@ -135,11 +135,11 @@ private:
       }
       present.push_back(player);
     }
+    w_.parts.game->IsAdminOnline = adminHere;
     if (admin)
       w_.Enter(UserStatus::Admin_Group, RollBtnType::RngRoll);
     else
       w_.Enter(UserStatus::User_Group, RollBtnType::GroupBtn);
-    w_.parts.game->IsAdminOnline = adminHere;
     // The rank tab's loading tells the controller who sits at the table.
     for (const std::string &player : present)
       w_.Controller().HandleUserAddPlayerOnline(player, true, false);
