@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/InputField.h"
@@ -46,6 +47,8 @@ void InGame_Chat_Controller::Start() {
     TSocketManager::ins->SocketChanged.Add(this, [this](auto &&...) { OnConnected(); });
     subscribed_ = true;
   }
+  platform::Application::FocusChanged.Add(this, [this](bool focus) { OnApplicationFocus(focus); });
+  platform::Application::PauseChanged.Add(this, [this](bool pause) { OnApplicationPause(pause); });
   if (ShowChatWarning && bubbles == 0) {
     ParseMessageT("Waiting for other players to join", "server", "", MessageType::Chatting);
     ShowChatWarning = false;
@@ -53,6 +56,8 @@ void InGame_Chat_Controller::Start() {
 }
 
 void InGame_Chat_Controller::OnDestroy() {
+  platform::Application::FocusChanged.Remove(this);
+  platform::Application::PauseChanged.Remove(this);
   if (subscribed_ && TSocketManager::ins != nullptr)
     TSocketManager::ins->SocketChanged.Remove(this);
 }

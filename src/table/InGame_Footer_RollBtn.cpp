@@ -71,9 +71,7 @@ void InGame_Footer_RollBtn::ShowRollBtn(RollBtnType type) {
   shownType = type;
   if (type == RollBtnType::GroupBtn || type == RollBtnType::GroupBtnUserBetsReady)
     EndTimerUGTBAnim();
-  if (readyPanel != nullptr)
-    readyPanel->SetActive(type == RollBtnType::GroupBtn || type == RollBtnType::GroupBtnUserBetsReady ||
-                          type == RollBtnType::GroupBtnUserBetsNotAccepted || type == RollBtnType::GroupAdminRoll);
+  ShowReadyPanel();
   if (currentBtn != nullptr)
     currentBtn->Show();
 }
@@ -170,6 +168,7 @@ void InGame_Footer_RollBtn::ChangeHowManyUsersAreReady(int players, int ready, b
   tablePlayers = players;
   readyPlayers = ready;
   readySound = playSound;
+  ShowReadyPanel();
   ready = std::min(ready, players);
   const bool allIn = ready >= players;
   if (allIn && playSound && SoundManager::instance != nullptr)
@@ -179,6 +178,15 @@ void InGame_Footer_RollBtn::ChangeHowManyUsersAreReady(int players, int ready, b
   if (_usersOnlineAGT != nullptr)
     _usersOnlineAGT->text =
         allIn ? "All players<br>ready" : std::to_string(ready) + " of " + std::to_string(players) + "<br>ready";
+}
+
+void InGame_Footer_RollBtn::ShowReadyPanel() {
+  // Only the admin is handed a count; an empty plaque beside a member's button would say nothing.
+  const RollBtnType type = shownType;
+  const bool groupMode = type == RollBtnType::GroupBtn || type == RollBtnType::GroupBtnUserBetsReady ||
+                         type == RollBtnType::GroupBtnUserBetsNotAccepted || type == RollBtnType::GroupAdminRoll;
+  if (readyPanel != nullptr)
+    readyPanel->SetActive(groupMode && tablePlayers > 0);
 }
 
 std::string InGame_Footer_RollBtn::TimerText(float value) {

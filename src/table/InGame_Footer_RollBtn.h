@@ -65,7 +65,7 @@ public:
   platform::ui::Text *_usersOnlineAGT = nullptr;
   std::string AGTSpriteAllReady;
   std::string AGTSpriteNotAllReady;
-  // The group button's ready count, shown with the group modes only.
+  // The group button's ready count, shown with the group modes once a count was handed in.
   platform::GameObject *readyPanel = nullptr;
 
   // The countdown speaks on a voice of its own, so ending it leaves the chip and button sounds that
@@ -113,6 +113,8 @@ public:
   static std::string TimerText(float value);
 
 private:
+  // The plaque shows with the group modes once a ready count was handed in.
+  void ShowReadyPanel();
   platform::Routine Countdown();
   void PlayCountdownClip(const Clip &clip);
   // The countdown runs on the in-game manager when there is one, so hiding the footer does not end it.

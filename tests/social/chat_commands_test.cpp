@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/render/InputEvent.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
 #include "social/ChatPayloads.h"
@@ -361,6 +363,38 @@ TEST(ChatConnection, AMemberAsksTheAdminOnEachReturnToConnected) {
   rig.chat->OnApplicationFocus(true);
   EXPECT_EQ(rig.ChatSent().size(), 3u);
   EXPECT_EQ(rig.chat->ChatSimState, ChatSimpleState::Connected);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChatConnection, TheWindowsFocusAndRestoreRejoinAGroupTablesChatUntilTheChatGoes) {
+  ChatRig rig(false);
+  platform::ui::EventSystem events(rig.w.world->engine(), rig.w.world->scene());
+  rig.chat->JoinServer(3);
+  const auto window = [&](platform::render::InputEvent::Kind kind) {
+    if (rig.chat != nullptr)
+      rig.chat->ChatSimState = ChatSimpleState::Disconnected;
+    platform::render::InputEvent e;
+    e.kind = kind;
+    events.Queue(e);
+    rig.w.world->Frame();
+  };
+  // Each re-join finds the socket up and asks the admin again.
+  window(platform::render::InputEvent::FocusGained);
+  EXPECT_EQ(rig.ChatSent().size(), 2u);
+  EXPECT_EQ(rig.chat->ChatSimState, ChatSimpleState::Connected);
+  window(platform::render::InputEvent::Minimized);
+  EXPECT_EQ(rig.ChatSent().size(), 2u) << "going away re-joins nothing";
+  window(platform::render::InputEvent::Restored);
+  EXPECT_EQ(rig.ChatSent().size(), 3u);
+  // A chat that is gone hears nothing more.
+  rig.w.world->scene().DestroyImmediate(rig.chat->gameObject());
+  rig.chat = nullptr;
+  rig.w.parts.hub->GameChat = nullptr;
+  window(platform::render::InputEvent::FocusGained);
+  EXPECT_EQ(rig.ChatSent().size(), 3u);
 }
 
 } // namespace

@@ -6,76 +6,34 @@
 #include <string>
 #include <vector>
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/net/SocketIoClient.h"
+#include "support/ChannelClient.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using platform::net::SocketArgs;
-using platform::net::SocketIoClient;
-
-// Signs the account in through the server's sign-in form, so its token names the player.
-std::string SignIn(TestServer &server, const std::string &user) {
-  server.AddAccount(user, "pw");
-  CURL *curl = curl_easy_init();
-  const std::string url = server.HttpBase() + "auth/login";
-  const std::string form = "username=" + user + "&password=pw&version=1&device=test";
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char *, size_t size, size_t n, void *) { return size * n; });
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-  curl_easy_perform(curl);
-  curl_easy_cleanup(curl);
-  const auto tokens = server.TokensOf(user);
-  return tokens.empty() ? "" : tokens.back();
-}
-
-struct Player {
-  Player(TestServer &server, const std::string &name) {
-    platform::net::SocketOptions options;
-    options.auto_connect = false;
-    client = std::make_unique<SocketIoClient>(server.SocketAddress(SignIn(server, name)), options);
-    for (const char *channel : {"table.active", "private"})
-      client->On(channel, [this, channel](const SocketArgs &args, const platform::net::AckReply &) {
-        got.push_back(std::string(channel) + " " + args[0].dump());
-      });
-    client->Open();
-  }
-  std::unique_ptr<SocketIoClient> client;
-  std::vector<std::string> got;
-};
 
 class ChatRelay : public ::testing::Test {
 protected:
   ChatRelay() {
     world.SetFrameTime(0.001);
     server.AddTable({{"id", "T1"}, {"owner", "boss"}, {"type", "group"}, {"connected", {"boss", "ann", "cy"}}});
-    for (const char *name : {"boss", "ann", "cy", "dee"})
-      players.emplace(name, std::make_unique<Player>(server, name));
-    EXPECT_TRUE(world.RunUntil(
-        [&] {
-          for (auto &[name, p] : players)
-            if (!p->client->IsOpen())
-              return false;
-          return true;
-        },
-        10));
+    EXPECT_TRUE(ConnectChannelClients(world, server, players, {"boss", "ann", "cy", "dee"}, "tok-chat-"));
   }
   // Sends, then lets the server's relays arrive.
   void Send(const std::string &who, const char *event, nlohmann::json body) {
-    players.at(who)->client->Emit(event, SocketArgs::array({body}), [](const SocketArgs &) {});
+    players.at(who)->socket->Emit(event, SocketArgs::array({body}), [](const SocketArgs &) {});
     world.RunUntil([&] { return false; }, 0.3);
   }
   std::vector<std::string> &Got(const std::string &who) { return players.at(who)->got; }
 
   TestWorld world;
   TestServer server;
-  std::map<std::string, std::unique_ptr<Player>> players;
+  ChannelClients players;
 };
 
 TEST_F(ChatRelay, ATableMessageReachesTheTablesOtherPlayersWithTheServersSenderAndTable) {

@@ -138,18 +138,23 @@ struct TableParts {
   velmora::app::RoundPresentation presentation;
 };
 
+inline constexpr const char *kRoundToken = "tok-round-7e1";
+
 struct RoundWorldOptions {
   // A running test server to play against; none plays against a FakeSocket.
   TestServer *server = nullptr;
+  // The session's token and screen name (a signed-in account's, where the server must know who plays).
+  std::string token = kRoundToken;
+  std::string screenName = "ann";
 };
 
 class RoundWorld {
 public:
-  static constexpr const char *kToken = "tok-round-7e1";
+  static constexpr const char *kToken = kRoundToken;
   using Options = RoundWorldOptions;
 
   explicit RoundWorld(Options options = Options{})
-      : server_(options.server), saved_settings_(platform::Settings::Current()) {
+      : server_(options.server), token_(options.token), saved_settings_(platform::Settings::Current()) {
     platform::services::Reachability::SetBackend([this] { return reach; });
     const std::string base = server_ != nullptr ? server_->HttpBase() : "http://127.0.0.1:9/";
     platform::Settings::SetCurrent(platform::Settings::FromLayers(
@@ -158,21 +163,21 @@ public:
       fakes.emplace();
     world = std::make_unique<TestWorld>([this](platform::Scene &scene) { Build(scene); });
     Root session;
-    session.token = kToken;
-    session.screen_name = "ann";
+    session.token = token_;
+    session.screen_name = options.screenName;
     if (server_ != nullptr) {
       world->SetFrameTime(0.001);
       // The manual clock runs far ahead of the server's: a long ping window keeps the link up
       // over minutes of manual time.
       server_->SetPing(100, 600000);
-      server_->Register(kToken);
+      server_->Register(token_);
       parts.sockets->ConnectToServer(session, {}, {});
       world->RunUntil([this] { return parts.sockets->SocketOpen(); }, 10);
     } else {
       parts.sockets->PlayerDetailObj = session;
       platform::net::SocketOptions socketOptions;
       socketOptions.auto_connect = false;
-      parts.sockets->socket = platform::net::Socket::Create(base + "updates/" + kToken + "/", socketOptions);
+      parts.sockets->socket = platform::net::Socket::Create(base + "updates/" + token_ + "/", socketOptions);
       socket = &fakes->last();
       parts.sockets->HandlingData.SetEvents();
       socket->Open();
@@ -277,7 +282,7 @@ public:
   nlohmann::json SentWithPayloads() {
     nlohmann::json out = nlohmann::json::array();
     if (server_ != nullptr) {
-      for (const auto &e : server_->Received(kToken))
+      for (const auto &e : server_->Received(token_))
         if (e["kind"] == "event")
           out.push_back({{"event", e["event"]}, {"args", e["args"]}});
     } else {
@@ -386,6 +391,7 @@ private:
   }
 
   TestServer *server_ = nullptr;
+  std::string token_;
   platform::Settings saved_settings_;
 };
 

@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include "platform/net/UrlBuilder.h"
+#include "support/PipedChild.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -77,30 +78,14 @@ std::string Request(const std::string &url, const std::string *post_body) {
   return body;
 }
 
-// Reads one line from `fd`, waiting at most until `deadline`.
-bool ReadLine(int fd, std::string &line, std::chrono::steady_clock::time_point deadline) {
-  line.clear();
-  for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0)
-      return false;
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
-      continue;
-    char c = 0;
-    const ssize_t n = ::read(fd, &c, 1);
-    if (n <= 0)
-      return false;
-    if (c == '\n')
-      return true;
-    line.push_back(c);
-  }
-}
-
 } // namespace
 
 TestServer::TestServer(Options options) {
+  if (options.attachPort > 0) {
+    port_ = options.attachPort;
+    platform::net::SetPollWait(std::chrono::milliseconds(1));
+    return;
+  }
   if (options.tls)
     MakeCertificates();
 
@@ -109,41 +94,20 @@ TestServer::TestServer(Options options) {
   if (options.tls) {
     argv.insert(argv.end(), {"--cert", temp_dir_ + "/server.pem", "--key", temp_dir_ + "/server.key"});
   }
-  std::vector<char *> args;
-  for (auto &a : argv)
-    args.push_back(a.data());
-  args.push_back(nullptr);
-
-  int in[2];
-  int out[2];
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
-    throw std::runtime_error("test server: pipe failed");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  const int rc = posix_spawnp(&pid_, "node", &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(in[0]);
-  ::close(out[1]);
-  if (rc != 0) {
-    ::close(in[1]);
-    ::close(out[0]);
-    pid_ = -1;
-    throw std::runtime_error("test server: cannot start node");
-  }
+  const PipedChild child = StartPiped(argv, "test server: cannot start node");
+  pid_ = child.pid;
   // When this process dies the pipe closes, and the server ends itself.
-  stdin_fd_ = in[1];
+  stdin_fd_ = child.in;
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   std::string line;
-  while ((port_ == 0 || (options.tls && tls_port_ == 0)) && ReadLine(out[0], line, deadline)) {
+  while ((port_ == 0 || (options.tls && tls_port_ == 0)) && ReadLine(child.out, line, deadline)) {
     if (line.rfind("PORT ", 0) == 0)
       port_ = std::atoi(line.c_str() + 5);
     else if (line.rfind("TLSPORT ", 0) == 0)
       tls_port_ = std::atoi(line.c_str() + 8);
   }
-  ::close(out[0]);
+  ::close(child.out);
   if (port_ == 0 || (options.tls && tls_port_ == 0)) {
     Kill();
     throw std::runtime_error("test server: it did not print its port");

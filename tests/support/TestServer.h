@@ -16,6 +16,8 @@ class TestServer {
 public:
   struct Options {
     bool tls = false;
+    // A server another process started and will end: this one only talks to it on that port.
+    int attachPort = 0;
   };
   TestServer() : TestServer(Options{}) {}
   explicit TestServer(Options options);
@@ -88,6 +90,10 @@ public:
   void AddAccount(const std::string &username, const std::string &password,
                   nlohmann::json profile = nlohmann::json::object()) {
     Control("account", {{"username", username}, {"password", password}, {"profile", std::move(profile)}});
+  }
+  // An account signed in already: its connections with `token` are its screen name's.
+  void AddSignedInAccount(const std::string &username, const std::string &token) {
+    Control("account", {{"username", username}, {"password", "-"}, {"tokens", {token}}});
   }
   // The tokens the account's sign-ins were given, oldest first.
   std::vector<std::string> TokensOf(const std::string &username);

@@ -7,7 +7,22 @@ namespace platform::render {
 
 struct InputEvent {
   enum Modifier { ModShift = 1, ModCtrl = 2, ModAlt = 4, ModGui = 8 };
-  enum Kind { Quit, PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, TextInput, Resized };
+  enum Kind {
+    Quit,
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    TextInput,
+    Resized,
+    // The window gained or lost the keyboard focus, was minimised or shown again after that.
+    FocusGained,
+    FocusLost,
+    Minimized,
+    Restored,
+  };
 
   Kind kind = Quit;
   // Pointer button: 1 left, 2 middle, 3 right. Touches arrive as the left button.

@@ -299,6 +299,15 @@ void Window::Translate(const SDL_Event &event, std::vector<InputEvent> &out) con
       auto [w, h] = DrawableSize();
       in.x = static_cast<float>(w);
       in.y = static_cast<float>(h);
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      in.kind = InputEvent::FocusGained;
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      in.kind = InputEvent::FocusLost;
+    } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+      in.kind = InputEvent::Minimized;
+    } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+      // Also after a maximised window is restored; the event system resumes only what was paused.
+      in.kind = InputEvent::Restored;
     } else {
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
@@ -106,6 +107,18 @@ void EventSystem::Handle(const render::InputEvent &e) {
   case K::TextInput:
     Input::Type(e.text);
     Deliver(e);
+    break;
+  case K::FocusGained:
+  case K::FocusLost:
+    Application::FocusChanged.Raise(e.kind == K::FocusGained);
+    break;
+  case K::Minimized:
+  case K::Restored:
+    // A window restored from maximised was never paused.
+    if (paused_ != (e.kind == K::Minimized)) {
+      paused_ = e.kind == K::Minimized;
+      Application::PauseChanged.Raise(paused_);
+    }
     break;
   case K::Quit:
   case K::Resized:

@@ -75,6 +75,8 @@ private:
   std::vector<render::InputEvent> queue_;
   std::array<ButtonState, 3> buttons_;
   bool has_pointer_ = false;
+  // The window was minimised and not yet shown again.
+  bool paused_ = false;
   Vector2 screen_position_;
   Ref<GameObject> current_hit_;
   Ref<GameObject> hovered_;

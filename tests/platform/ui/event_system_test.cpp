@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/Application.h"
+
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -438,4 +440,24 @@ TEST(EventSystem, KeyStateEndsWithItsWorld) {
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_FALSE(Input::anyKey());
+}
+
+TEST(EventSystem, TheWindowsFocusAndMinimisingReachTheApplicationsListeners) {
+  UiWorld ui;
+  std::vector<std::string> heard;
+  int key = 0;
+  platform::Application::FocusChanged.Add(&key, [&](bool on) { heard.push_back(on ? "focus" : "blur"); });
+  platform::Application::PauseChanged.Add(&key, [&](bool on) { heard.push_back(on ? "pause" : "resume"); });
+  using K = platform::render::InputEvent;
+  // A restore of a window that was never minimised (from maximised) resumes nothing; a second
+  // minimise pauses once.
+  for (K::Kind kind : {K::FocusLost, K::Restored, K::Minimized, K::Minimized, K::Restored, K::FocusGained}) {
+    K e;
+    e.kind = kind;
+    ui.events->Queue(e);
+  }
+  ui.world.Frame();
+  platform::Application::FocusChanged.Remove(&key);
+  platform::Application::PauseChanged.Remove(&key);
+  EXPECT_EQ(heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }

@@ -47,22 +47,24 @@ function signIn(state, form) {
 }
 
 // Control routes, mounted under /control:
-//   POST /control/account       {username, password, profile}  add or replace an account; the profile
-//                                                              (screen_name, first_name, ...) is
-//                                                              sent with its sign-ins
+//   POST /control/account       {username, password, profile,  add or replace an account; the profile
+//                                tokens}                       (screen_name, first_name, ...) is
+//                                                              sent with its sign-ins; `tokens` are
+//                                                              given to it at once, as if signed in
 //   GET  /control/account       ?username=                     {tokens}: the tokens it was given
 //   POST /control/expire        {token}                        new connections with it are refused
 //   POST /control/sign-in-refusals {answers}                   the next sign-ins' answers, in turn
 function accountControlRoutes(router, state) {
   router.post("/account", (req, res) => {
-    const { username, password, profile = {} } = req.body;
+    const { username, password, profile = {}, tokens = [] } = req.body;
     state.accounts = state.accounts.filter((a) => a.username.toLowerCase() !== String(username).toLowerCase());
     state.accounts.push({
       username: String(username),
       password: String(password),
       profile: Object.assign({ screen_name: String(username) }, profile),
-      tokens: [],
+      tokens: tokens.map(String),
     });
+    for (const token of tokens) state.tokens.add(String(token));
     res.json({ ok: true });
   });
 

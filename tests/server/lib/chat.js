@@ -34,4 +34,4 @@ function relayChat(event, args, state, token) {
   for (const name of to) for (const socket of socketsOfPlayer(state, name)) socket.emit(channel, { a, d });
 }
 
-module.exports = { relayChat };
+module.exports = { relayChat, socketsOfPlayer };

@@ -30,7 +30,8 @@
 //                                                       headers, body, form}]
 //   POST /control/reset                                 forget tokens, replies and records
 //   POST /control/shooters    {table_id, shooters}      the table's shooters pages (lib/shooters.js)
-// and the accounts' routes of lib/accounts.js and the table store's of lib/tables.js.
+// and the accounts' routes of lib/accounts.js, the table store's of lib/tables.js and the group
+// table's of lib/group.js.
 "use strict";
 
 const express = require("express");
@@ -41,6 +42,7 @@ const { tableSettingsControlRoutes } = require("./tablesettings");
 const { rollPageControlRoutes } = require("./rollpages");
 const { bankrollHistoryControlRoutes } = require("./chart");
 const { leaderboardControlRoutes } = require("./leaderboard");
+const { groupControlRoutes } = require("./group");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -162,6 +164,7 @@ function controlRoutes(state) {
   rollPageControlRoutes(r, state);
   bankrollHistoryControlRoutes(r, state);
   leaderboardControlRoutes(r, state);
+  groupControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

@@ -26,6 +26,8 @@ class State {
     this.rollPages = new Map(); // table id -> { rolls (newest first), raw } (lib/rollpages.js)
     this.bankrollHistory = new Map(); // [table, name] -> { rows, status, raw } (lib/chart.js)
     this.leaderboards = new Map(); // table id -> { players, totals, status, raw } (lib/leaderboard.js)
+    this.groupResults = new Map(); // table id -> { name: d | [d...] } after the admin's rolls (lib/group.js)
+    this.groupBets = new Map(); // table id -> { name: [bets of each "my-bets"] } (lib/group.js)
   }
 
   // The next scripted answer of a command, or undefined once its script has run out.

@@ -5,6 +5,7 @@
 const { Server } = require("socket.io");
 const { defaultAck, scriptedAck } = require("./commands");
 const { relayChat } = require("./chat");
+const { recordGroupBets, relayGroup } = require("./group");
 
 function tokenOf(url) {
   const m = /^\/updates\/([^/?]*)\//.exec(url || "");
@@ -37,6 +38,7 @@ function attachUpdates(httpServer, state) {
       const ack = typeof args[args.length - 1] === "function" ? args.pop() : null;
       state.received.push({ token, kind: "event", event, args });
       relayChat(event, args, state, token);
+      recordGroupBets(event, args, state, token);
       if (!ack) return;
       const scripted = state.nextAnswer(event);
       const reply = state.replies.get(event);
@@ -56,6 +58,7 @@ function attachUpdates(httpServer, state) {
       const answer = (how) => {
         ack(...argsOf(how));
         if (results && results.when === "after" && how !== "refuse") sendResults();
+        if (how !== "refuse") relayGroup(event, args, state, token);
       };
       if (scripted === "hold") state.held.push({ event, reply: answer });
       else answer(scripted);
