@@ -162,6 +162,7 @@ function controlRoutes(state) {
   rollPageControlRoutes(r, state);
   bankrollHistoryControlRoutes(r, state);
   leaderboardControlRoutes(r, state);
+  require("./rolldetail").rollDetailControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

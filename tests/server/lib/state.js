@@ -26,6 +26,7 @@ class State {
     this.rollPages = new Map(); // table id -> { rolls (newest first), raw } (lib/rollpages.js)
     this.bankrollHistory = new Map(); // [table, name] -> { rows, status, raw } (lib/chart.js)
     this.leaderboards = new Map(); // table id -> { players, totals, status, raw } (lib/leaderboard.js)
+    this.rollDetails = new Map(); // [table, shooter, roll, name] -> { record, status, raw } (lib/rolldetail.js)
   }
 
   // The next scripted answer of a command, or undefined once its script has run out.
