@@ -12,11 +12,11 @@
 #include "session/Leaderboard.h"
 #include "ui/CellPrototype.h"
 #include "ui/ICell.h"
+#include "ui/LazyLoadScrollList.h"
 
 class ApiManager;
 class InGame_DisplayHistory_LeaderboardShow;
 class InGame_DisplayHistory_RollData;
-class LazyLoadScrollList;
 
 class InGame_DisplayHistory_Leaderboard : public platform::Component {
 public:
@@ -25,6 +25,8 @@ public:
   ApiManager *TApi = nullptr;
   InGame_DisplayHistory_RollData *inRollData = nullptr;
   CellPrototype RowTemplate;
+  // The list behind the rows; the history's layout holders point at it.
+  LazyLoadScrollList LeaderboardList;
 
   std::vector<Velmora::Type::Player> leaderboard;
   int PageSize = 50;

@@ -174,6 +174,8 @@ void CasinoDie(cairo_t *cr, double x, double y, double w, double h, Color tint, 
   const Color pip = red ? Color(0.99f, 0.99f, 0.97f, 1) : Color(0.08f, 0.08f, 0.1f, 1);
   const Color pipShade = red ? Color(0.70f, 0.70f, 0.72f, 1) : Color(0, 0, 0, 1);
   const double r = std::min(bw, bh) * 0.09;
+  if (n < 1)
+    return; // a blank face, for a number written over it
   for (auto [col, row] : kPips[static_cast<std::size_t>(std::clamp(n, 1, 6) - 1)]) {
     const double px = bx + bw * (0.25 + 0.25 * col), py = by + bh * (0.25 + 0.25 * row);
     Ellipse(cr, px, py, r, r);
@@ -212,6 +214,9 @@ void RegisterDiceSprites(SpriteRegistry &registry) {
                         CasinoDie(cr, x, y, w, h, tint, false, n);
                       });
   }
+  registry.Register("dice_red_blank", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+    CasinoDie(cr, x, y, w, h, tint, true, 0);
+  });
   registry.Register("dice_result_strip", ResultStrip);
 }
 
@@ -716,6 +721,21 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     Source(cr, Color(0.12f, 0.12f, 0.12f, 0.92f), tint);
     cairo_fill(cr);
   });
+  // A bet's result call-out over its chip: a dark bubble rimmed in the result's colour, its tail down.
+  for (const auto &[name, rim] : {std::pair{"callout_green", Color(0.25f, 0.85f, 0.4f)},
+                                  std::pair{"callout_red", Color(0.95f, 0.3f, 0.3f)}})
+    registry.Register(name, [rim](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+      const double tail = h * 0.22, body = h - tail, line = std::max(1.0, h * 0.06);
+      RoundedRect(cr, x + line / 2, y + line / 2, w - line, body - line, (body - line) / 2.6);
+      cairo_move_to(cr, x + w / 2 - tail, y + body - line / 2);
+      cairo_line_to(cr, x + w / 2, y + h - line / 2);
+      cairo_line_to(cr, x + w / 2 + tail, y + body - line / 2);
+      Source(cr, Color(0.07f, 0.07f, 0.07f, 0.94f), tint);
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, line);
+      Source(cr, rim, tint);
+      cairo_stroke(cr);
+    });
   // A soft ring round a chip: the chosen chip of the rack, a spot's accepted (green) or refused (red)
   // bet; white, so the colour is the image's.
   registry.Register("chip_glow", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
