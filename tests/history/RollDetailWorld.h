@@ -40,7 +40,7 @@ inline Velmora::Type::TableRoll Roll(int shooter, int roll, int d1, int d2, int 
   return r;
 }
 
-inline BetTypeHistory Bet(std::string type, float stake, float amount, std::string result) {
+inline BetTypeHistory HistoryBet(std::string type, float stake, float amount, std::string result) {
   BetTypeHistory bet;
   bet.type = std::move(type);
   bet.bet_amount = stake;
@@ -51,8 +51,8 @@ inline BetTypeHistory Bet(std::string type, float stake, float amount, std::stri
 
 // Five bets at one roll: two won, two lost, one not decided.
 inline std::vector<BetTypeHistory> FiveBets(bool crapless) {
-  return {Bet("PASSLINE 6", 10, 10, "W"), Bet(crapless ? "PLACE 2" : "PLACE 8", 12, crapless ? 66 : 14, "W"),
-          Bet("FIELD", 5, -5, "L"), Bet("HARD 3-3", 5, -5, "L"), Bet("COME 5", 25, 0, "-")};
+  return {HistoryBet("PASSLINE 6", 10, 10, "W"), HistoryBet(crapless ? "PLACE 2" : "PLACE 8", 12, crapless ? 66 : 14, "W"),
+          HistoryBet("FIELD", 5, -5, "L"), HistoryBet("HARD 3-3", 5, -5, "L"), HistoryBet("COME 5", 25, 0, "-")};
 }
 
 inline Velmora::Type::Player Ranked(std::string name, std::optional<float> winLoss, int rank = 0) {
