@@ -19,7 +19,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
 #include "table/UIManager.h"
@@ -383,21 +382,8 @@ Side SidePanels(platform::GameObject *panel, InGame_DisplayHistory_Leaderboard *
   Lettering(side.group, "Title", "LEADERBOARD AT THIS ROLL", 12, 6, kListW - 24, 36, 18, true, kCaption,
             ui::TextAnchor::MiddleLeft);
   const float viewH = height - 84 - 50;
-  platform::GameObject *viewport = Place(side.group, "Viewport", 4, 46, kListW - 8, viewH);
-  viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
-  viewport->AddComponent<ui::RectMask2D>();
-  auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
-  content->set_anchorMin({0, 1});
-  content->set_anchorMax({1, 1});
-  content->set_pivot({0.5f, 1});
-  content->set_sizeDelta({0, viewH});
-  auto *view = viewport->AddComponent<RecyclableScrollRect>();
-  view->content = content;
-  view->horizontal = false;
-  view->movementType = ui::ScrollRect::MovementType::Clamped;
-  view->SelfInitialize = false;
   leaderboard->RowTemplate = CellPrototype([](platform::GameObject *parent) { return LeaderboardRow(parent); });
-  view->PrototypeCell = leaderboard->RowTemplate;
+  RecyclableScrollRect *view = VerticalList(side.group, 4, 46, kListW - 8, viewH, leaderboard->RowTemplate);
   platform::GameObject *cover = Fill(side.group, "Cover");
   cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.35f);
   platform::GameObject *loading = Place(side.group, "Loading", 0, 46, kListW, 40);

@@ -10,7 +10,6 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
 #include "round/InGame_DiceRolling_AnimationController.h"
@@ -88,21 +87,9 @@ void BuildRollsTab(TableScreen &screen) {
   platform::GameObject *tab = Fill(panel, "RollsList");
   tab->AddComponent<RollsTab_Panel>()->Core = core;
   const float viewHeight = ui::RectOf(panel)->rect().height - 8;
-  platform::GameObject *viewport = Place(tab, "Viewport", 4, 4, kRowWidth, viewHeight);
-  viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
-  viewport->AddComponent<ui::RectMask2D>();
-  auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
-  content->set_anchorMin({0, 1});
-  content->set_anchorMax({1, 1});
-  content->set_pivot({0.5f, 1});
-  content->set_sizeDelta({0, viewHeight});
-  auto *view = viewport->AddComponent<RecyclableScrollRect>();
-  view->content = content;
-  view->horizontal = false;
-  view->movementType = ui::ScrollRect::MovementType::Clamped;
-  view->SelfInitialize = false;
   core->RowTemplate = CellPrototype([](platform::GameObject *parent) { return RollRow(parent); });
-  view->PrototypeCell = core->RowTemplate;
+  RecyclableScrollRect *view = VerticalList(tab, 4, 4, kRowWidth, viewHeight, core->RowTemplate);
+  platform::GameObject *viewport = view->gameObject();
 
   platform::GameObject *cover = Fill(tab, "Cover");
   cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.35f);

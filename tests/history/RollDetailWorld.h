@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../table/HeaderWorld.h"
+#include "RollsRig.h"
 #include "history/InGame_DisplayHistory_Bets.h"
 #include "history/InGame_DisplayHistory_Leaderboard.h"
 #include "history/InGame_DisplayHistory_RollData.h"
@@ -27,18 +28,7 @@ inline RollsTab_Core *UseBuiltHistory(TableWorld &w) {
   return rolls;
 }
 
-inline Velmora::Type::TableRoll Roll(int shooter, int roll, int d1, int d2, int puck, double change,
-                                     std::string color) {
-  Velmora::Type::TableRoll r;
-  r.shooter_number = shooter;
-  r.roll_number = roll;
-  r.dice_one = d1;
-  r.dice_two = d2;
-  r.puck_number = puck;
-  r.bankroll_change = change;
-  r.color = std::move(color);
-  return r;
-}
+using rolls_rig::Roll;
 
 inline BetTypeHistory HistoryBet(std::string type, float stake, float amount, std::string result) {
   BetTypeHistory bet;
