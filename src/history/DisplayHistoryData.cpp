@@ -171,8 +171,13 @@ void DisplayHistoryData::DisplayDataOffline(const std::string &username) {
                                       username);
   if (Leaderboard != nullptr) {
     Leaderboard->showOfflineLeaderboard();
-    const auto &board = Leaderboard->leaderboard;
-    const float net = !board.empty() ? board.front().win_loss.value_or(0.0f) : 0.0f;
+    // The player's own entry: the local ranking's first entry is whoever leads, often a bot.
+    float net = 0;
+    for (const Velmora::Type::Player &entry : Leaderboard->leaderboard)
+      if (entry.screen_name == username) {
+        net = entry.win_loss.value_or(0.0f);
+        break;
+      }
     if (InGame_DisplayHistory_TopBar *bar = TopBar(); bar != nullptr && HistoryTabData != nullptr)
       bar->SetAmoutTxt(HistoryTabData->txt_PrivateNet, net);
   }

@@ -192,7 +192,7 @@ TEST(RollDetailView, APracticeTableShowsItsNewestRollOnlyTellingItByRollAndShoot
   mine.bankroll_changes = 20;
   mine.bet_result = {HistoryBet("PLACE 6", 12, 0, "-")};
   DiceManager::ins->LastHistoryAPI[me] = mine;
-  DiceManager::ins->LastLeaderboard = {Ranked("Iron Cross", -40, 2), Ranked(me, 20, 1)};
+  DiceManager::ins->LastLeaderboard = {Ranked(me, 20, 2), Ranked("Iron Cross", 60, 1)};
 
   EXPECT_FALSE(d.history->DisplayHistory("", 2, older, nullptr, true, nullptr));
   d.w.world.RunFor(0.5);
@@ -204,7 +204,7 @@ TEST(RollDetailView, APracticeTableShowsItsNewestRollOnlyTellingItByRollAndShoot
   EXPECT_EQ(d.history->HistoryTabData->txt_UserOn->text, me);
   EXPECT_EQ(d.Bar()._shooter->text, "3");
   EXPECT_EQ(d.history->TableBets->Activated_Bets.size(), 1u);
-  EXPECT_EQ(d.history->HistoryTabData->txt_PrivateNet->text, "+20") << "the best-ranked entry's result";
+  EXPECT_EQ(d.history->HistoryTabData->txt_PrivateNet->text, "+20") << "the player's own net, not the leader's";
   EXPECT_EQ(d.history->Leaderboard->leaderboard.size(), 2u);
 
   // The arrows do nothing at a practice table.

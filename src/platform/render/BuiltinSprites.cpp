@@ -722,9 +722,10 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     cairo_fill(cr);
   });
   // A bet's result call-out over its chip: a dark bubble rimmed in the result's colour, its tail down.
-  for (const auto &[name, rim] : {std::pair{"callout_green", Color(0.25f, 0.85f, 0.4f)},
-                                  std::pair{"callout_red", Color(0.95f, 0.3f, 0.3f)}})
-    registry.Register(name, [rim](cairo_t *cr, double x, double y, double w, double h, Color tint) {
+  for (const auto &look : {std::pair{"callout_green", Color(0.25f, 0.85f, 0.4f)},
+                           std::pair{"callout_red", Color(0.95f, 0.3f, 0.3f)}})
+    registry.Register(look.first, [rim = look.second](cairo_t *cr, double x, double y, double w, double h,
+                                                      Color tint) {
       const double tail = h * 0.22, body = h - tail, line = std::max(1.0, h * 0.06);
       RoundedRect(cr, x + line / 2, y + line / 2, w - line, body - line, (body - line) / 2.6);
       cairo_move_to(cr, x + w / 2 - tail, y + body - line / 2);
