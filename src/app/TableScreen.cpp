@@ -11,6 +11,7 @@
 #include "app/TableScreenRolls.h"
 #include "app/LeaderboardScreen.h"
 #include "app/TableScreenChart.h"
+#include "app/TableScreenRollDetail.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
@@ -103,23 +104,6 @@ ui::Image *Backdrop(platform::GameObject *object, ui::Color color) {
 }
 
 // The history view's printed rules of one small layout, hidden until the history tabs lay it out.
-InGame_DisplayHistory_TableRules *HistoryRules(platform::GameObject *parent, const std::string &name) {
-  platform::GameObject *object = ui::CreateUIObject(name, parent);
-  auto *rules = object->AddComponent<InGame_DisplayHistory_TableRules>();
-  int i = 0;
-  const auto text = [&] { return Lettering(object, "Rule" + std::to_string(i++), "", 0, 0, 10, 10, 10); };
-  for (ui::Text **field :
-       {&rules->txtDownTown, &rules->txtAllTown, &rules->txtUpTown, &rules->txtFieldTwo,
-        &rules->txtFieldTwelve, &rules->txtHardWays4, &rules->txtHardWays10, &rules->txtHardWays8,
-        &rules->txtHardWays6, &rules->txtSeven1, &rules->txtSeven2, &rules->txtCraps2, &rules->txtCraps12,
-        &rules->txtCraps3, &rules->txtCraps11, &rules->txtAnyCraps1, &rules->txtAnyCraps2})
-    *field = text();
-  rules->ComeBarDice = Picture(object, "ComeBarDice", "bar_12", 0, 0, 10, 10);
-  rules->DcBarDice = Picture(object, "DcBarDice", "bar_12", 0, 0, 10, 10);
-  object->SetActive(false);
-  return rules;
-}
-
 // Every manager the set-up, the bet board and the payout rules reach, wired to the hub.
 void BuildTableManagers(TableScreen &screen, platform::Scene &scene, const ModalScene &dialogs,
                         platform::GameObject *root) {
@@ -174,16 +158,6 @@ void BuildTableManagers(TableScreen &screen, platform::Scene &scene, const Modal
   history->Leaderboard = table->AddComponent<InGame_DisplayHistory_Leaderboard>();
   history->TableBets = table->AddComponent<InGame_DisplayHistory_Bets>();
   history->CraplessInfo = table->AddComponent<InGame_DisplayHistory_CraplessTableInfo>();
-  platform::GameObject *historyView = ui::CreateUIObject("HistoryView", root);
-  history->tradLables.TableRules = HistoryRules(historyView, "RulesTraditional");
-  history->CraplessLables.TableRules = HistoryRules(historyView, "RulesCrapless");
-  {
-    InGame_DisplayHistory_CraplessTableInfo *info = history->CraplessInfo;
-    int i = 0;
-    for (ui::Text **field : {&info->payout2, &info->payout3, &info->payout11, &info->payout12})
-      *field = Lettering(historyView, "CraplessPayout" + std::to_string(i++), "", 0, 0, 10, 10, 10);
-  }
-  historyView->SetActive(false);
   hub->GameChat = table->AddComponent<InGame_Chat_Controller>();
   hub->Toaster = table->AddComponent<Toast_Manager>();
   hub->ConferanceController = table->AddComponent<ConferenceApp>();
@@ -456,6 +430,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableChart(screen, dialogs);
   BuildLeaderboard(screen, dialogs);
   BuildTableCoins(screen, dialogs);
+  BuildTableRollDetail(screen, dialogs);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();

@@ -13,20 +13,7 @@ using namespace table_screen;
 
 RecyclableScrollRect *BuildSideTabList(platform::GameObject *tab, float width, float height,
                                        const CellPrototype &rows, LazyLoadScrollList &lazy) {
-  platform::GameObject *viewport = Place(tab, "Viewport", 4, 4, width, height);
-  viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
-  viewport->AddComponent<ui::RectMask2D>();
-  auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
-  content->set_anchorMin({0, 1});
-  content->set_anchorMax({1, 1});
-  content->set_pivot({0.5f, 1});
-  content->set_sizeDelta({0, height});
-  auto *view = viewport->AddComponent<RecyclableScrollRect>();
-  view->content = content;
-  view->horizontal = false;
-  view->movementType = ui::ScrollRect::MovementType::Clamped;
-  view->SelfInitialize = false;
-  view->PrototypeCell = rows;
+  RecyclableScrollRect *view = VerticalList(tab, 4, 4, width, height, rows);
 
   platform::GameObject *cover = Fill(tab, "Cover");
   cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.35f);

@@ -6,7 +6,9 @@
 #include "bets/OBJ_ContractField.h"
 #include "bets/ObjectDetails.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/UIObject.h"
+#include "ui/RecyclableScrollRect.h"
 
 namespace velmora::app::table_screen {
 
@@ -59,6 +61,25 @@ ui::Text *Lettering(platform::GameObject *parent, const std::string &name, const
   label->wrap = false;
   label->raycastTarget = false;
   return label;
+}
+
+RecyclableScrollRect *VerticalList(platform::GameObject *parent, float x, float y, float w, float h,
+                                   const CellPrototype &rows) {
+  platform::GameObject *viewport = Place(parent, "Viewport", x, y, w, h);
+  viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
+  viewport->AddComponent<ui::RectMask2D>();
+  auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
+  content->set_anchorMin({0, 1});
+  content->set_anchorMax({1, 1});
+  content->set_pivot({0.5f, 1});
+  content->set_sizeDelta({0, h});
+  auto *view = viewport->AddComponent<RecyclableScrollRect>();
+  view->content = content;
+  view->horizontal = false;
+  view->movementType = ui::ScrollRect::MovementType::Clamped;
+  view->SelfInitialize = false;
+  view->PrototypeCell = rows;
+  return view;
 }
 
 Behaviours::Behaviours()

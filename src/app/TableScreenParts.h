@@ -17,8 +17,10 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/CellPrototype.h"
 
 class ObjectDetails;
+class RecyclableScrollRect;
 
 namespace velmora::app::table_screen {
 
@@ -40,6 +42,11 @@ platform::ui::Text *Lettering(platform::GameObject *parent, const std::string &n
                               float x, float y, float w, float h, float size, bool bold = true,
                               platform::ui::Color color = kPrint,
                               platform::ui::TextAnchor align = platform::ui::TextAnchor::MiddleCenter);
+
+// A vertical recycling list at (x, y, w, h) of `parent`: a masked viewport with its content anchored at
+// the top, set up by its lazy list rather than by itself, building its rows from `rows`.
+RecyclableScrollRect *VerticalList(platform::GameObject *parent, float x, float y, float w, float h,
+                                   const CellPrototype &rows);
 
 // The behaviour of each kind of bet, one shared instance per kind.
 struct Behaviours {

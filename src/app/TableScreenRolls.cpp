@@ -11,7 +11,6 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
 #include "round/InGame_DiceRolling_AnimationController.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The printed rules of the roll-detail history's small layout: the table set-up writes the table's
-// payouts into them. Stand-ins of the history view, which the history subsystem completes.
+// payouts into them.
 
+#include "history/InGame_DisplayHistory_Bets.h"
+#include "history/InGame_DisplayHistory_Leaderboard.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -36,20 +38,4 @@ public:
   platform::ui::Text *payout3 = nullptr;
   platform::ui::Text *payout11 = nullptr;
   platform::ui::Text *payout12 = nullptr;
-};
-
-// The leaderboard as of a shown roll.
-class InGame_DisplayHistory_Leaderboard : public platform::Component {
-public:
-  // Binds the list's data source once the layout is known.
-  virtual void Serializations() {}
-  // The screen changed: the rows are laid out again.
-  virtual void RefreshListOnResolutionUpdate() {}
-};
-
-// The history layout's bet-spot views.
-class InGame_DisplayHistory_Bets : public platform::Component {
-public:
-  // Maps the views of the layout in use by bet name.
-  virtual void GetAllBets() {}
 };

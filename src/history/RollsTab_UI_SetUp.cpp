@@ -3,10 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "history/AtPracticeTable.h"
 #include "history/InGame_DisplayHistory_RollData.h"
 #include "platform/core/NumberFormat.h"
-#include "round/GameManager.h"
-#include "round/GameManager_State_Controller.h"
 #include "table/spriteEdit.h"
 #include "ui/TableMoneyFormat.h"
 
@@ -36,12 +35,6 @@ struct Palette {
     }
   }
 };
-
-bool AtPracticeTable() {
-  const GameManager *game = GameManager::ins;
-  return game != nullptr && game->CurrentController != nullptr &&
-         game->CurrentController->ControllerStatus == UserStatus::Guest;
-}
 
 } // namespace
 
@@ -136,6 +129,6 @@ void RollsTab_UI_SetUp::RolledHistory(std::function<void()> ResetBtn) {
         btn->interactable = true;
     });
   }
-  if (history->DisplayHistory("", dataID, rollData, this, AtPracticeTable(), std::move(ResetBtn)))
+  if (history->DisplayHistory("", dataID, rollData, this, history::AtPracticeTable(), std::move(ResetBtn)))
     SetBackground();
 }

@@ -217,7 +217,7 @@ void RegisterDiceSprites(SpriteRegistry &registry) {
                       });
   }
   registry.Register("dice_result_strip", ResultStrip);
-  // The rank tab: a red die without pips for places past 6.
+  // The rank tab and the roll detail: a red die without pips for places past 6.
   registry.Register("dice_red_blank", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {
     CasinoDie(cr, x, y, w, h, tint, true, 0);
   });
@@ -725,6 +725,22 @@ void RegisterTablePrintSprites(SpriteRegistry &registry) {
     Source(cr, Color(0.12f, 0.12f, 0.12f, 0.92f), tint);
     cairo_fill(cr);
   });
+  // A bet's result call-out over its chip: a dark bubble rimmed in the result's colour, its tail down.
+  for (const auto &look : {std::pair{"callout_green", Color(0.25f, 0.85f, 0.4f)},
+                           std::pair{"callout_red", Color(0.95f, 0.3f, 0.3f)}})
+    registry.Register(look.first, [rim = look.second](cairo_t *cr, double x, double y, double w, double h,
+                                                      Color tint) {
+      const double tail = h * 0.22, body = h - tail, line = std::max(1.0, h * 0.06);
+      RoundedRect(cr, x + line / 2, y + line / 2, w - line, body - line, (body - line) / 2.6);
+      cairo_move_to(cr, x + w / 2 - tail, y + body - line / 2);
+      cairo_line_to(cr, x + w / 2, y + h - line / 2);
+      cairo_line_to(cr, x + w / 2 + tail, y + body - line / 2);
+      Source(cr, Color(0.07f, 0.07f, 0.07f, 0.94f), tint);
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, line);
+      Source(cr, rim, tint);
+      cairo_stroke(cr);
+    });
   // A soft ring round a chip: the chosen chip of the rack, a spot's accepted (green) or refused (red)
   // bet; white, so the colour is the image's.
   registry.Register("chip_glow", [](cairo_t *cr, double x, double y, double w, double h, Color tint) {

@@ -165,6 +165,7 @@ function controlRoutes(state) {
   bankrollHistoryControlRoutes(r, state);
   leaderboardControlRoutes(r, state);
   groupControlRoutes(r, state);
+  require("./rolldetail").rollDetailControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

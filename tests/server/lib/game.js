@@ -11,6 +11,7 @@
 //   GET    /tables/table/<id>/shooters/<page>   50 shooters a page (lib/shooters.js)
 //   GET    /tables/table/<id>/roll_history/<page>   a scripted roll-history page (lib/rollpages.js)
 //   GET    /tables/<id>/leaderboard/<size>/<page>/   a scripted leaderboard page (lib/leaderboard.js)
+//   GET    /users/user-table-history/roll/<table>/<shooter>/<roll>/<name>   (lib/rolldetail.js)
 //   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
 //
 // Every request is recorded (see /control/rest-received). A test scripts the answer of one method
@@ -35,6 +36,8 @@ function defaultAnswer(state, req) {
   if (rollPage) return rollPage;
   const bankroll = bankrollHistoryAnswer(state, req);
   if (bankroll) return bankroll;
+  const rollDetail = require("./rolldetail").rollDetailAnswer(state, req);
+  if (rollDetail) return rollDetail;
   const leaderboard = leaderboardAnswer(state, req);
   if (leaderboard) return leaderboard;
   if (req.method === "GET" && /^\/tables\/table\/[^/]+$/.test(p)) {

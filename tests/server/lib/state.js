@@ -28,6 +28,7 @@ class State {
     this.leaderboards = new Map(); // table id -> { players, totals, status, raw } (lib/leaderboard.js)
     this.groupResults = new Map(); // table id -> { name: d | [d...] } after the admin's rolls (lib/group.js)
     this.groupBets = new Map(); // table id -> { name: [bets of each "my-bets"] } (lib/group.js)
+    this.rollDetails = new Map(); // [table, shooter, roll, name] -> { record, status, raw } (lib/rolldetail.js)
   }
 
   // The next scripted answer of a command, or undefined once its script has run out.
