@@ -9,6 +9,7 @@
 #include "app/TableScreenRolls.h"
 #include "app/TableScreenChart.h"
 #include "app/TableScreenWins.h"
+#include "app/VideoWindows.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
 #include "bets/ComeOdds_Calculations.h"
@@ -450,6 +451,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);
+  BuildLiveVideoViews(screen, root);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();
