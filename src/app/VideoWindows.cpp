@@ -42,7 +42,7 @@ namespace {
 constexpr float kRow = 40;    // the name row and the button row
 constexpr float kButton = 34; // a round button
 constexpr float kStrip = 46;  // the settings strip over the video's foot
-const ui::Color kFrame{0.06f, 0.09f, 0.08f, 0.96f};
+const ui::Color kFrame{0.06f, 0.09f, 0.08f, 1};
 const ui::Color kRim{0.72f, 0.58f, 0.25f, 1};
 const ui::Color kStripColor{0, 0, 0, 0.55f};
 
@@ -376,7 +376,8 @@ namespace velmora::app {
 namespace {
 
 constexpr float kTileName = 41; // the name strip under a tile's picture, as the grid's cells count it
-constexpr float kViewWidth = 460, kViewTitle = 40;
+constexpr float kViewWidth = 448, kViewTitle = 40;
+constexpr float kCellWidth = (kViewWidth - 24 - 12) / 2, kCellPicture = 116;
 const ui::Color kTitleGold{0.92f, 0.78f, 0.4f, 1};
 
 ui::Toggle *JoinSwitch(platform::GameObject *group, const std::string &name, const std::string &caption, float x) {
@@ -440,8 +441,9 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
 
   // The view: a title over the grid, over the propositions, dragged like a video window.
   platform::GameObject *view = ui::CreateUIObject("ConferenceView", layer->gameObject());
-  Anchor(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kViewWidth, kViewTitle + 2 * (119 + kTileName) + 24},
-         {1216 - 960, 540 - 134 - (kViewTitle + 2 * (119 + kTileName) + 24)});
+  const float viewHeight = kViewTitle + 2 * (kCellPicture + kTileName) + 8 + 12;
+  // Canvas x 1216, y 218 from the top: the propositions' top-left corner, under the town bets.
+  Anchor(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kViewWidth, viewHeight}, {1216 - 960, 540 - 218 - viewHeight});
   auto *frame = view->AddComponent<ui::Image>();
   frame->sprite = "panel";
   frame->color = kFrame;
@@ -460,13 +462,14 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
   gridRect->set_offsetMin({12, 12});
   gridRect->set_offsetMax({-12, -kViewTitle});
   auto *cells = grid->AddComponent<ui::GridLayoutGroup>();
-  cells->cellSize = {212, 119 + kTileName};
+  cells->cellSize = {kCellWidth, kCellPicture + kTileName};
   cells->spacing = {12, 8};
   cells->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
   cells->constraintCount = 2;
+  cells->childAlignment = ui::TextAnchor::UpperCenter;
   // The largest picture a cell may hold, at the view's two sizes.
-  platform::GameObject *zoomIn = Place(view, "CellZoomIn", 0, 0, 212, 119);
-  platform::GameObject *zoomOut = Place(view, "CellZoomOut", 0, 0, 436, 245);
+  platform::GameObject *zoomIn = Place(view, "CellZoomIn", 0, 0, kCellWidth, kCellPicture);
+  platform::GameObject *zoomOut = Place(view, "CellZoomOut", 0, 0, kViewWidth - 24, 2 * kCellPicture);
   zoomIn->SetActive(false);
   zoomOut->SetActive(false);
   view->SetActive(false);
@@ -483,6 +486,7 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
   Lettering(switches, "Title", "CONFERENCE", 6, 10, 174, 22, 16, true, kTitleGold);
   conference->audioToggle = JoinSwitch(switches, "Audio", "AUDIO", 16);
   conference->videoToggle = JoinSwitch(switches, "Video", "VIDEO", 100);
+  conference->joinSwitches = switches;
   // The kit's word when no call can be made, above the switches over the board's foot.
   platform::GameObject *notice = Place(root, "ConferenceNotice", 300, 916, 560, 40);
   auto *plate = notice->AddComponent<ui::Image>();

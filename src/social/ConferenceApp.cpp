@@ -42,13 +42,12 @@ void ConferenceApp::Start() {
                                  });
   // The microphone and camera are asked for once the kit is ready (OnFactoryReady): where there is no
   // kit there is nothing to ask them for.
+  ShowSwitches(false);
   isAud = isVid = false;
+  // From code: switching them off must not read as the player joining or leaving.
   for (platform::ui::Toggle *toggle : {audioToggle, videoToggle})
-    if (toggle != nullptr) {
-      toggle->gameObject()->SetActive(false);
-      // From code: switching them off must not read as the player joining or leaving.
+    if (toggle != nullptr)
       toggle->SetIsOnWithoutNotify(false);
-    }
 }
 
 void ConferenceApp::AskPermissions() {

@@ -37,10 +37,7 @@ public:
   virtual void Init_ConferenceObj(bool isPrivate, bool isAdmin, bool isLive, bool /*isPublisher*/) {
     IsAdmin = isAdmin;
     is_Live = isLive;
-    const bool joinable = !isPrivate && !isLive;
-    for (platform::ui::Toggle *toggle : {audioToggle, videoToggle})
-      if (toggle != nullptr)
-        toggle->gameObject()->SetActive(joinable);
+    ShowSwitches(!isPrivate && !isLive);
   }
   // Join with audio (or video), or leave when that was the last switch on.
   virtual void JoinAudioButtonPressed() { JoinPressed(isAud, isVid); }
@@ -69,6 +66,8 @@ public:
   std::string RoomName;
   platform::ui::Toggle *audioToggle = nullptr;
   platform::ui::Toggle *videoToggle = nullptr;
+  // What shows with the toggles (their captions and title), when the scene has it.
+  platform::GameObject *joinSwitches = nullptr;
 
   // Scene objects: the view, its set-up panel, the grid and its tile template, the placeholder picture.
   platform::GameObject *view = nullptr;
@@ -113,6 +112,13 @@ public:
   std::string unavailable;
 
 private:
+  void ShowSwitches(bool shown) {
+    for (platform::ui::Toggle *toggle : {audioToggle, videoToggle})
+      if (toggle != nullptr)
+        toggle->gameObject()->SetActive(shown);
+    if (joinSwitches != nullptr)
+      joinSwitches->SetActive(shown);
+  }
   void JoinPressed(bool &flipped, bool other);
   bool Setup(bool audio, bool video);
   void Listen();

@@ -54,7 +54,9 @@ void UIVideoScreen::SetupVideoScreen(std::uint32_t uid, const std::string &curre
     videoSurface->SetForUser(surfaceSource, uid, own);
   selectedAspectRatioIndex = 1;
   UpdateZoomButtons(selectedAspectRatioIndex);
+  settingUp_ = true;
   UpdateVideoScreenSize(selectedAspectRatioIndex, aspectRatioMultip);
+  settingUp_ = false;
   if (videoSurface != nullptr)
     videoSurface->SetEnable(true);
 
@@ -117,8 +119,15 @@ void UIVideoScreen::UpdateVideoScreenSize(int index, float multiplier) {
   if (VideoSurfaceLayout != nullptr)
     VideoSurfaceLayout->minHeight = H;
   const float W = preset.y != 0 ? H * multiplier : reference.x * preset.z / 100;
-  if (windowRect != nullptr)
+  if (windowRect != nullptr) {
+    // A resize keeps the name row where the player left it; a new window sits on its slot.
+    const float grown = H + chromeHeight - windowRect->sizeDelta().y;
     windowRect->set_sizeDelta({W, H + chromeHeight});
+    if (!settingUp_) {
+      const platform::ui::Vector3 at = windowRect->localPosition();
+      windowRect->set_localPosition({at.x, at.y - grown, at.z});
+    }
+  }
   // The collapsed window has no video area for its settings to sit on.
   if (videoScreenSettingsGroup != nullptr && H == 0)
     videoScreenSettingsGroup->gameObject()->SetActive(false);

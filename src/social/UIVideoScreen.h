@@ -107,4 +107,5 @@ private:
   IBroadcastHandler *handler_ = nullptr;
   IDeviceManager *devices_ = nullptr;
   platform::ui::Vector3 slot_;
+  bool settingUp_ = false;
 };

@@ -155,17 +155,17 @@ TEST(Conference, FramesFillTheTilesAndSizeTheGridCells) {
   EXPECT_EQ(peer->image->pixelWidth(), 160);
   EXPECT_FALSE(peer->image->flipHorizontal);
   EXPECT_TRUE(own->image->flipHorizontal) << "the own camera shows as in a looking glass";
-  // 160 x 120 into the 212 x 119 cell: as tall as it may be, with the name strip under it.
-  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 158);
-  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.y, 119 + 41);
+  // 160 x 120 into the scene's 206 x 116 cell: as tall as it may be, with the name strip under it.
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 154);
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.y, 116 + 41);
   // A wide picture is as wide as the cell.
   rig.app->GetLiveScreenSize(1600, 400, false);
-  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 212);
-  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.y, 53 + 41);
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 206);
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.y, 51 + 41);
   // Frames without a size leave the cells as they are.
   for (auto [w, h] : {std::pair{0, 120}, std::pair{160, 0}, std::pair{0, 0}})
     rig.app->GetLiveScreenSize(w, h, true);
-  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 212);
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 206);
 }
 
 TEST(Conference, TheSwitchesShowOnlyAtSharedTablesThatAreNotLive) {

@@ -175,11 +175,19 @@ TEST(VideoWindowDrag, StopsAtTheCanvasEdgesAndPinsAWideWindowLeft) {
   EXPECT_FLOAT_EQ(window->windowRect->localPosition().y, 540 - 1300);
 }
 
-TEST(VideoWindowDrag, AResizeBringsTheWindowBackInside) {
+TEST(VideoWindowDrag, AResizeKeepsTheNameRowInPlaceAndTheWindowInside) {
   WindowsRig rig(false);
-  UIVideoScreen *window = rig.Open(kBob, "bob", {960 - 216, -540, 0});
-  window->OnClick_ZoomButton();
-  EXPECT_FLOAT_EQ(window->windowRect->localPosition().x, 960 - 648);
+  UIVideoScreen *window = rig.Open(kBob, "bob", {0, 0, 0});
+  const float top = window->windowRect->localPosition().y + window->windowRect->rect().height;
+  window->OnClick_VideoON();
+  EXPECT_FLOAT_EQ(window->windowRect->localPosition().y + window->windowRect->rect().height, top);
+  window->OnClick_VideoON();
+  EXPECT_FLOAT_EQ(window->windowRect->localPosition().y, 0);
+
+  UIVideoScreen *corner = rig.Open(9, "cy", {960 - 216, -540, 0});
+  corner->OnClick_ZoomButton();
+  EXPECT_FLOAT_EQ(corner->windowRect->localPosition().x, 960 - 648);
+  EXPECT_FLOAT_EQ(corner->windowRect->localPosition().y, -540);
 }
 
 TEST(VideoWindowSettings, APlaybackVolumeOutlivesItsWindow) {
