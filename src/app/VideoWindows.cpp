@@ -176,20 +176,28 @@ ui::Button *RoundButton(platform::GameObject *row, const std::string &name, cons
   return button;
 }
 
-// A slider of `width` in its pop-up: a track, a gold fill and a chip for a handle.
-ui::Slider *PopUpSlider(platform::GameObject *popUp, float width) {
-  platform::GameObject *object = Place(popUp, "Slider", 0, 0, width, kButton);
+// A slider filling its pop-up: a track, a gold fill and a chip for a handle.
+ui::Slider *PopUpSlider(platform::GameObject *popUp) {
+  platform::GameObject *object = table_screen::Fill(popUp, "Slider");
   auto *hit = object->AddComponent<ui::Image>();
   hit->color = ui::Color(0, 0, 0, 0);
-  Picture(object, "Track", "button_rounded", 0, kButton / 2 - 5, width, 10, ui::Color(0.2f, 0.22f, 0.2f, 1));
-  platform::GameObject *fillArea = Place(object, "FillArea", 0, kButton / 2 - 5, width, 10);
-  platform::GameObject *fill = table_screen::Fill(fillArea, "Fill");
+  // A bar 10 high across the middle, the fill and the handle riding on it.
+  const auto bar = [](platform::GameObject *parent, const std::string &name) {
+    platform::GameObject *part = ui::CreateUIObject(name, parent);
+    Anchor(part, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-kButton / 2, 10});
+    return part;
+  };
+  auto *track = bar(object, "Track")->AddComponent<ui::Image>();
+  track->sprite = "button_rounded";
+  track->color = ui::Color(0.2f, 0.22f, 0.2f, 1);
+  track->raycastTarget = false;
+  platform::GameObject *fill = table_screen::Fill(bar(object, "FillArea"), "Fill");
   auto *fillImage = fill->AddComponent<ui::Image>();
   fillImage->sprite = "button_rounded";
   fillImage->color = kRim;
   fillImage->raycastTarget = false;
-  platform::GameObject *handle = table_screen::Fill(table_screen::Fill(object, "HandleArea"), "Handle");
-  ui::RectOf(handle)->set_sizeDelta({kButton - 8, -8});
+  platform::GameObject *handle = table_screen::Fill(bar(object, "HandleArea"), "Handle");
+  ui::RectOf(handle)->set_sizeDelta({kButton - 10, kButton - 20});
   auto *knob = handle->AddComponent<ui::Image>();
   knob->sprite = "chip_1";
   auto *slider = object->AddComponent<ui::Slider>();
@@ -221,9 +229,8 @@ VolumeControl Volume(platform::GameObject *strip, const std::string &name, const
   Anchor(popUp, {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-(kButton + 10), kButton}, {kButton + 10, 0});
   auto *hover = controller->AddComponent<BroadcasterButton_OnHover>();
   hover->UI_ToShow = popUp;
-  // The pop-up is as wide as the strip leaves it; the slider follows the window's width.
-  ui::Slider *slider = PopUpSlider(popUp, 10);
-  Anchor(slider->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  // The pop-up is as wide as the strip leaves it, so the slider follows the window's width.
+  ui::Slider *slider = PopUpSlider(popUp);
   return {controller, hover, slider, icon, button};
 }
 

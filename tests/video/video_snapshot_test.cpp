@@ -63,6 +63,9 @@ TEST(VideoSnapshots, TheAdminsWindowBesideAJointBroadcasters) {
   UIVideoScreen *bob = s.Open(7, "bob", {-940 + 300, 40, 0});
   bob->UpdateVideoScreenSize(1, 4.0f / 3);
   bob->OnClick_Window();
+  s.w.world.Frame();
+  bob->videoScreenSettingsGroup->sliderVoiceOutputVolume->set_value(30);
+  bob->videoScreenSettingsGroup->OnClick_VoiceOutputButton();
   s.w.world.Frames(2);
   EXPECT_EQ(own->txtPublisherName->text, "2/4");
   EXPECT_TRUE(WindowsRig::Shown(bob->Mute_Btn) && WindowsRig::Shown(bob->button_LeaveQuit));
