@@ -163,6 +163,21 @@ ui::RectTransform *Anchor(platform::GameObject *object, ui::Vector2 min, ui::Vec
   return rect;
 }
 
+// A bold, centred line on an object of its own: names typed by players show as typed.
+ui::Text *Caption(platform::GameObject *object, float size, ui::Color color, const std::string &text = "") {
+  auto *caption = object->AddComponent<ui::Text>();
+  caption->text = text;
+  caption->fontSize = size;
+  caption->fontStyle = ui::FontStyle::Bold;
+  caption->color = color;
+  caption->alignment = ui::TextAnchor::MiddleCenter;
+  caption->richText = false;
+  caption->raycastTarget = false;
+  return caption;
+}
+
+const ui::Color kCream{0.96f, 0.94f, 0.86f, 1};
+
 ui::Button *RoundButton(platform::GameObject *row, const std::string &name, const std::string &sprite) {
   platform::GameObject *object = ui::CreateUIObject(name, row);
   ui::RectOf(object)->set_sizeDelta({kButton, kButton});
@@ -285,14 +300,7 @@ UIVideoScreen *BuildVideoScreen(platform::GameObject *layer) {
   // The name row: the broadcaster's name, or the watchers on the admin's own window.
   platform::GameObject *nameRow = ui::CreateUIObject("NameRow", root);
   Anchor(nameRow, {0, 1}, {1, 1}, {0.5f, 1}, {-12, kRow});
-  auto *name = nameRow->AddComponent<ui::Text>();
-  name->fontSize = 20;
-  name->fontStyle = ui::FontStyle::Bold;
-  name->color = ui::Color(0.96f, 0.94f, 0.86f, 1);
-  name->alignment = ui::TextAnchor::MiddleCenter;
-  name->richText = false;
-  name->raycastTarget = false;
-  window->txtPublisherName = name;
+  window->txtPublisherName = Caption(nameRow, 20, kCream);
 
   // The video area between the rows; a click on it shows or hides the settings strip.
   platform::GameObject *video = ui::CreateUIObject("Video", root);
@@ -428,14 +436,7 @@ VideoData *BuildConferenceTile(platform::GameObject *grid) {
   tile->image = platform::Ref<ui::RawImage>(raw);
   platform::GameObject *nameObject = ui::CreateUIObject("Name", root);
   Anchor(nameObject, {0, 0}, {1, 0}, {0.5f, 0}, {-10, kTileName});
-  auto *name = nameObject->AddComponent<ui::Text>();
-  name->fontSize = 18;
-  name->fontStyle = ui::FontStyle::Bold;
-  name->color = ui::Color(0.96f, 0.94f, 0.86f, 1);
-  name->alignment = ui::TextAnchor::MiddleCenter;
-  name->richText = false;
-  name->raycastTarget = false;
-  tile->txt_Username = name;
+  tile->txt_Username = Caption(nameObject, 18, kCream);
   return tile;
 }
 
@@ -457,13 +458,7 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
   view->AddComponent<UIDragableElement>();
   platform::GameObject *title = ui::CreateUIObject("Title", view);
   Anchor(title, {0, 1}, {1, 1}, {0.5f, 1}, {-16, kViewTitle});
-  auto *titleText = title->AddComponent<ui::Text>();
-  titleText->text = "CONFERENCE";
-  titleText->fontSize = 20;
-  titleText->fontStyle = ui::FontStyle::Bold;
-  titleText->color = kTitleGold;
-  titleText->alignment = ui::TextAnchor::MiddleCenter;
-  titleText->raycastTarget = false;
+  Caption(title, 20, kTitleGold, "CONFERENCE");
   platform::GameObject *grid = ui::CreateUIObject("Grid", view);
   auto *gridRect = Anchor(grid, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
   gridRect->set_offsetMin({12, 12});
@@ -500,7 +495,7 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
   plate->sprite = "button_rounded";
   plate->color = ui::Color(0.05f, 0.07f, 0.06f, 0.94f);
   plate->raycastTarget = false;
-  conference->uNotice = Lettering(notice, "Text", "", 10, 0, 540, 40, 18, true, ui::Color(0.96f, 0.94f, 0.86f, 1));
+  conference->uNotice = Lettering(notice, "Text", "", 10, 0, 540, 40, 18, true, kCream);
   notice->SetActive(false);
 
   screen.hub->gameObject()->AddComponent<ConferenceController>()->videoPanel = view;

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIObject.h"
 #include "social/BroadcastingPanel.h"
+#include "social/ConferenceApp.h"
 #include "social/IBroadcastHandler.h"
 #include "social/IVideoSurface.h"
 #include "social/InGame_Chat_Controller.h"
@@ -124,6 +125,17 @@ struct RecChat : InGame_Chat_Controller {
     calls->push_back(std::to_string(int(command)) + " to " + to + " " + content);
   }
 };
+
+// What the table set-up gives the conference view at group table "T1" of admin "boss", the own player
+// being "ann": names, room, shown switches bound to the joins.
+inline void SetUpConference(ConferenceApp *app) {
+  app->AdminUserName = "boss";
+  app->PlayerUserName = "ann";
+  app->RoomName = "T1";
+  app->Init_ConferenceObj(false, false, false, false);
+  app->audioToggle->onValueChanged.AddListener([app](bool) { app->JoinAudioButtonPressed(); });
+  app->videoToggle->onValueChanged.AddListener([app](bool) { app->JoinVideoButtonPressed(); });
+}
 
 // A group table "T1" administered by "boss" (or by the own player "ann" when `admin`).
 struct WindowsRig {

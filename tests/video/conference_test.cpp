@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "VideoRig.h"
 #include "app/TableScreen.h"
 #include "app/VideoWindows.h"
 #include "platform/store/Settings.h"
@@ -40,13 +41,7 @@ struct ConferenceRig {
     velmora::app::BuildLiveVideoViews(screen, root);
     controller = table->GetComponent<ConferenceController>();
     world.Frame();
-    // As the table set-up does at a group table.
-    app->AdminUserName = "boss";
-    app->PlayerUserName = "ann";
-    app->RoomName = "T1";
-    app->Init_ConferenceObj(false, false, false, false);
-    app->audioToggle->onValueChanged.AddListener([this](bool) { app->JoinAudioButtonPressed(); });
-    app->videoToggle->onValueChanged.AddListener([this](bool) { app->JoinVideoButtonPressed(); });
+    video_rig::SetUpConference(app);
     world.RunFor(1.1); // the controller listens a second after it starts
   }
   ~ConferenceRig() { platform::Settings::SetCurrent(platform::Settings()); }

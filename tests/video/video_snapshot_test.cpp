@@ -91,12 +91,7 @@ TEST(VideoSnapshots, TheConferenceGridOfThreeTiles) {
   Sit(w, false);
   ConferenceApp *app = ConferenceApp::ins;
   ASSERT_NE(app, nullptr);
-  app->AdminUserName = "boss";
-  app->PlayerUserName = "ann";
-  app->RoomName = "T1";
-  app->Init_ConferenceObj(false, false, false, false);
-  app->audioToggle->onValueChanged.AddListener([app](bool) { app->JoinAudioButtonPressed(); });
-  app->videoToggle->onValueChanged.AddListener([app](bool) { app->JoinVideoButtonPressed(); });
+  video_rig::SetUpConference(app);
   w.world.RunFor(1.1); // the tiles' names are kept from a second after the table screen starts
   app->videoToggle->set_isOn(true);
   w.world.Frame();
