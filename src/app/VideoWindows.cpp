@@ -12,14 +12,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIObject.h"
-#include "table/UIManager.h"
 #include "social/ConferenceApp.h"
 #include "social/ConferenceController.h"
 #include "social/UIClickController.h"
@@ -29,13 +28,14 @@
 #include "social/VideoData.h"
 #include "social/VideoSurfaceView.h"
 #include "social/VideoWindowLayer.h"
+#include "table/UIManager.h"
 
 namespace velmora::app {
 
 namespace ui = platform::ui;
 using table_screen::Lettering;
-using table_screen::Place;
 using table_screen::Picture;
+using table_screen::Place;
 
 namespace {
 
@@ -60,7 +60,9 @@ void Disc(cairo_t *cr, double cx, double cy, double r, bool red, ui::Color tint)
   cairo_stroke(cr);
 }
 
-void Cream(cairo_t *cr, ui::Color tint) { cairo_set_source_rgba(cr, 0.96 * tint.r, 0.94 * tint.g, 0.86 * tint.b, tint.a); }
+void Cream(cairo_t *cr, ui::Color tint) {
+  cairo_set_source_rgba(cr, 0.96 * tint.r, 0.94 * tint.g, 0.86 * tint.b, tint.a);
+}
 
 void Slash(cairo_t *cr, double cx, double cy, double r, ui::Color tint) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -140,7 +142,8 @@ void SwitchArrows(cairo_t *cr, double cx, double cy, double r, ui::Color tint) {
 
 using Paint = void (*)(cairo_t *, double, double, double, ui::Color);
 
-void Icon(platform::render::SpriteRegistry &registry, const std::string &name, bool red, bool slashed, Paint paint) {
+void Icon(platform::render::SpriteRegistry &registry, const std::string &name, bool red, bool slashed,
+          Paint paint) {
   registry.Register(name, [=](cairo_t *cr, double x, double y, double w, double h, ui::Color tint) {
     const double r = std::min(w, h) / 2 - 1, cx = x + w / 2, cy = y + h / 2;
     Disc(cr, cx, cy, r, red, tint);
@@ -333,7 +336,8 @@ UIVideoScreen *BuildVideoScreen(platform::GameObject *layer) {
   group->sliderVoiceOutputVolume = voice.slider;
   group->iconVoiceOutput = voice.icon;
   voice.button->onClick.AddListener([group] { group->OnClick_VoiceOutputButton(); });
-  voice.slider->onValueChanged.AddListener([group](float v) { group->OnValueChanged_VoiceOutputVolumeSlider(v); });
+  voice.slider->onValueChanged.AddListener(
+      [group](float v) { group->OnValueChanged_VoiceOutputVolumeSlider(v); });
   strip->SetActive(false);
 
   // The settings panel over the video's head: the microphone and the camera to use.
@@ -347,8 +351,10 @@ UIVideoScreen *BuildVideoScreen(platform::GameObject *layer) {
   group->camSelectionController = ui::CreateUIObject("CamSelection", panel);
   Anchor(group->camSelectionController, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
   group->dropdownCam = Choice(group->camSelectionController, "CamDropdown", 44);
-  group->dropdownMic->onValueChanged.AddListener([group](int i) { group->OnValueChanged_MicSelectionDropdown(i); });
-  group->dropdownCam->onValueChanged.AddListener([group](int i) { group->OnValueChanged_CamSelectionDropdown(i); });
+  group->dropdownMic->onValueChanged.AddListener(
+      [group](int i) { group->OnValueChanged_MicSelectionDropdown(i); });
+  group->dropdownCam->onValueChanged.AddListener(
+      [group](int i) { group->OnValueChanged_CamSelectionDropdown(i); });
   panel->SetActive(false);
 
   // The button row.
@@ -395,7 +401,8 @@ constexpr float kViewWidth = 448, kViewTitle = 40;
 constexpr float kCellWidth = (kViewWidth - 24 - 12) / 2, kCellPicture = 116;
 const ui::Color kTitleGold{0.92f, 0.78f, 0.4f, 1};
 
-ui::Toggle *JoinSwitch(platform::GameObject *group, const std::string &name, const std::string &caption, float x) {
+ui::Toggle *JoinSwitch(platform::GameObject *group, const std::string &name, const std::string &caption,
+                       float x) {
   platform::GameObject *knob = Place(group, name, x, 40, 70, 32);
   auto *off = knob->AddComponent<ui::Image>();
   off->sprite = "switch_off";
@@ -407,7 +414,8 @@ ui::Toggle *JoinSwitch(platform::GameObject *group, const std::string &name, con
   on->raycastTarget = false;
   toggle->graphic = on;
   toggle->SetIsOnWithoutNotify(false);
-  Lettering(group, name + "Caption", caption, x - 10, 78, 90, 18, 13, true, ui::Color(0.75f, 0.78f, 0.72f, 1));
+  Lettering(group, name + "Caption", caption, x - 10, 78, 90, 18, 13, true,
+            ui::Color(0.75f, 0.78f, 0.72f, 1));
   return toggle;
 }
 
@@ -451,7 +459,8 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
   platform::GameObject *view = ui::CreateUIObject("ConferenceView", layer->gameObject());
   const float viewHeight = kViewTitle + 2 * (kCellPicture + kTileName) + 8 + 12;
   // Canvas x 1216, y 218 from the top: the propositions' top-left corner, under the town bets.
-  Anchor(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kViewWidth, viewHeight}, {1216 - 960, 540 - 218 - viewHeight});
+  Anchor(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kViewWidth, viewHeight},
+         {1216 - 960, 540 - 218 - viewHeight});
   auto *frame = view->AddComponent<ui::Image>();
   frame->sprite = "panel";
   frame->color = kFrame;

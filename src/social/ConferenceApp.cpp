@@ -121,7 +121,11 @@ bool ConferenceApp::Setup(bool audio, bool video) {
   mMediaConfig.audio = audio;
   mMediaConfig.video = video;
   mCall->Configure(mMediaConfig);
-  mCall->onEvent = [this](const CallEvent &event) { Call_CallEvent(event); };
+  // Events still coming from a call given up meanwhile (in one of its own events) are not this call's.
+  mCall->onEvent = [this, call = mCall.get()](const CallEvent &event) {
+    if (call == mCall.get())
+      Call_CallEvent(event);
+  };
   if (audio || video) {
     SetupVideoUi(kInvalidConnection);
     OnNewVideoAdded.Raise(nullptr, PlayerUserName, std::to_string(kInvalidConnection));
@@ -157,7 +161,8 @@ void ConferenceApp::ShowNotice(const std::string &text) {
     return;
   uNotice->richText = false;
   uNotice->text = text;
-  platform::GameObject *holder = uNotice->gameObject()->parent() ? uNotice->gameObject()->parent() : uNotice->gameObject();
+  platform::GameObject *holder =
+      uNotice->gameObject()->parent() ? uNotice->gameObject()->parent() : uNotice->gameObject();
   holder->SetActive(true);
   CancelInvoke("HideNotice");
   Invoke("HideNotice", 4, [holder] { holder->SetActive(false); });
@@ -351,7 +356,8 @@ void ConferenceApp::VidVideoToggle() {
     Listen();
     return;
   }
-  platform::Debug::Log("Error Message : " + (unavailable.empty() ? std::string(CallKit::kUnavailable) : unavailable));
+  platform::Debug::Log("Error Message : " +
+                       (unavailable.empty() ? std::string(CallKit::kUnavailable) : unavailable));
   if (videoToggle != nullptr)
     videoToggle->SetIsOnWithoutNotify(false);
   isVid = false;

@@ -40,10 +40,12 @@ void ConferenceController::OnDisable() {
 
 void ConferenceController::OnDestroy() { Unsubscribe(); }
 
-void ConferenceController::OnNewVideoAdded(VideoData *tile, const std::string &screenName, const std::string &id) {
+void ConferenceController::OnNewVideoAdded(VideoData *tile, const std::string &screenName,
+                                           const std::string &id) {
   ConferanceOn = true;
   const bool named = screenName != kNoName && !screenName.empty();
-  auto byId = std::find_if(videoData.begin(), videoData.end(), [&](const auto &e) { return e.videoID == id; });
+  auto byId =
+      std::find_if(videoData.begin(), videoData.end(), [&](const auto &e) { return e.videoID == id; });
   if (byId != videoData.end()) {
     if (tile != nullptr)
       byId->videoData = platform::Ref<VideoData>(tile);
@@ -53,8 +55,8 @@ void ConferenceController::OnNewVideoAdded(VideoData *tile, const std::string &s
     return;
   }
   if (named) {
-    auto byName =
-        std::find_if(videoData.begin(), videoData.end(), [&](const auto &e) { return e.screen_Name == screenName; });
+    auto byName = std::find_if(videoData.begin(), videoData.end(),
+                               [&](const auto &e) { return e.screen_Name == screenName; });
     if (byName != videoData.end()) {
       // The name is held under another connection: that entry goes, and nothing is recorded.
       videoData.erase(byName);

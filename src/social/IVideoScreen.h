@@ -15,8 +15,9 @@ public:
   virtual ~IVideoScreen() = default;
 
   // A new window for the video user `uid`, placed at the slot's position (local to the windows' layer).
-  virtual void SetupVideoScreen(std::uint32_t uid, const std::string &currentUserName, IBroadcastHandler *handler,
-                                IDeviceManager *deviceManager, platform::ui::Vector3 positionToSet) = 0;
+  virtual void SetupVideoScreen(std::uint32_t uid, const std::string &currentUserName,
+                                IBroadcastHandler *handler, IDeviceManager *deviceManager,
+                                platform::ui::Vector3 positionToSet) = 0;
   virtual void UpdateScreenName(const std::string &screenName) = 0;
   // Preset 0 collapsed, 1 small, 2 large; the multiplier is the video area's width over its height.
   virtual void UpdateVideoScreenSize(int aspectRatioIndex, float aspectRatioMultiplier) = 0;

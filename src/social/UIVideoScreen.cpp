@@ -204,7 +204,8 @@ void UIVideoScreen::OnClick_LeaveButton() {
   if (BroadcastingPanel::Instance != nullptr)
     BroadcastingPanel::Instance->SwitchBroadcasterToWatcher();
   if (ModalContainerBehaviour::ins != nullptr)
-    ModalContainerBehaviour::ins->SentWarningMessage("JOINT BROADCASTER", "You are no longer broadcasting", false);
+    ModalContainerBehaviour::ins->SentWarningMessage("JOINT BROADCASTER", "You are no longer broadcasting",
+                                                     false);
 }
 
 void UIVideoScreen::OnClick_MuteUserButton() {

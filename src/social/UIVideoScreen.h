@@ -30,8 +30,9 @@ public:
   static constexpr const char *kUnknownName = "GET INFO FROM SOMEWHER ELSE!";
   static constexpr const char *kNotFound = "Not Found !";
 
-  void SetupVideoScreen(std::uint32_t uid, const std::string &currentUserName, IBroadcastHandler *broadcastHandler,
-                        IDeviceManager *deviceManager, platform::ui::Vector3 positionToSet) override;
+  void SetupVideoScreen(std::uint32_t uid, const std::string &currentUserName,
+                        IBroadcastHandler *broadcastHandler, IDeviceManager *deviceManager,
+                        platform::ui::Vector3 positionToSet) override;
   void UpdateScreenName(const std::string &screenName) override;
   void UpdateVideoScreenSize(int aspectRatioIndex, float aspectRatioMultiplier) override;
   void MuteUnmuteMic(bool mute, bool fromAdmin) override;

@@ -18,8 +18,8 @@
 
 class UIVideoScreenSettingsGroup : public platform::Component {
 public:
-  void Init(bool isBroadcaster, std::uint32_t uId, const std::string &username, IBroadcastHandler *broadcastHandler,
-            IDeviceManager *deviceManager);
+  void Init(bool isBroadcaster, std::uint32_t uId, const std::string &username,
+            IBroadcastHandler *broadcastHandler, IDeviceManager *deviceManager);
   // The admin's mute of this joint broadcaster: the slider goes to 0 and back to where it was.
   void MuteUnmuteMic(bool isMute);
 

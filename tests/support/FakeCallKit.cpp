@@ -93,9 +93,12 @@ std::unique_ptr<Call> FakeCallKit::CreateCall(const NetworkConfig &config) {
   return std::make_unique<FakeCall>(*this, config);
 }
 
-void FakeCallKit::SetLoudspeaker(bool on) { calls.push_back(std::string("SetLoudspeaker(") + (on ? "on" : "off") + ")"); }
+void FakeCallKit::SetLoudspeaker(bool on) {
+  calls.push_back(std::string("SetLoudspeaker(") + (on ? "on" : "off") + ")");
+}
 
-FakeCallKit::FakeCall::FakeCall(FakeCallKit &kit, NetworkConfig config) : network(std::move(config)), kit_(kit) {
+FakeCallKit::FakeCall::FakeCall(FakeCallKit &kit, NetworkConfig config)
+    : network(std::move(config)), kit_(kit) {
   kit_.live.push_back(this);
 }
 
@@ -110,7 +113,9 @@ void FakeCallKit::FakeCall::Configure(const MediaConfig &config) {
                        (config.video ? "on" : "off") + ", " + config.videoDevice + ")");
 }
 
-void FakeCallKit::FakeCall::Listen(const std::string &address) { kit_.calls.push_back("Listen(" + address + ")"); }
+void FakeCallKit::FakeCall::Listen(const std::string &address) {
+  kit_.calls.push_back("Listen(" + address + ")");
+}
 
 void FakeCallKit::FakeCall::Send(const std::string &text) {
   sent.push_back(text);

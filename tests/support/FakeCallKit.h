@@ -29,7 +29,8 @@ public:
 
   void InitFactory(std::function<void()> ready, std::function<void(const std::string &)> failed) override;
   void AnswerFactory();
-  std::unique_ptr<platform::services::Call> CreateCall(const platform::services::NetworkConfig &config) override;
+  std::unique_ptr<platform::services::Call>
+  CreateCall(const platform::services::NetworkConfig &config) override;
   std::string DefaultVideoDevice() override { return defaultVideoDevice; }
   bool HeadsetConnected() override { return headset; }
   void SetLoudspeaker(bool on) override;

@@ -45,8 +45,8 @@ struct RecHandler : IBroadcastHandler {
   void SetIsBroadcaster(bool b) override { broadcaster = b; }
   std::string ScreenName() const override { return name; }
   void SetScreenName(const std::string &n) override { name = n; }
-  void InitEngine(ErrorCallback, JoinCallback, LeaveCallback, UserCallback, UserCallback, UserInfoCallback) override {
-  }
+  void InitEngine(ErrorCallback, JoinCallback, LeaveCallback, UserCallback, UserCallback,
+                  UserInfoCallback) override {}
   void DisposeEngine() override {}
   void JoinChannel() override {}
   void LeaveChannel() override {}
@@ -54,7 +54,9 @@ struct RecHandler : IBroadcastHandler {
   void DisableAudio() override { calls.push_back("DisableAudio"); }
   void EnableVideo() override { calls.push_back("EnableVideo"); }
   void DisableVideo() override { calls.push_back("DisableVideo"); }
-  void AdjustRecordingSignalVolume(int v) override { calls.push_back("Recording(" + std::to_string(v) + ")"); }
+  void AdjustRecordingSignalVolume(int v) override {
+    calls.push_back("Recording(" + std::to_string(v) + ")");
+  }
   void AdjustUserPlaybackSignalVolume(std::uint32_t u, int v) override {
     calls.push_back("Playback(" + std::to_string(u) + "," + std::to_string(v) + ")");
   }
@@ -115,7 +117,9 @@ struct FakeSurfaces : IVideoSurfaceSource {
 
 struct RecPanel : BroadcastingPanel {
   Calls *calls = nullptr;
-  void RemoveUserBroadcaster(const std::string &n) override { calls->push_back("RemoveBroadcaster(" + n + ")"); }
+  void RemoveUserBroadcaster(const std::string &n) override {
+    calls->push_back("RemoveBroadcaster(" + n + ")");
+  }
   void SwitchBroadcasterToWatcher() override { calls->push_back("ToWatcher"); }
 };
 

@@ -30,7 +30,8 @@ struct ConferenceRig {
     if (withKit)
       kit = std::make_unique<FakeCallKit>();
     platform::Settings::SetCurrent(platform::Settings::FromLayers(
-        {{{"conference", {{"signaling_url", "wss://signal.test/rooms"}, {"ice_server", "stun:ice.test:3478"}}}}}));
+        {{{"conference",
+           {{"signaling_url", "wss://signal.test/rooms"}, {"ice_server", "stun:ice.test:3478"}}}}}));
     root = platform::ui::CreateUIObject(world.scene(), "Canvas", nullptr);
     root->AddComponent<platform::ui::Canvas>();
     platform::GameObject *table = world.scene().CreateObject("Table");
@@ -71,9 +72,9 @@ TEST(Conference, JoiningWithAudioMakesTheCallAndPressingAgainLeaves) {
   ConferenceRig rig;
   FakeCallKit::FakeCall *call = rig.Join();
   ASSERT_NE(call, nullptr);
-  EXPECT_EQ(rig.kit->calls, (Calls{"InitFactory()", "CreateCall(wss://signal.test/rooms)", "SetLoudspeaker(on)",
-                                   "Configure(audio on, video off, Fake Camera)", "Send(ann)", "Send(ann)",
-                                   "Send(ann)", "Listen(T1)"}));
+  EXPECT_EQ(rig.kit->calls, (Calls{"InitFactory()", "CreateCall(wss://signal.test/rooms)",
+                                   "SetLoudspeaker(on)", "Configure(audio on, video off, Fake Camera)",
+                                   "Send(ann)", "Send(ann)", "Send(ann)", "Listen(T1)"}));
   EXPECT_EQ(call->network.iceServers, (Calls{"stun:ice.test:3478"}));
   EXPECT_TRUE(call->network.isConference);
   EXPECT_EQ(rig.Tiles(), (Calls{"-1:ann"}));
@@ -217,6 +218,31 @@ TEST(Conference, TheVideoSwitchJoinsWithVideoAndAudioCanBeAdded) {
   ASSERT_NE(rig.kit->current(), nullptr);
   EXPECT_FALSE(rig.kit->current()->media.audio);
   EXPECT_TRUE(rig.kit->current()->media.video);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Conference, AGoneOwnPictureCarriesOnWithAudioAlone) {
+  ConferenceRig rig;
+  rig.app->videoToggle->set_isOn(true);
+  rig.world.RunFor(0.5);
+  rig.app->audioToggle->set_isOn(true);
+  rig.world.Frame();
+  rig.kit->current()->playing = {kInvalidConnection};
+  rig.world.Frame();
+  VideoData *own = rig.app->mVideoUiElements[kInvalidConnection].get();
+  ASSERT_NE(own, nullptr);
+  platform::Destroy(own->image->gameObject());
+  rig.world.Frames(2);
+  FakeCallKit::FakeCall *call = rig.kit->current();
+  ASSERT_NE(call, nullptr);
+  EXPECT_TRUE(call->media.audio);
+  EXPECT_FALSE(call->media.video);
+  EXPECT_FALSE(rig.app->videoToggle->isOn());
+  EXPECT_FALSE(rig.app->isVid);
+  EXPECT_EQ(rig.kit->calls.back(), "Listen(T1)");
 }
 
 } // namespace

@@ -21,8 +21,8 @@ Tables Group(bool admin) {
 }
 
 void Sit(table_world::TableWorld &w, bool admin) {
-  w.SitGroup(Group(admin), table_world::Answer({{"success", true}, {"connected_players", {"bob", "cy", "dee"}}}),
-             admin);
+  w.SitGroup(Group(admin),
+             table_world::Answer({{"success", true}, {"connected_players", {"bob", "cy", "dee"}}}), admin);
 }
 
 // Every shown window lies inside the canvas.

@@ -22,7 +22,8 @@ TEST(VideoWindowSizes, FollowThePresetAndTheCanvasAt1920x1080) {
     float multiplier;
     float width, height;
   };
-  for (const Case c : {Case{1, 1, 216, 216}, Case{2, 1, 648, 648}, Case{0, 1, 384, 0}, Case{1, 16.0f / 9, 384, 216}}) {
+  for (const Case c :
+       {Case{1, 1, 216, 216}, Case{2, 1, 648, 648}, Case{0, 1, 384, 0}, Case{1, 16.0f / 9, 384, 216}}) {
     window->UpdateVideoScreenSize(c.preset, c.multiplier);
     platform::ui::UpdateCanvases(rig.world.scene());
     const auto video = platform::ui::RectOf(window->videoSurface->gameObject())->rect();
@@ -89,8 +90,8 @@ TEST(VideoWindowButtons, NamesAndButtonsFollowWhoLooksAtWhom) {
   const Case cases[] = {
       {"admin's own", true, true, kOwn, "ann", false, "0", false, false, true},
       {"admin at a joint broadcaster's", true, true, kBob, "bob", false, "bob", true, true, false},
-      {"admin at a window without a name", true, true, kBob, UIVideoScreen::kUnknownName, false, "Not Found !",
-       false, false, false},
+      {"admin at a window without a name", true, true, kBob, UIVideoScreen::kUnknownName, false,
+       "Not Found !", false, false, false},
       {"joint broadcaster's own", false, true, kOwn, "ann", false, "ann", true, false, true},
       {"joint broadcaster's own on a phone", false, true, kOwn, "ann", true, "ann", true, false, false},
       {"watcher at the admin's", false, false, kBob, "boss", false, "boss", false, false, false},
@@ -131,8 +132,8 @@ TEST(VideoWindowButtons, RemoveMuteAndLeaveSendTheirCommands) {
     bob->OnClick_MuteUserButton();
     EXPECT_EQ(WindowsRig::Icon(bob->Mute_Btn), "icon_mic_on");
     bob->OnClick_LeaveButton();
-    EXPECT_EQ(rig.calls, (Calls{"18 to bob {\"IsMuted\":true}", "18 to bob {\"IsMuted\":false}", "15 to bob  ",
-                                "RemoveBroadcaster(bob)"}));
+    EXPECT_EQ(rig.calls, (Calls{"18 to bob {\"IsMuted\":true}", "18 to bob {\"IsMuted\":false}",
+                                "15 to bob  ", "RemoveBroadcaster(bob)"}));
   }
   {
     WindowsRig rig(false);
@@ -157,8 +158,9 @@ TEST(VideoWindowDrag, StopsAtTheCanvasEdgesAndPinsAWideWindowLeft) {
     Vector2 at;
   };
   // The pointer grabbed the window's lower-left corner at the canvas's middle; screen y runs down.
-  for (const Case c : {Case{{1000, 500}, {40, 40}}, Case{{5000, 540}, {960 - w, 0}}, Case{{-400, 540}, {-960, 0}},
-                       Case{{960, -300}, {0, 540 - h}}, Case{{960, 3000}, {0, -540}}}) {
+  for (const Case c :
+       {Case{{1000, 500}, {40, 40}}, Case{{5000, 540}, {960 - w, 0}}, Case{{-400, 540}, {-960, 0}},
+        Case{{960, -300}, {0, 540 - h}}, Case{{960, 3000}, {0, -540}}}) {
     platform::ui::PointerEventData drag;
     drag.screenPosition = c.screen;
     window->dragableItem->OnDrag(drag);

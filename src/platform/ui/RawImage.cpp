@@ -32,7 +32,8 @@ std::uint32_t RawImage::PixelRGBA(int x, int y) const {
   const std::uint32_t p = argb_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
   const std::uint32_t a = p >> 24;
   auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : (c * 255 + a / 2) / a; };
-  return (straight((p >> 16) & 0xFF) << 24) | (straight((p >> 8) & 0xFF) << 16) | (straight(p & 0xFF) << 8) | a;
+  return (straight((p >> 16) & 0xFF) << 24) | (straight((p >> 8) & 0xFF) << 16) | (straight(p & 0xFF) << 8) |
+         a;
 }
 
 } // namespace platform::ui

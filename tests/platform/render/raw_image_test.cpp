@@ -68,7 +68,8 @@ TEST_F(RawPicture, RefusesBytesThatDoNotMatchAndKeepsItsPicture) {
   std::vector<std::uint8_t> short_(15, 0);
   EXPECT_FALSE(image->SetPixels(2, 2, short_));
   EXPECT_FALSE(image->SetPixels(0, 4, {}));
-  EXPECT_FALSE(image->SetPixels(RawImage::kMaxSide + 1, 1, std::vector<std::uint8_t>((RawImage::kMaxSide + 1) * 4)));
+  EXPECT_FALSE(
+      image->SetPixels(RawImage::kMaxSide + 1, 1, std::vector<std::uint8_t>((RawImage::kMaxSide + 1) * 4)));
   EXPECT_EQ(image->revision(), revision);
   EXPECT_EQ(image->PixelRGBA(0, 0), 0xFF0000FFu);
   EXPECT_EQ(image->PixelRGBA(1, 1), 0xFFFFFFFFu);
