@@ -242,7 +242,12 @@ TEST(Conference, AGoneOwnPictureCarriesOnWithAudioAlone) {
   EXPECT_FALSE(call->media.video);
   EXPECT_FALSE(rig.app->videoToggle->isOn());
   EXPECT_FALSE(rig.app->isVid);
-  EXPECT_EQ(rig.kit->calls.back(), "Listen(T1)");
+  // The new call listens again; the one given up is freed after the frame's updates.
+  const auto &calls = rig.kit->calls;
+  const auto configured = std::find(calls.rbegin(), calls.rend(), "Configure(audio on, video off, Fake Camera)");
+  ASSERT_NE(configured, calls.rend());
+  EXPECT_NE(std::find(calls.rbegin(), configured, "Listen(T1)"), configured);
+  EXPECT_EQ(calls.back(), "Dispose()");
 }
 
 } // namespace
