@@ -13,6 +13,7 @@
 #include "app/TableScreenChart.h"
 #include "app/TableScreenRollDetail.h"
 #include "app/TableScreenWins.h"
+#include "app/VideoWindows.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
 #include "bets/ComeOdds_Calculations.h"
@@ -431,6 +432,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildLeaderboard(screen, dialogs);
   BuildTableCoins(screen, dialogs);
   BuildTableRollDetail(screen, dialogs);
+  BuildLiveVideoViews(screen, root);
 
   auto *drag = Fill(root, "DragLayer");
   auto *manager = drag->AddComponent<DragandDropManager>();

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -80,8 +81,9 @@ bool DrawItem::LooksLike(const DrawItem &before) const {
     return false;
   if (kind == Kind::Image)
     return type == before.type && fillMethod == before.fillMethod && fillOrigin == before.fillOrigin &&
-           Same(fill, before.fill) && preserveAspect == before.preserveAspect &&
-           LiveContent() == before.content;
+           Same(fill, before.fill) && preserveAspect == before.preserveAspect && raw == before.raw &&
+           revision == before.revision && flipHorizontal == before.flipHorizontal &&
+           flipVertical == before.flipVertical && LiveContent() == before.content;
   return Same(fontSize, before.fontSize) && fontStyle == before.fontStyle && alignment == before.alignment &&
          wrap == before.wrap && richText == before.richText && Same(lineSpacing, before.lineSpacing) &&
          LiveContent() == before.content;
@@ -189,6 +191,13 @@ void DisplayList::AddCanvas(const DrawOrder &order, const DrawOrder::CanvasNodes
         item.fillOrigin = image.fillOrigin;
         item.fill = image.ClampedFill();
         item.preserveAspect = image.preserveAspect;
+        if (planned.raw) {
+          const auto &raw = static_cast<const ui::RawImage &>(image);
+          item.raw = true;
+          item.revision = raw.revision();
+          item.flipHorizontal = raw.flipHorizontal;
+          item.flipVertical = raw.flipVertical;
+        }
         Bound(item);
       } else {
         const auto &text = static_cast<const ui::Text &>(*graphic);

@@ -58,6 +58,10 @@ struct DrawItem {
   int fillOrigin = 0;
   float fill = 1;
   bool preserveAspect = false;
+  // A picture of pixels: which one it shows (RawImage::revision) and how it is turned.
+  bool raw = false;
+  std::uint64_t revision = 0;
+  bool flipHorizontal = false, flipVertical = false;
   float fontSize = 0;
   ui::FontStyle fontStyle = ui::FontStyle::Normal;
   ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;

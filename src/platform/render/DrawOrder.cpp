@@ -8,6 +8,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 namespace platform::render {
@@ -71,7 +72,7 @@ void DrawOrder::Add(const GameObject *object, int parent) {
     if (auto *group = dynamic_cast<const ui::CanvasGroup *>(component)) {
       groups_.push_back(group);
     } else if (auto *image = dynamic_cast<const ui::Image *>(component)) {
-      graphics_.push_back({image, false});
+      graphics_.push_back({image, false, dynamic_cast<const ui::RawImage *>(image) != nullptr});
     } else if (auto *text = dynamic_cast<const ui::Text *>(component)) {
       graphics_.push_back({text, true});
     } else if (auto *rt = dynamic_cast<const ui::RectTransform *>(component)) {

@@ -39,6 +39,7 @@ public:
   struct Graphic {
     const ui::Graphic *graphic = nullptr;
     bool text = false; // else an image
+    bool raw = false;  // an image of pixels handed in (a RawImage)
   };
   struct CanvasNodes {
     const ui::Canvas *canvas = nullptr;

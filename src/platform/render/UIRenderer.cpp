@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasUpdate.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -324,7 +325,9 @@ void UIRenderer::Paint(cairo_t *cr, const DisplayList &list, const DrawItem &ite
 }
 
 void UIRenderer::DrawGraphic(cairo_t *cr, const DrawItem &item, Color color, bool wholePixelClip) {
-  if (item.kind == DrawItem::Kind::Image)
+  if (item.raw && static_cast<const ui::RawImage &>(item.image()).HasPixels())
+    DrawPixels(cr, static_cast<const ui::RawImage &>(item.image()), item.rect, color);
+  else if (item.kind == DrawItem::Kind::Image)
     DrawImage(cr, item.image(), item.rect, color, wholePixelClip);
   else
     DrawText(cr, item.text(), item.rect, color);
@@ -353,6 +356,27 @@ void UIRenderer::DrawImage(cairo_t *cr, const ui::Image &image, const ui::Rect &
   }
   sprites_.Draw(image.sprite, cr, x, y, w, h, color, wholePixelClip);
   cairo_restore(cr);
+}
+
+void UIRenderer::DrawPixels(cairo_t *cr, const ui::RawImage &image, const ui::Rect &r, Color color) {
+  const double x = r.x, y = -r.yMax(), w = r.width, h = r.height;
+  if (!(w > 0 && h > 0) || !std::isfinite(x + y + w + h))
+    return;
+  const int pw = image.pixelWidth(), ph = image.pixelHeight();
+  // Cairo only reads the words, so the picture is lent without a copy.
+  auto *data = reinterpret_cast<unsigned char *>(const_cast<std::uint32_t *>(image.premultiplied().data()));
+  cairo_surface_t *picture = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, pw, ph, pw * 4);
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_translate(cr, image.flipHorizontal ? x + w : x, image.flipVertical ? y + h : y);
+  cairo_scale(cr, (image.flipHorizontal ? -w : w) / pw, (image.flipVertical ? -h : h) / ph);
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_paint_with_alpha(cr, color.a);
+  cairo_restore(cr);
+  cairo_surface_destroy(picture);
 }
 
 void UIRenderer::DrawText(cairo_t *cr, const ui::Text &text, const ui::Rect &r, Color color) {

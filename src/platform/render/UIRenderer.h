@@ -28,6 +28,7 @@ namespace platform::ui {
 class Canvas;
 class Graphic;
 class Image;
+class RawImage;
 class Text;
 } // namespace platform::ui
 
@@ -70,6 +71,8 @@ private:
   void DrawGraphic(cairo_t *cr, const DrawItem &item, ui::Color color, bool wholePixelClip);
   void DrawImage(cairo_t *cr, const ui::Image &image, const ui::Rect &r, ui::Color color,
                  bool wholePixelClip);
+  // A picture of pixels stretched over the rect, faded by the colour's alpha.
+  static void DrawPixels(cairo_t *cr, const ui::RawImage &image, const ui::Rect &r, ui::Color color);
   void DrawText(cairo_t *cr, const ui::Text &text, const ui::Rect &r, ui::Color color);
   void DropLayer();
 

@@ -355,7 +355,10 @@ TEST(SettingsDefaultsTest, ShippedDefaultsLoadCleanly) {
   std::vector<std::string> sections;
   for (const auto &[key, value] : s.document().items())
     sections.push_back(key);
-  EXPECT_EQ(sections, (std::vector<std::string>{"coins", "remote_settings", "servers", "sites", "video"}));
+  EXPECT_EQ(sections,
+            (std::vector<std::string>{"coins", "conference", "remote_settings", "servers", "sites", "video"}));
+  for (const char *key : {"conference.signaling_url", "conference.ice_server"})
+    EXPECT_FALSE(s.GetString(key).empty()) << key;
 }
 
 // --- Current instance --------------------------------------------------------------------------
