@@ -104,10 +104,8 @@ ui::Image *Backdrop(platform::GameObject *object, ui::Color color) {
   return image;
 }
 
-// The history view's printed rules of one small layout, hidden until the history tabs lay it out.
 // Every manager the set-up, the bet board and the payout rules reach, wired to the hub.
-void BuildTableManagers(TableScreen &screen, platform::Scene &scene, const ModalScene &dialogs,
-                        platform::GameObject *root) {
+void BuildTableManagers(TableScreen &screen, platform::Scene &scene, const ModalScene &dialogs) {
   platform::GameObject *table = scene.CreateObject("Table");
   auto *hub = table->AddComponent<UIManager>();
   screen.hub = hub;
@@ -408,7 +406,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
                              GameManager *game) {
   TableScreen screen;
   screen.game = game;
-  BuildTableManagers(screen, scene, dialogs, root);
+  BuildTableManagers(screen, scene, dialogs);
   screen.hub->OfflineTableData2 = PracticeTables();
   BuildBoardPanel(screen, root);
   // Each round's fresh lists put the hop-board opener back in its resting colour: the one it is built in.
