@@ -9,6 +9,8 @@
 class Leaderboard_Core : public platform::Component {
 public:
   virtual void Open() {}
+  // A player's watching or joint-broadcaster mark changed; the row is drawn again (onOff has no effect).
+  virtual void UpdateRow(const std::string & /*username*/, bool /*onOff*/) {}
 
   // The screen name of the player the owner chose to remove from the table.
   std::string UserToKick;
