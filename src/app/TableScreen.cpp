@@ -6,6 +6,7 @@
 #include "app/TableScreenCalls.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
+#include "app/TableScreenLive.h"
 #include "app/TableScreenRolls.h"
 #include "app/TableScreenChart.h"
 #include "app/TableScreenWins.h"
@@ -463,6 +464,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   safe->RollCore = screen.hub->RollsTab_Core_;
   safe->ShooterCore = screen.hub->ShootersTab_Core;
   safe->ChangeRezToObj = true;
+  BuildTableLive(screen, root);
   return screen;
 }
 

@@ -144,6 +144,11 @@ platform::Routine BroadcastHandler::Join() {
     sdk_->CreateVideoDeviceManager();
     deviceManagers_ = true;
   }
+  if (!sdk_->HasService()) {
+    // No engine could use a token: the engine's own error event tells the panel why.
+    sdk_->JoinChannelWithUserAccount("", _channelId, _screenName);
+    co_return;
+  }
   std::optional<std::string> token;
   co_await FetchToken(&token);
   if (!token) {

@@ -29,6 +29,7 @@ private:
 // ends in the error event, so the caller can offer the button again.
 class NoVideoSdk : public VideoSdk {
 public:
+  bool HasService() const override { return false; }
   int Initialize(const std::string &) override { return 0; }
   void Dispose() override {}
   int SetChannelProfile(VideoChannelProfile) override { return 0; }

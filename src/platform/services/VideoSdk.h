@@ -97,6 +97,9 @@ public:
   // Tests put their engine in place; nullptr restores the build's own.
   static void UseFactory(Factory factory);
 
+  // False for the engine of a build without a video service, whose joins only end in the error event.
+  virtual bool HasService() const { return true; }
+
   // Set-up.
   virtual int Initialize(const std::string &appId) = 0;
   virtual void Dispose() = 0;

@@ -41,6 +41,7 @@ const { tableSettingsControlRoutes } = require("./tablesettings");
 const { rollPageControlRoutes } = require("./rollpages");
 const { bankrollHistoryControlRoutes } = require("./chart");
 const { leaderboardControlRoutes } = require("./leaderboard");
+const { videoControlRoutes } = require("./video");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -162,6 +163,7 @@ function controlRoutes(state) {
   rollPageControlRoutes(r, state);
   bankrollHistoryControlRoutes(r, state);
   leaderboardControlRoutes(r, state);
+  videoControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

@@ -11,6 +11,7 @@
 //   GET    /tables/table/<id>/shooters/<page>   50 shooters a page (lib/shooters.js)
 //   GET    /tables/table/<id>/roll_history/<page>   a scripted roll-history page (lib/rollpages.js)
 //   GET    /tables/<id>/leaderboard/<size>/<page>/   a scripted leaderboard page (lib/leaderboard.js)
+//   GET    /videocall/rtc/<channel>/<role>/userAccount/<account>   a channel token (lib/video.js)
 //   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
 //
 // Every request is recorded (see /control/rest-received). A test scripts the answer of one method
@@ -25,6 +26,7 @@ const { tableSettingsAnswer } = require("./tablesettings");
 const { rollPageAnswer } = require("./rollpages");
 const { bankrollHistoryAnswer } = require("./chart");
 const { leaderboardAnswer } = require("./leaderboard");
+const { videoRoutes } = require("./video");
 
 function defaultAnswer(state, req) {
   const p = req.path;
@@ -50,6 +52,7 @@ function defaultAnswer(state, req) {
 function gameRoutes(state) {
   const r = express.Router();
   const text = express.text({ type: () => true, limit: "10mb" });
+  r.use(videoRoutes(state));
 
   r.all(/^\/(auth|tables|users|admin)(\/.*)?$/, text, (req, res) => {
     const body = typeof req.body === "string" ? req.body : "";
