@@ -21,6 +21,17 @@ using namespace platform::services;
 // Landscape 360p in the engine's numbering.
 constexpr int kLandscape360p = 30;
 
+// "[Default]" with the engine's chosen device first, then the engine's list in its order.
+std::optional<std::vector<DeviceInfo>> WithDefault(const std::optional<std::vector<VideoDevice>> &devices,
+                                                   const std::string &defaultId) {
+  if (!devices)
+    return std::nullopt;
+  std::vector<DeviceInfo> out{{"[Default]", defaultId}};
+  for (const auto &d : *devices)
+    out.push_back({d.name, d.id});
+  return out;
+}
+
 } // namespace
 
 BroadcastHandler::BroadcastHandler(platform::Component *host, std::unique_ptr<VideoSdk> sdk)
@@ -266,25 +277,13 @@ std::unique_ptr<VideoSurface> BroadcastHandler::CreateVideoSurface(std::uint32_t
 std::optional<std::vector<DeviceInfo>> BroadcastHandler::GetRecordingDevices() {
   if (!deviceManagers_)
     return std::nullopt;
-  const auto devices = sdk_->GetRecordingDevices();
-  if (!devices)
-    return std::nullopt;
-  std::vector<DeviceInfo> out{{"[Default]", sdk_->GetDefaultRecordingDeviceId()}};
-  for (const auto &d : *devices)
-    out.push_back({d.name, d.id});
-  return out;
+  return WithDefault(sdk_->GetRecordingDevices(), sdk_->GetDefaultRecordingDeviceId());
 }
 
 std::optional<std::vector<DeviceInfo>> BroadcastHandler::GetVideoDevices() {
   if (!deviceManagers_)
     return std::nullopt;
-  const auto devices = sdk_->GetVideoDevices();
-  if (!devices)
-    return std::nullopt;
-  std::vector<DeviceInfo> out{{"[Default]", sdk_->GetCurrentVideoDeviceId()}};
-  for (const auto &d : *devices)
-    out.push_back({d.name, d.id});
-  return out;
+  return WithDefault(sdk_->GetVideoDevices(), sdk_->GetCurrentVideoDeviceId());
 }
 
 void BroadcastHandler::SetRecordingDevice(const DeviceInfo &device) {
