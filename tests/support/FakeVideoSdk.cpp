@@ -4,7 +4,11 @@
 #include <cairo.h>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/UrlBuilder.h"
 
 using namespace platform::services;
 
@@ -18,6 +22,31 @@ std::vector<FakeVideoSdk *> &Alive() {
 }
 
 std::string Flag(bool b) { return b ? "true" : "false"; }
+
+std::string &RegistryBase() {
+  static std::string base;
+  return base;
+}
+
+// Sends one registry request; the answer's JSON (discarded when it failed) reaches `done` in a later
+// network phase, unless the fake went first.
+void Ask(platform::net::HttpMethod method, const std::string &url, const nlohmann::json *body,
+         std::shared_ptr<bool> alive, std::function<void(const nlohmann::json &)> done) {
+  platform::net::HttpClient *client = platform::net::HttpClient::Current();
+  if (client == nullptr)
+    return;
+  platform::net::HttpRequest request;
+  request.method = method;
+  request.url = url;
+  request.timeout_seconds = 10;
+  if (body != nullptr)
+    request.Json(body->dump());
+  client->Send(std::move(request), [alive, done](const platform::net::HttpResponse &r) {
+    if (*alive)
+      done(r.result == platform::net::HttpResult::Success ? nlohmann::json::parse(r.body, nullptr, false)
+                                                          : nlohmann::json(nlohmann::json::value_t::discarded));
+  });
+}
 
 // Hands the synthetic picture to its listener once a frame while enabled.
 class FakeSurface : public VideoSurface {
@@ -50,15 +79,91 @@ private:
 
 } // namespace
 
-FakeVideoSdk::FakeVideoSdk() { Alive().push_back(this); }
+FakeVideoSdk::FakeVideoSdk() : registry_(RegistryBase()) {
+  Alive().push_back(this);
+  if (!registry_.empty())
+    if (platform::Engine *engine = platform::Engine::Current())
+      engine->AddHook(platform::FramePhase::Update, this, [this] { PollRegistry(); });
+}
 FakeVideoSdk::~FakeVideoSdk() {
-  if (inChannel)
+  *alive_ = false;
+  if (!registry_.empty() && platform::Engine::Current() != nullptr)
+    platform::Engine::Current()->RemoveHooks(this);
+  if (inChannel && !registry_.empty())
+    LeaveThroughRegistry();
+  else if (inChannel)
     TellOthers(false);
   Alive().erase(std::remove(Alive().begin(), Alive().end(), this), Alive().end());
 }
 
+void FakeVideoSdk::UseRegistry(std::string base) { RegistryBase() = std::move(base); }
+
+void FakeVideoSdk::JoinThroughRegistry(const std::string &channelId, const std::string &userAccount) {
+  const nlohmann::json body{{"channel", channelId},
+                            {"account", userAccount},
+                            {"role", role == VideoClientRole::Broadcaster ? "broadcaster" : "audience"}};
+  Ask(platform::net::HttpMethod::Post, registry_ + "videocall/registry/join", &body, alive_,
+      [this, channelId, userAccount](const nlohmann::json &answer) {
+        if (!answer.is_object() || !answer.value("uid", nlohmann::json()).is_number_unsigned()) {
+          OnError.Raise(110, "the channel registry did not answer");
+          return;
+        }
+        joinedUid = answer["uid"].get<std::uint32_t>();
+        lastEvent_ = answer.value("last", 0L);
+        inChannel = true;
+        channel = channelId;
+        account_ = userAccount;
+        OnLocalUserRegistered.Raise(joinedUid, userAccount);
+        OnJoinChannelSuccess.Raise(channelId, joinedUid, 0);
+        for (const auto &member : answer.value("members", nlohmann::json::array()))
+          if (member.value("role", "") == "broadcaster") {
+            const auto uid = member.value("uid", 0u);
+            accounts[uid] = member.value("account", "");
+            OnUserJoined.Raise(uid, 0);
+          }
+      });
+}
+
+void FakeVideoSdk::LeaveThroughRegistry() {
+  const nlohmann::json body{{"channel", channel}, {"uid", joinedUid}};
+  Ask(platform::net::HttpMethod::Post, registry_ + "videocall/registry/leave", &body,
+      std::make_shared<bool>(true), [](const nlohmann::json &) {});
+}
+
+// Others' joins and leaves, asked every 50 ms while in the channel; only broadcasters are seen.
+void FakeVideoSdk::PollRegistry() {
+  platform::Engine *engine = platform::Engine::Current();
+  if (!inChannel || polling_ || engine == nullptr || engine->RealtimeSinceStartup() < nextPoll_)
+    return;
+  polling_ = true;
+  nextPoll_ = engine->RealtimeSinceStartup() + 0.05;
+  const std::string url = platform::net::UrlBuilder(registry_ + "videocall/registry/events")
+                              .Query("channel", channel)
+                              .Query("after", std::to_string(lastEvent_))
+                              .str();
+  Ask(platform::net::HttpMethod::Get, url, nullptr, alive_, [this](const nlohmann::json &answer) {
+    polling_ = false;
+    if (!answer.is_object() || !inChannel)
+      return;
+    for (const auto &e : answer.value("events", nlohmann::json::array())) {
+      lastEvent_ = std::max(lastEvent_, e.value("n", 0L));
+      const auto uid = e.value("uid", 0u);
+      if (uid == joinedUid || e.value("role", "") != "broadcaster")
+        continue;
+      if (e.value("kind", "") == "joined") {
+        accounts[uid] = e.value("account", "");
+        OnUserJoined.Raise(uid, 0);
+        OnUserInfoUpdated.Raise(uid, VideoUserInfo{uid, accounts[uid]});
+      } else {
+        OnUserOffline.Raise(uid, 0);
+      }
+    }
+  });
+}
+
 void FakeVideoSdk::Install() {
   nextUid = 1001;
+  RegistryBase().clear();
   VideoSdk::UseFactory([](const std::string &) { return std::make_unique<FakeVideoSdk>(); });
 }
 void FakeVideoSdk::Uninstall() { VideoSdk::UseFactory(nullptr); }
@@ -176,6 +281,10 @@ int FakeVideoSdk::JoinChannelWithUserAccount(const std::string &token, const std
   Record("JoinChannelWithUserAccount(" + token + "," + channelId + "," + userAccount + ")");
   if (!answersJoins)
     return 0;
+  if (!registry_.empty()) {
+    JoinThroughRegistry(channelId, userAccount);
+    return 0;
+  }
   const std::uint32_t uid = nextUid++;
   Post([this, uid, channelId, userAccount] {
     joinedUid = uid;
@@ -200,6 +309,13 @@ int FakeVideoSdk::LeaveChannel() {
   Record("LeaveChannel()");
   if (!answersJoins)
     return 0;
+  if (!registry_.empty()) {
+    if (inChannel)
+      LeaveThroughRegistry();
+    inChannel = false;
+    Post([this] { OnLeaveChannel.Raise({}); });
+    return 0;
+  }
   Post([this] {
     if (inChannel)
       TellOthers(false);

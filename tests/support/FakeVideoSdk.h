@@ -27,6 +27,9 @@ public:
 
   // Makes VideoSdk::Create hand out fakes (and forgets the registry); Uninstall restores the build's own.
   static void Install();
+  // Fakes made from now on join through the test server's channel registry at `base` (its HTTP base,
+  // reached with HttpClient::Current()), so clients in other processes see them; empty: in process.
+  static void UseRegistry(std::string base);
   static void Uninstall();
   // The fakes alive now, oldest first.
   static const std::vector<FakeVideoSdk *> &Made();
@@ -111,6 +114,14 @@ public:
 
 private:
   void Record(std::string line) { calls_.push_back(std::move(line)); }
+  void JoinThroughRegistry(const std::string &channelId, const std::string &userAccount);
+  void LeaveThroughRegistry();
+  void PollRegistry();
+  std::string registry_;
+  long lastEvent_ = 0;
+  bool polling_ = false;
+  double nextPoll_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   void TellOthers(bool joined);
   std::vector<std::string> calls_;
   std::string account_;

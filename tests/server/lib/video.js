@@ -2,9 +2,10 @@
 //
 //   GET  /videocall/rtc/<channel>/<role>/<tokenType>/<account>    {rtcToken}, with the session's bearer
 //        token (401 without a known one); role "publisher" or "audience"
-//   POST /videocall/registry/join   {channel, account, role}  {uid, members: [{uid, account, role}]}
+//   POST /videocall/registry/join   {channel, account, role}  {uid, members: [{uid, account, role}], last}
 //   POST /videocall/registry/leave  {channel, uid}            {ok}
 //   GET  /videocall/registry/events?channel=&after=           {events: [{n, kind: joined|left, uid, account, role}]}
+//        (after: the `last` of the join answer, then the highest n seen)
 //
 // The registry hands out uids and tells a channel's members who joined and left, as a video service
 // would. Control (under /control/):
@@ -54,7 +55,7 @@ function videoRoutes(state) {
     members.push({ uid, account: String(account), role: String(role) });
     video.members.set(String(channel), members);
     video.events.push({ n: video.events.length + 1, channel: String(channel), kind: "joined", uid, account: String(account), role: String(role) });
-    res.json({ uid, members: others });
+    res.json({ uid, members: others, last: video.events.length });
   });
 
   r.post("/videocall/registry/leave", express.json(), (req, res) => {
