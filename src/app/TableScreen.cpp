@@ -8,6 +8,7 @@
 #include "app/TableScreenParts.h"
 #include "app/TableScreenShooters.h"
 #include "app/TableScreenRank.h"
+#include "app/TableScreenLive.h"
 #include "app/TableScreenRolls.h"
 #include "app/LeaderboardScreen.h"
 #include "app/TableScreenChart.h"
@@ -444,6 +445,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   safe->RollCore = screen.hub->RollsTab_Core_;
   safe->ShooterCore = screen.hub->ShootersTab_Core;
   safe->ChangeRezToObj = true;
+  BuildTableLive(screen, root);
   return screen;
 }
 

@@ -210,7 +210,7 @@ void Leaderboard_UI_PrefabSet::UpdateDot() {
         image->sprite = sprite;
     }
   };
-  if (Contains(panel->Watchers, Username)) {
+  if (Contains(panel->PlayerWatching, Username)) {
     Show(img_UserDot, true);
     showButton(joint ? BroadcasterRemove : BroadcasterInvite);
     return;
@@ -295,7 +295,7 @@ void Leaderboard_Core::Open() {
     StartFetch(1, true);
   }
   const BroadcastingPanel *panel = BroadcastingPanel::Instance;
-  ChangePlayerWatching(panel != nullptr ? static_cast<int>(panel->Watchers.size()) : 0,
+  ChangePlayerWatching(panel != nullptr ? static_cast<int>(panel->PlayerWatching.size()) : 0,
                        panel != nullptr && panel->isBroadcasting);
 }
 
@@ -417,7 +417,7 @@ void Leaderboard_Core::UpdateRow(const std::string &Username, bool /*OnOff*/) {
     if (auto *row = dynamic_cast<Leaderboard_UI_PrefabSet *>(LazyLoad.Get_CellByDataID(index)))
       row->UpdateDot();
   const BroadcastingPanel *panel = BroadcastingPanel::Instance;
-  ChangePlayerWatching(panel != nullptr ? static_cast<int>(panel->Watchers.size()) : 0,
+  ChangePlayerWatching(panel != nullptr ? static_cast<int>(panel->PlayerWatching.size()) : 0,
                        panel != nullptr && panel->isBroadcasting);
 }
 

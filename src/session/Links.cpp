@@ -88,3 +88,13 @@ std::string Links::MySQL_PostPurchaseCoinToServer() { return Coin("User/CoinPurc
 std::string Links::MySQL_PurchaseHistory() { return Coin("User/UserActions").str(); }
 std::string Links::MYSQL_GetReceiptInfo() { return Coin("User/GetReceiptInfo").str(); }
 std::string Links::MYSQL_GetTransferMessage() { return Coin("User/GetMessage").str(); }
+
+std::string Links::VideoCallToken(std::string_view channel, std::string_view role, std::string_view tokenType,
+                                  std::string_view account) {
+  return UrlBuilder(platform::Settings::Current().GetString("video.token_url"))
+      .Segment(channel)
+      .Segment(role)
+      .Segment(tokenType)
+      .Segment(account)
+      .str();
+}

@@ -37,6 +37,10 @@ public:
   static std::string RollHistory(std::string_view table_id, std::string_view tab);
   static std::string Shooters(std::string_view table_id, std::string_view tab);
 
+  // The video call's channel token: the setting video.token_url + channel/role/tokenType/account.
+  static std::string VideoCallToken(std::string_view channel, std::string_view role, std::string_view tokenType,
+                                    std::string_view account);
+
   static std::string MySQL_Login();
   static std::string MySQL_AvailableCoins();
   static std::string MySQL_TipDealer();

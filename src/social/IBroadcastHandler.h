@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/services/VideoSdk.h"
 
 // One audio or video device.
 struct DeviceInfo {
@@ -52,6 +55,10 @@ public:
   virtual void MuteUnmuteVideo(bool on) = 0;
   virtual void SwitchCamera() = 0;
   virtual std::string GetUserAccount(std::uint32_t uid) = 0;
+  // The picture of one user for a video window: the own camera when uid is UId(). None without an engine.
+  virtual std::unique_ptr<platform::services::VideoSurface> CreateVideoSurface(std::uint32_t /*uid*/) {
+    return nullptr;
+  }
 };
 
 class IDeviceManager {

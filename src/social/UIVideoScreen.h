@@ -40,6 +40,9 @@ public:
 
   // The broadcasting admin's own window shows how many players watch ("2/4") in place of his name.
   void ShowViewersCount(const std::string &viewers);
+  void SetPublisherLabel(const std::string &text) override { ShowViewersCount(text); }
+  int SelectedAspectRatioIndex() const override { return selectedAspectRatioIndex; }
+  float AspectRatioMultiplier() const override { return aspectRatioMultip; }
   // The video's own resolution: the video area takes its width over its height (0.5 to 3).
   void SetSizeFromVideo(int width, int height);
 

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instance.h"
 #include "platform/scene/Scene.h"
+#include "social/BroadcastingPanel.h"
 #include "social/IVideoSurface.h"
 #include "social/UIVideoScreen.h"
 #include "social/User_Data_Saved.h"
@@ -24,6 +25,7 @@ public:
   std::function<UIVideoScreen *(platform::GameObject *layer)> prefab;
   IVideoSurfaceSource *surfaceSource = nullptr;
   bool onMobile = false;
+  // Used only where no broadcasting panel keeps the volumes (the panel's list outlives the windows).
   std::vector<User_Data_Saved> userDataSaved;
 
   // A new window, not yet set up; none without a template.
@@ -35,7 +37,8 @@ public:
     UIVideoScreen *window = prefab(gameObject());
     if (window != nullptr) {
       window->surfaceSource = surfaceSource;
-      window->userDataSaved = &userDataSaved;
+      window->userDataSaved =
+          BroadcastingPanel::Instance != nullptr ? &BroadcastingPanel::Instance->userDataSaved : &userDataSaved;
       window->onMobile = onMobile;
     }
     return window;

@@ -407,7 +407,7 @@ TEST(LeaderboardPanel, TheAdminSeesViewersAndJointBroadcasters) {
   Panel p;
   BroadcastingPanel *video = BroadcastingPanel::Instance;
   video->isBroadcasting = true;
-  video->Watchers = {"bob"};
+  video->PlayerWatching = {"bob"};
   video->BroadcastingPlayers = {"cy"};
   p.s.AtTable(LeaderboardWorld::Group(), {"ann", "bob", "cy", "dee"});
   p.s.OpenFromHeader();
@@ -470,7 +470,7 @@ TEST(LeaderboardPanel, TheRemovalIsConfirmedAndItsAnswerMarksThePlayerOffline) {
   EXPECT_EQ(p.s.rank->calls, told);
   EXPECT_TRUE(p.s.controller.calls.empty());
 
-  BroadcastingPanel::Instance->Watchers = {"<i>bob</i>"};
+  BroadcastingPanel::Instance->PlayerWatching = {"<i>bob</i>"};
   Velmora::Type::GenericAck accepted;
   accepted.success = true;
   p.s.core->ReceiveKickUser(accepted);
@@ -478,7 +478,7 @@ TEST(LeaderboardPanel, TheRemovalIsConfirmedAndItsAnswerMarksThePlayerOffline) {
   EXPECT_FALSE(p.s.core->Leaderboard_Players[0].is_connected);
   EXPECT_EQ(p.s.rank->calls.back(), "online <i>bob</i> off");
   EXPECT_EQ(p.s.controller.calls, (std::vector<std::string>{"<i>bob</i> left"}));
-  EXPECT_TRUE(BroadcastingPanel::Instance->Watchers.empty());
+  EXPECT_TRUE(BroadcastingPanel::Instance->PlayerWatching.empty());
   EXPECT_EQ(p.s.Rows()[0]->img_UserStatus->color, bob->clr_UserStatusOffline);
   EXPECT_FALSE(p.s.Rows()[0]->kickUser->gameObject()->activeSelf());
 }

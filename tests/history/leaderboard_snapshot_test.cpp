@@ -40,7 +40,7 @@ TEST(LeaderboardSnapshots, TheHostAdminsBoardAndTheRemoveConfirmation) {
   BroadcastingPanel *video = BroadcastingPanel::Instance;
   ASSERT_NE(video, nullptr);
   video->isBroadcasting = true;
-  video->Watchers = {"Marco", "Lucia"};
+  video->PlayerWatching = {"Marco", "Lucia"};
   video->BroadcastingPlayers = {"Lucia"};
   s.OpenFromHeader();
   ASSERT_EQ(http.requests().size(), 1u);

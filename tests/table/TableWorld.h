@@ -392,7 +392,9 @@ private:
     h->gameSettings = Recorder<RecSettings>(object);
     h->IAP = Recorder<RecTip>(object);
     h->ConferanceController = Recorder<RecConference>(object);
-    Recorder<RecBroadcast>(world.scene().CreateObject("Broadcast"));
+    platform::ClaimInstance(BroadcastingPanel::Instance,
+                            static_cast<BroadcastingPanel *>(Recorder<RecBroadcast>(world.scene().CreateObject("Broadcast"))),
+                            platform::InstancePolicy::LastWins);
     h->GameChat = Recorder<RecChat>(object);
     auto *footer = Recorder<RecFooter>(object);
     footer->ChipsPanel = footer->ChipsPanel_Normal = GameManager::ins->Footer->ChipsPanel_Normal;

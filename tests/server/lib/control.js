@@ -43,6 +43,7 @@ const { rollPageControlRoutes } = require("./rollpages");
 const { bankrollHistoryControlRoutes } = require("./chart");
 const { leaderboardControlRoutes } = require("./leaderboard");
 const { groupControlRoutes } = require("./group");
+const { videoControlRoutes } = require("./video");
 
 function controlRoutes(state) {
   const r = express.Router();
@@ -166,6 +167,7 @@ function controlRoutes(state) {
   leaderboardControlRoutes(r, state);
   groupControlRoutes(r, state);
   require("./rolldetail").rollDetailControlRoutes(r, state);
+  videoControlRoutes(r, state);
 
   r.post("/reset", (req, res) => {
     state.reset();

@@ -12,6 +12,7 @@
 //   GET    /tables/table/<id>/roll_history/<page>   a scripted roll-history page (lib/rollpages.js)
 //   GET    /tables/<id>/leaderboard/<size>/<page>/   a scripted leaderboard page (lib/leaderboard.js)
 //   GET    /users/user-table-history/roll/<table>/<shooter>/<roll>/<name>   (lib/rolldetail.js)
+//   GET    /videocall/rtc/<channel>/<role>/userAccount/<account>   a channel token (lib/video.js)
 //   any    other paths under /tables/, /users/ and /admin/ (history, charts, leaderboards)
 //
 // Every request is recorded (see /control/rest-received). A test scripts the answer of one method
@@ -26,6 +27,7 @@ const { tableSettingsAnswer } = require("./tablesettings");
 const { rollPageAnswer } = require("./rollpages");
 const { bankrollHistoryAnswer } = require("./chart");
 const { leaderboardAnswer } = require("./leaderboard");
+const { videoRoutes } = require("./video");
 
 function defaultAnswer(state, req) {
   const p = req.path;
@@ -53,6 +55,7 @@ function defaultAnswer(state, req) {
 function gameRoutes(state) {
   const r = express.Router();
   const text = express.text({ type: () => true, limit: "10mb" });
+  r.use(videoRoutes(state));
 
   r.all(/^\/(auth|tables|users|admin)(\/.*)?$/, text, (req, res) => {
     const body = typeof req.body === "string" ? req.body : "";

@@ -1,0 +1,42 @@
+#include "app/TableScreenLive.h"
+
+#include "app/TableScreenParts.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIObject.h"
+#include "round/GameManager.h"
+#include "social/BroadcastingPanel.h"
+#include "table/SafeZone.h"
+#include "ui/Shiny_ButtonWithEvent.h"
+
+namespace velmora::app {
+
+namespace ui = platform::ui;
+using namespace table_screen;
+
+void BuildTableLive(TableScreen &screen, platform::GameObject *root) {
+  // In the board panel, between the board buttons and the across counters.
+  platform::GameObject *holder = Place(screen.boardPanel, "LivePanel", 626, 790, 270, 56);
+  auto *panel = holder->AddComponent<BroadcastingPanel>();
+
+  platform::GameObject *object = Place(holder, "LiveButton", 0, 0, 270, 56);
+  auto *image = object->AddComponent<ui::Image>();
+  image->sprite = "button_rounded";
+  const ui::Color dark{0.13f, 0.13f, 0.15f, 1};
+  image->color = dark;
+  auto *button = object->AddComponent<Shiny_ButtonWithEvent>();
+  button->NormalColor = dark;
+  button->HoveredColor = ui::Color(0.22f, 0.22f, 0.25f, 1);
+  // The red "on air" dot before the label.
+  Picture(object, "LiveDot", "dot_red", 14, 17, 22, 22, ui::Color(1, 1, 1, 1))->raycastTarget = false;
+  panel->_btnBroadcast = button;
+  panel->_txtLive = Lettering(object, "Caption", "Watch Broadcast", 36, 0, 228, 56, 22, true, ui::Color(1, 1, 1));
+  panel->TApi = screen.game != nullptr ? screen.game->TApi : nullptr;
+
+  // The window slots, down the board's left side; the windows come from videoScreenFactory.
+  panel->VideoPositions = {{40, -120, 0}, {40, -400, 0}, {40, -680, 0}};
+
+  if (auto *safe = root->GetComponent<SafeZone>())
+    safe->BroadcastingPanel_ = panel;
+}
+
+} // namespace velmora::app
