@@ -49,6 +49,7 @@
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
 #include "social/ConferenceApp.h"
+#include "social/ConferenceController.h"
 #include "social/InGame_Chat_Controller.h"
 #include "social/Toast_Manager.h"
 #include "table/GameMenu_VerticalBar.h"
@@ -446,6 +447,13 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   safe->ShooterCore = screen.hub->ShootersTab_Core;
   safe->ChangeRezToObj = true;
   BuildTableLive(screen, root);
+  // The rank tab renames the conference tiles whenever its list of players changes.
+  if (auto *conference = screen.hub->gameObject()->GetComponent<ConferenceController>();
+      conference != nullptr && screen.hub->RankTab_Core_ != nullptr)
+    screen.hub->RankTab_Core_->ConferenceUpdateAll = [conference = platform::Ref<ConferenceController>(conference)] {
+      if (conference)
+        conference->UpdateAll();
+    };
   return screen;
 }
 
