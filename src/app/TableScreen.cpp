@@ -8,6 +8,7 @@
 #include "app/TableScreenShooters.h"
 #include "app/TableScreenRolls.h"
 #include "app/TableScreenChart.h"
+#include "app/TableScreenChat.h"
 #include "app/TableScreenWins.h"
 #include "bets/BettingRules.h"
 #include "bets/ChipType.h"
@@ -447,6 +448,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildSideBar(screen);
   BuildTableShooters(screen, dialogs);
   BuildRollsTab(screen);
+  BuildTableChat(screen);
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);
