@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/render/InputEvent.h"
 #include "platform/ui/CanvasUpdate.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -233,6 +235,35 @@ TEST_F(ChatTab, TipBubblesTakeTheColourPairOfTheirAmount) {
     EXPECT_EQ(tip->username->color, tip->*c.label) << c.coins;
     EXPECT_EQ(tip->txt_Title->text, "New tip for boss");
   }
+}
+
+TEST_F(ChatTab, ReturnSendsTheTypedLineWhichTheFieldBoundsTo256Characters) {
+  OpenChat();
+  w.world.Frames(15); // the cover over the list while the tab opens goes
+  using K = platform::render::InputEvent;
+  w.Click(platform::ui::RectOf(chat->messageInput->gameObject())->WorldRect().center());
+  EXPECT_TRUE(chat->messageInput->isFocused());
+  K typed;
+  typed.kind = K::TextInput;
+  typed.text = std::string(300, 'y');
+  w.events->Queue(typed);
+  w.world.Frame();
+  EXPECT_EQ(chat->messageInput->text(), std::string(256, 'y'));
+  EXPECT_TRUE(chat->isTypyingChat());
+  K key;
+  key.kind = K::KeyDown;
+  key.key = '\r';
+  w.events->Queue(key);
+  key.kind = K::KeyUp;
+  w.events->Queue(key);
+  w.world.Frames(2);
+  ASSERT_EQ(chat->MessagesUIUser.size(), 1u);
+  EXPECT_EQ(platform::ui::ToPlainText(chat->MessagesUIUser[0]->message->text),
+            std::string(29, 'y') + " \n" + std::string(29, 'y') + " \n" + std::string(29, 'y') + " \n" +
+                std::string(29, 'y') + " \n" + std::string(29, 'y') + " \n" + std::string(29, 'y') + " \n" +
+                std::string(29, 'y') + " \n" + std::string(29, 'y') + " \n" + std::string(24, 'y'));
+  EXPECT_TRUE(chat->messageInput->text().empty());
+  EXPECT_FALSE(chat->isTypyingChat());
 }
 
 TEST_F(ChatTab, Snapshot) {
