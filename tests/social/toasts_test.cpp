@@ -11,6 +11,7 @@
 #include "lobby/LobbyWorld.h"
 #include "lobby/InMenu_Server_Manager.h"
 #include "platform/core/Time.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -98,6 +99,18 @@ TEST_F(TableToasts, TwoWentLiveEventsShowInTurnEachHeldTwoSecondsBetweenItsFades
   EXPECT_NEAR(spans[1].from - spans[0].to, 0.8, 0.021);
   EXPECT_FALSE(live->isShowingToast);
   EXPECT_FALSE(Up(live->txt->gameObject()));
+}
+
+TEST_F(TableToasts, TheWentLiveButtonLeavesTheTableForTheLobbysLiveTab) {
+  InMenu_Server_Manager::ins->gameState = ServerGameState::InGame;
+  live->ShowToastWithID("carl", "L1");
+  w.world.RunFor(0.5);
+  w.sounds.clear();
+  live->btnLeave->Clicked(false);
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("fromWhat"), 3);
+  EXPECT_EQ(w.sounds, std::vector<std::string>{"ButtonClick"}); // the header's leave
+  EXPECT_FALSE(Up(live->txt->gameObject()));
+  EXPECT_FALSE(live->isShowingToast);
 }
 
 TEST_F(TableToasts, TheCurrentTableTheOwnNameAndABlockedAdminShowNothing) {
@@ -190,7 +203,7 @@ TEST_F(TableToasts, ATipHoldsLongerTheBiggerItIsAndTakesTheColourOfItsBand) {
   EXPECT_EQ(tips->txt_Title->text, "New Tip for boss");
 }
 
-// The tip's own way of playing, which ignores the sound switch.
+// Records the one-shots and the tip's own way of playing.
 struct TipSounds : SoundManager {
   void playForOneShot(const Clip &clip, float) override { played.push_back(clip ? clip->name() : ""); }
   void playForOneShotSpecial(const Clip &clip) override { played.push_back("special " + (clip ? clip->name() : "")); }
