@@ -39,7 +39,8 @@ enum class Kind { Own, Others, Tip };
 // The bubble's background hugs its name and line; own bubbles sit at the right, others' at the left,
 // tips across the list.
 platform::GameObject *Bubble(platform::GameObject *parent, Kind kind) {
-  platform::GameObject *object = Place(parent, kind == Kind::Tip ? "TipBubble" : "Bubble", 0, 0, kListWidth, 30);
+  platform::GameObject *object =
+      Place(parent, kind == Kind::Tip ? "TipBubble" : "Bubble", 0, 0, kListWidth, 30);
   InGame_Chat_MessageUI *bubble = kind == Kind::Tip ? object->AddComponent<InGame_Chat_SpecialMessageUI>()
                                                     : object->AddComponent<InGame_Chat_MessageUI>();
   bubble->_rectSize = ui::RectOf(object);
@@ -68,7 +69,8 @@ platform::GameObject *Bubble(platform::GameObject *parent, Kind kind) {
   if (kind == Kind::Tip) {
     rect->set_sizeDelta({kListWidth, 30});
     auto *tip = static_cast<InGame_Chat_SpecialMessageUI *>(bubble);
-    tip->txt_Title = Lettering(holder, "Title", "", 0, 0, kListWidth - 18, 16, 12, true, kLine, ui::TextAnchor::UpperLeft);
+    tip->txt_Title =
+        Lettering(holder, "Title", "", 0, 0, kListWidth - 18, 16, 12, true, kLine, ui::TextAnchor::UpperLeft);
     tip->bc_Cc_Under300 = ui::Color(0.16f, 0.3f, 0.52f, 1);
     tip->msg_CC_Under300 = ui::Color(0.74f, 0.88f, 1, 1);
     tip->bc_Cc_Under1000 = ui::Color(0.4f, 0.2f, 0.5f, 1);
@@ -77,7 +79,8 @@ platform::GameObject *Bubble(platform::GameObject *parent, Kind kind) {
     tip->msg_CC_Over1000 = ui::Color(1, 0.9f, 0.5f, 1);
   }
   if (kind != Kind::Own) {
-    bubble->username = Lettering(holder, "Name", "", 0, 0, kListWidth - 18, 16, 12, true, kLine, ui::TextAnchor::UpperLeft);
+    bubble->username =
+        Lettering(holder, "Name", "", 0, 0, kListWidth - 18, 16, 12, true, kLine, ui::TextAnchor::UpperLeft);
     bubble->username->wrap = kind == Kind::Tip;
   }
   bubble->message = Lettering(holder, "Line", "", 0, 0, kListWidth - 18, 18, 13, false, kLine,
@@ -159,10 +162,10 @@ void BuildTableChat(TableScreen &screen) {
   chat->UserMessageTemplate = [](platform::GameObject *parent) { return Bubble(parent, Kind::Own); };
   chat->OthersMessageTemplate = [](platform::GameObject *parent) { return Bubble(parent, Kind::Others); };
   chat->TipMessageTemplate = [](platform::GameObject *parent) { return Bubble(parent, Kind::Tip); };
-  chat->SimpleChat_UserColors = {ui::Color(1, 0.8f, 0.35f, 1),  ui::Color(0.45f, 0.85f, 1, 1),
-                                 ui::Color(1, 0.55f, 0.5f, 1),  ui::Color(0.6f, 0.95f, 0.5f, 1),
-                                 ui::Color(0.8f, 0.65f, 1, 1),  ui::Color(1, 0.65f, 0.25f, 1),
-                                 ui::Color(0.5f, 1, 0.85f, 1),  ui::Color(1, 0.6f, 0.85f, 1)};
+  chat->SimpleChat_UserColors = {ui::Color(1, 0.8f, 0.35f, 1), ui::Color(0.45f, 0.85f, 1, 1),
+                                 ui::Color(1, 0.55f, 0.5f, 1), ui::Color(0.6f, 0.95f, 0.5f, 1),
+                                 ui::Color(0.8f, 0.65f, 1, 1), ui::Color(1, 0.65f, 0.25f, 1),
+                                 ui::Color(0.5f, 1, 0.85f, 1), ui::Color(1, 0.6f, 0.85f, 1)};
 
   InputRow(panel, chat, listHeight + 10);
 
@@ -170,9 +173,11 @@ void BuildTableChat(TableScreen &screen) {
   // player joins again with the button.
   platform::GameObject *cover = Place(panel, "Rejoining", 4, 4, kListWidth, listHeight);
   cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.6f);
-  chat->loadingText = Lettering(cover, "Text", "", 8, listHeight / 2 - 70, kListWidth - 16, 70, 15, true, kLine);
+  chat->loadingText =
+      Lettering(cover, "Text", "", 8, listHeight / 2 - 70, kListWidth - 16, 70, 15, true, kLine);
   platform::GameObject *loading = Place(cover, "Loading", 0, listHeight / 2, kListWidth, 24);
-  Lettering(loading, "Dots", "\u25CF  \u25CF  \u25CF", 0, 0, kListWidth, 24, 12, true, kHint)->raycastTarget = false;
+  Lettering(loading, "Dots", "\u25CF  \u25CF  \u25CF", 0, 0, kListWidth, 24, 12, true, kHint)->raycastTarget =
+      false;
   platform::GameObject *join = Place(cover, "Join", 24, listHeight / 2 + 10, kListWidth - 48, 44);
   join->AddComponent<ui::Image>()->sprite = "button_rounded";
   join->GetComponent<ui::Image>()->color = kOwn;

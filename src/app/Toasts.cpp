@@ -57,8 +57,9 @@ Shiny_ButtonWithEvent *ToastButton(platform::GameObject *parent, const std::stri
     *label = text;
   auto *button = object->AddComponent<Shiny_ButtonWithEvent>();
   button->NormalColor = color;
-  button->HoveredColor = ui::Color(std::min(color.r * 1.2f + 0.05f, 1.0f), std::min(color.g * 1.2f + 0.05f, 1.0f),
-                                   std::min(color.b * 1.2f + 0.05f, 1.0f), color.a);
+  button->HoveredColor =
+      ui::Color(std::min(color.r * 1.2f + 0.05f, 1.0f), std::min(color.g * 1.2f + 0.05f, 1.0f),
+                std::min(color.b * 1.2f + 0.05f, 1.0f), color.a);
   return button;
 }
 
@@ -81,6 +82,16 @@ public:
   }
 };
 
+// A one-line toast: its panel (the toast's image, which holds its button) and its text beside it.
+ui::Image *TextToast(platform::GameObject *root, float w, float h, float textX, float textW, float size,
+                     platform::GameObject *&img, ui::Text *&txt) {
+  ui::Image *back = Picture(root, "Back", "button_rounded", 0, 0, w, h, kPanel);
+  img = back->gameObject();
+  txt = Lettering(root, "Text", "", textX, 0, textW, h, size, true, kText, ui::TextAnchor::MiddleLeft);
+  txt->raycastTarget = false;
+  return back;
+}
+
 void WentLiveToast(platform::GameObject *layer, Toast_Manager *toast, platform::GameObject *menu) {
   const float w = 640, h = 72;
   platform::GameObject *root = ToastRoot(layer, "WentLiveToast", w, h, toast->bg);
@@ -88,23 +99,17 @@ void WentLiveToast(platform::GameObject *layer, Toast_Manager *toast, platform::
   place->menu = menu;
   place->right = true;
   place->inMenu = {-30, -128};
-  ui::Image *back = Picture(root, "Back", "button_rounded", 0, 0, w, h, kPanel);
+  ui::Image *back = TextToast(root, w, h, 98, w - 260, 21, toast->img, toast->txt);
   Picture(back->gameObject(), "LivePill", "button_rounded", 18, 22, 64, 28, kLive);
   Lettering(back->gameObject(), "Live", "LIVE", 18, 22, 64, 28, 15, true, kText)->raycastTarget = false;
   toast->btnLeave = ToastButton(back->gameObject(), "WATCH", w - 150, 14, 132, h - 28, kLive);
-  toast->img = back->gameObject();
-  toast->txt = Lettering(root, "Text", "", 98, 0, w - 260, h, 21, true, kText, ui::TextAnchor::MiddleLeft);
-  toast->txt->raycastTarget = false;
 }
 
 void ConnectionToast(platform::GameObject *layer, ToastAdminGroup_Manager *toast) {
   const float w = 760, h = 76;
   platform::GameObject *root = ToastRoot(layer, "ConnectionToast", w, h, toast->bg);
-  ui::Image *back = Picture(root, "Back", "button_rounded", 0, 0, w, h, kPanel);
+  ui::Image *back = TextToast(root, w, h, 24, w - 284, 19, toast->img, toast->txt);
   toast->btnLeave = ToastButton(back->gameObject(), "", w - 244, 14, 226, h - 28, kGreen, &toast->btn_txt);
-  toast->img = back->gameObject();
-  toast->txt = Lettering(root, "Text", "", 24, 0, w - 284, h, 19, true, kText, ui::TextAnchor::MiddleLeft);
-  toast->txt->raycastTarget = false;
 }
 
 void TipToast(platform::GameObject *layer, ToastTipsGroup_Manager *toast) {
@@ -112,13 +117,15 @@ void TipToast(platform::GameObject *layer, ToastTipsGroup_Manager *toast) {
   platform::GameObject *root = ToastRoot(layer, "TipToast", w, h, toast->bg);
   toast->Main_Obj = root;
   Picture(root, "Back", "button_rounded", 0, 0, w, h, kPanel);
-  toast->txt_Title = Lettering(root, "Title", "", 22, 10, w - 170, 34, 21, true, kGold, ui::TextAnchor::MiddleLeft);
-  toast->img_WhoTipped = Picture(root, "WhoBack", "button_rounded", 16, 50, w - 32, 38, ui::Color(1, 1, 1, 0.08f));
-  toast->txt_WhoTipped = Lettering(toast->img_WhoTipped->gameObject(), "Who", "", 12, 0, w - 56, 38, 18, false,
-                                   kText, ui::TextAnchor::MiddleLeft);
+  toast->txt_Title =
+      Lettering(root, "Title", "", 22, 10, w - 170, 34, 21, true, kGold, ui::TextAnchor::MiddleLeft);
+  toast->img_WhoTipped =
+      Picture(root, "WhoBack", "button_rounded", 16, 50, w - 32, 38, ui::Color(1, 1, 1, 0.08f));
+  toast->txt_WhoTipped = Lettering(toast->img_WhoTipped->gameObject(), "Who", "", 12, 0, w - 56, 38, 18,
+                                   false, kText, ui::TextAnchor::MiddleLeft);
   toast->img_TippedMessage = Picture(root, "MessageBack", "button_rounded", 16, 96, w - 32, 52);
-  toast->txt_TippedMessage = Lettering(toast->img_TippedMessage->gameObject(), "Message", "", 12, 0, w - 56, 52,
-                                       17, false, kText, ui::TextAnchor::MiddleLeft);
+  toast->txt_TippedMessage = Lettering(toast->img_TippedMessage->gameObject(), "Message", "", 12, 0, w - 56,
+                                       52, 17, false, kText, ui::TextAnchor::MiddleLeft);
   toast->bg_Under300 = ui::Color(0.16f, 0.3f, 0.52f, 1);
   toast->bg_Under600 = ui::Color(0.4f, 0.2f, 0.5f, 1);
   toast->bg_Over600 = ui::Color(0.5f, 0.37f, 0.08f, 1);

@@ -5,15 +5,15 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/UIObject.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIObject.h"
 #include "social/ChatText.h"
 
 namespace ui = platform::ui;
 
-void InGame_Chat_MessageUI::InstantiateMessage(const std::string &name, const std::string &text, ui::Color color,
-                                               ui::ContentSizeFitter *fitter) {
+void InGame_Chat_MessageUI::InstantiateMessage(const std::string &name, const std::string &text,
+                                               ui::Color color, ui::ContentSizeFitter *fitter) {
   IsSized = false;
   if (username != nullptr)
     username->color = color;
@@ -78,7 +78,8 @@ void InGame_Chat_MessageUI::Measure() {
   filter->set_enabled(true);
   ui::LayoutRebuilder::Rebuild(filter->gameObject());
   // The newest line is the one to read: a list showing its last bubble stays at the bottom.
-  if (list != nullptr && gameObject()->GetSiblingIndex() + 1 == static_cast<int>(gameObject()->parent()->children().size()))
+  if (list != nullptr &&
+      gameObject()->GetSiblingIndex() + 1 == static_cast<int>(gameObject()->parent()->children().size()))
     if (auto *scroll = list->GetComponent<ui::ScrollRect>())
       scroll->set_normalizedPosition({0, 0});
 }

@@ -12,7 +12,8 @@ namespace ui = platform::ui;
 void InGame_Chat_SpecialMessageUI::ShowMessage(const std::string &text, int coins, const std::string &from) {
   InGame_Chat_MessageUI::ShowMessage(text, coins, from);
   const UIManager *hub = UIManager::ins;
-  const std::string admin = hub != nullptr && hub->CurrentTableDetail ? hub->CurrentTableDetail->AdminName : "";
+  const std::string admin =
+      hub != nullptr && hub->CurrentTableDetail ? hub->CurrentTableDetail->AdminName : "";
   if (txt_Title != nullptr)
     txt_Title->text = "New tip for " + ui::EscapeRichText(chat_text::Clean(admin, chat_text::kMaxName));
   const bool low = coins < 300, middle = coins < 600;

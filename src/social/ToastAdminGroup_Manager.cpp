@@ -8,17 +8,13 @@
 #include "session/CurrentTable.h"
 #include "session/TSocketManager.h"
 #include "table/UIManager.h"
-#include "ui/Shiny_ButtonWithEvent.h"
 
 namespace {
 bool SocketOpen() { return TSocketManager::ins != nullptr && TSocketManager::ins->SocketOpen(); }
 } // namespace
 
 void ToastAdminGroup_Manager::Start() {
-  if (btnLeave != nullptr) {
-    btnLeave->ResetEvents();
-    btnLeave->btnClicked.Add(this, [this](bool) { OnButton(); });
-  }
+  Bind(btnLeave, [this] { OnButton(); });
   Hide();
 }
 
@@ -39,14 +35,11 @@ platform::Routine ToastAdminGroup_Manager::ShowNext() {
   isInactive = Queue.front();
   Queue.pop_front();
   running_ = isInactive;
-  if (txt != nullptr) {
+  if (txt != nullptr)
     txt->text = isInactive ? InactivityMessage : Message;
-    txt->gameObject()->SetActive(true);
-  }
   if (btn_txt != nullptr)
     btn_txt->text = isInactive ? InactivityButtonMessage : ButtonMessage;
-  if (img != nullptr)
-    img->SetActive(true);
+  Show(txt, img, true);
   SetAlpha(0);
   co_await Fade(true, MessageAppearTime);
   for (int count = 0; count < MessageDuration; ++count) {
@@ -67,18 +60,13 @@ platform::Routine ToastAdminGroup_Manager::ShowNext() {
     Enqueue(false);
 }
 
-void ToastAdminGroup_Manager::Hide() {
-  if (txt != nullptr)
-    txt->gameObject()->SetActive(false);
-  if (img != nullptr)
-    img->SetActive(false);
-}
+void ToastAdminGroup_Manager::Hide() { Show(txt, img, false); }
 
 void ToastAdminGroup_Manager::OnButton() {
   const bool offline = !isInactive;
   StopCurrentToast();
-  const bool atTable =
-      InMenu_Server_Manager::ins != nullptr && InMenu_Server_Manager::ins->gameState == ServerGameState::InGame;
+  const bool atTable = InMenu_Server_Manager::ins != nullptr &&
+                       InMenu_Server_Manager::ins->gameState == ServerGameState::InGame;
   if (offline && atTable) {
     if (TSocketManager::ins != nullptr)
       TSocketManager::ins->SocketRejoinTableID = velmora::session::CurrentTableId();

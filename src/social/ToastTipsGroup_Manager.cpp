@@ -11,7 +11,6 @@
 #include "round/GameManager_State_Controller.h"
 #include "social/ChatText.h"
 #include "table/SoundManager.h"
-#include "ui/Shiny_ButtonWithEvent.h"
 
 namespace {
 std::string Shown(const std::string &text, int count) {
@@ -20,10 +19,7 @@ std::string Shown(const std::string &text, int count) {
 } // namespace
 
 void ToastTipsGroup_Manager::Start() {
-  if (btnSkip != nullptr) {
-    btnSkip->ResetEvents();
-    btnSkip->btnClicked.Add(this, [this](bool) { OnSkip(); });
-  }
+  Bind(btnSkip, [this] { OnSkip(); });
   Hide();
 }
 
@@ -38,7 +34,8 @@ void ToastTipsGroup_Manager::EnqueueToast(const std::string &from, int amount, c
   if (amount <= 0 || Queue.size() >= MaxWaiting)
     return;
   Queue.push_back({from, static_cast<float>(amount), message, to});
-  if (GameManager::ins != nullptr && to == GameManager::ins->Get_UserScreenName() && SoundManager::instance != nullptr)
+  if (GameManager::ins != nullptr && to == GameManager::ins->Get_UserScreenName() &&
+      SoundManager::instance != nullptr)
     SoundManager::instance->playForOneShotSpecial(SoundManager::instance->TipSound);
   StartQueue();
 }
@@ -50,7 +47,8 @@ platform::Routine ToastTipsGroup_Manager::ShowNext() {
   if (txt_Title != nullptr)
     txt_Title->text = "New Tip for " + Shown(tip.tipReceiver, chat_text::kMaxName);
   if (txt_WhoTipped != nullptr)
-    txt_WhoTipped->text = "<b>" + std::to_string(coins) + "cc From " + Shown(tip.WhoTipped, chat_text::kMaxName) + " </b>";
+    txt_WhoTipped->text =
+        "<b>" + std::to_string(coins) + "cc From " + Shown(tip.WhoTipped, chat_text::kMaxName) + " </b>";
   if (txt_TippedMessage != nullptr)
     txt_TippedMessage->text = Shown(tip.SpecialMessage, chat_text::kMaxLine);
   if (img_TippedMessage != nullptr)

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/Shiny_ButtonWithEvent.h"
 
 void Toast_Base::StartQueue() {
   if (isShowingToast || !HasQueued() || !isActiveAndEnabled())
@@ -29,6 +31,20 @@ void Toast_Base::StopCurrentToast() {
   holdQueue_ = false;
   isShowingToast = false;
   StartQueue();
+}
+
+void Toast_Base::Bind(Shiny_ButtonWithEvent *button, std::function<void()> pressed) {
+  if (button == nullptr)
+    return;
+  button->ResetEvents();
+  button->btnClicked.Add(this, [pressed = std::move(pressed)](bool) { pressed(); });
+}
+
+void Toast_Base::Show(platform::ui::Text *text, platform::GameObject *image, bool shown) {
+  if (text != nullptr)
+    text->gameObject()->SetActive(shown);
+  if (image != nullptr)
+    image->SetActive(shown);
 }
 
 void Toast_Base::SetAlpha(float alpha) {

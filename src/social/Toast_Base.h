@@ -2,15 +2,20 @@
 // What the menu's and the table's toasts share: a first-in first-out queue shown one toast at a time
 // by one routine, and the linear fade of the toast's canvas group together with its texts.
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace platform {
+class GameObject;
+}
 namespace platform::ui {
 class CanvasGroup;
 class Text;
 } // namespace platform::ui
+class Shiny_ButtonWithEvent;
 
 class Toast_Base : public platform::Component {
 public:
@@ -32,6 +37,9 @@ protected:
   virtual std::vector<platform::ui::Text *> FadedTexts() const = 0;
 
   void StartQueue();
+  // The toast's one button handler.
+  void Bind(Shiny_ButtonWithEvent *button, std::function<void()> pressed);
+  static void Show(platform::ui::Text *text, platform::GameObject *image, bool shown);
   platform::Routine Fade(bool in, float duration);
   void SetAlpha(float alpha);
   // Set by ShowNext to end the queue with the toast left on screen and isShowingToast still set.

@@ -17,18 +17,19 @@
 #include "social/ChatText.h"
 #include "table/InGame_HeaderButtons.h"
 #include "table/UIManager.h"
-#include "ui/Shiny_ButtonWithEvent.h"
 
 namespace {
 
 bool InMenu() {
-  return InMenu_Server_Manager::ins == nullptr || InMenu_Server_Manager::ins->gameState != ServerGameState::InGame;
+  return InMenu_Server_Manager::ins == nullptr ||
+         InMenu_Server_Manager::ins->gameState != ServerGameState::InGame;
 }
 
 TableList_Core *Lobby() {
   const UIManager *hub = UIManager::ins;
-  return hub != nullptr && hub->TableList_PrivateCore != nullptr ? hub->TableList_PrivateCore->GetComponent<TableList_Core>()
-                                                                 : nullptr;
+  return hub != nullptr && hub->TableList_PrivateCore != nullptr
+             ? hub->TableList_PrivateCore->GetComponent<TableList_Core>()
+             : nullptr;
 }
 
 GameMenu_Content_Controller *LobbyTabs() {
@@ -44,10 +45,7 @@ void Toast_Manager::Start() {
     for (const auto &name : *names)
       if (name.is_string())
         UserBlockedOnLive.push_back(name.get<std::string>());
-  if (btnLeave != nullptr) {
-    btnLeave->ResetEvents();
-    btnLeave->btnClicked.Add(this, [this](bool) { OnLeave(); });
-  }
+  Bind(btnLeave, [this] { OnLeave(); });
   Hide();
 }
 
@@ -70,20 +68,18 @@ void Toast_Manager::ShowToastWithID(const std::string &admin, const std::string 
     }
     return;
   }
-  Queue.push_back({platform::ui::EscapeRichText(chat_text::Clean(admin, chat_text::kMaxName)) + " just went LIVE!",
-                   MessageDuration, tableId});
+  Queue.push_back(
+      {platform::ui::EscapeRichText(chat_text::Clean(admin, chat_text::kMaxName)) + " just went LIVE!",
+       MessageDuration, tableId});
   StartQueue();
 }
 
 platform::Routine Toast_Manager::ShowNext() {
   const ToastData toast = Queue.front();
   Queue.pop_front();
-  if (txt != nullptr) {
+  if (txt != nullptr)
     txt->text = toast.Text;
-    txt->gameObject()->SetActive(true);
-  }
-  if (img != nullptr)
-    img->SetActive(true);
+  Show(txt, img, true);
   SetAlpha(0);
   co_await Fade(true, MessageAppearTime);
   co_await platform::WaitForSeconds(toast.Duration);
@@ -91,12 +87,7 @@ platform::Routine Toast_Manager::ShowNext() {
   Hide();
 }
 
-void Toast_Manager::Hide() {
-  if (txt != nullptr)
-    txt->gameObject()->SetActive(false);
-  if (img != nullptr)
-    img->SetActive(false);
-}
+void Toast_Manager::Hide() { Show(txt, img, false); }
 
 void Toast_Manager::OnLeave() {
   StopCurrentToast();

@@ -46,7 +46,8 @@ TEST(ChatWrap, RowsOfTwentyNineCharacters) {
       {"a link in the middle", "see " + link + " now", "see " + kLinkOpen + link + kLinkClose + " now"},
       {"a link inside a word", "(ftp://x.y/z)", kLinkOpen + "(ftp://x.y/z)" + kLinkClose},
       {"a long link piece by piece", longLink,
-       kLinkOpen + longLink.substr(0, 29) + kLinkClose + " \n" + kLinkOpen + longLink.substr(29) + kLinkClose},
+       kLinkOpen + longLink.substr(0, 29) + kLinkClose + " \n" + kLinkOpen + longLink.substr(29) +
+           kLinkClose},
       {"two blanks keep the empty word", "hi  there", "hi  there"},
       {"blanks at the ends", "  hi  ", "hi"},
       {"markup shows as typed", "<b>hi</b>", "<noparse><</noparse>b>hi<noparse><</noparse>/b>"},
@@ -67,12 +68,15 @@ TEST(ChatWrap, CountsCharactersAndCutsNoneInTwo) {
   // The last piece of a long link counts its visible letters, not its colour tags, so a short word
   // still fits after it.
   const std::string link = "https://velmora.example/" + std::string(20, 'x');
-  EXPECT_EQ(chat_text::SpamProof(link + " ok", 29), kLinkOpen + link.substr(0, 29) + kLinkClose + " \n" + kLinkOpen +
-                                                        link.substr(29) + kLinkClose + " ok");
+  EXPECT_EQ(chat_text::SpamProof(link + " ok", 29), kLinkOpen + link.substr(0, 29) + kLinkClose + " \n" +
+                                                        kLinkOpen + link.substr(29) + kLinkClose + " ok");
 }
 
 TEST(ChatText, OtherPlayersTextIsBoundedAndOnOneLine) {
-  EXPECT_EQ(chat_text::Clean("a\nb\tc\rd\x7f" "e", 256), "a b c d e");
+  EXPECT_EQ(chat_text::Clean("a\nb\tc\rd\x7f"
+                             "e",
+                             256),
+            "a b c d e");
   EXPECT_EQ(chat_text::Length(chat_text::Clean(std::string(10000, 'x'), chat_text::kMaxLine)), 256);
   std::string names;
   for (int i = 0; i < 40; ++i)
@@ -108,7 +112,8 @@ protected:
     TSocketManager::ins->PlayerDetailObj->screen_name = "ann";
     Tables record = header_world::GroupRecord(false);
     record.AdminName = "boss";
-    w.SitGroup(record, table_world::Answer({{"success", true}, {"connected_players", {"boss", "cy"}}}), false);
+    w.SitGroup(record, table_world::Answer({{"success", true}, {"connected_players", {"boss", "cy"}}}),
+               false);
     chat = w.hub()->GameChat;
     chat->ChatSimState = ChatSimpleState::Connected;
     chat->CheckSimpleChatState();
@@ -132,7 +137,8 @@ TEST_F(ChatTab, PastFiveHundredTheOldestBubbleMovesToTheBottom) {
   EXPECT_EQ(chat->MessagesUIUser.size(), 501u);
   EXPECT_EQ(chat->MessagesUIUser.back(), first);
   EXPECT_EQ(first->message->text, "line 502");
-  EXPECT_EQ(first->gameObject()->GetSiblingIndex(), static_cast<int>(chat->messageHolder->children().size()) - 1);
+  EXPECT_EQ(first->gameObject()->GetSiblingIndex(),
+            static_cast<int>(chat->messageHolder->children().size()) - 1);
   // A tip at the limit takes a tip bubble, never a plain one, and a line a plain one.
   chat->ShowTipMessage("cy", "thanks", 150);
   chat->ShowTipMessage("cy", "again", 150);

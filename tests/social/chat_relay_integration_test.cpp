@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/net/SocketIoClient.h"
+#include "SignIn.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
@@ -20,21 +20,7 @@ namespace {
 using platform::net::SocketArgs;
 using platform::net::SocketIoClient;
 
-// Signs the account in through the server's sign-in form, so its token names the player.
-std::string SignIn(TestServer &server, const std::string &user) {
-  server.AddAccount(user, "pw");
-  CURL *curl = curl_easy_init();
-  const std::string url = server.HttpBase() + "auth/login";
-  const std::string form = "username=" + user + "&password=pw&version=1&device=test";
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char *, size_t size, size_t n, void *) { return size * n; });
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-  curl_easy_perform(curl);
-  curl_easy_cleanup(curl);
-  const auto tokens = server.TokensOf(user);
-  return tokens.empty() ? "" : tokens.back();
-}
+using chat_test::SignIn;
 
 struct Player {
   Player(TestServer &server, const std::string &name) {

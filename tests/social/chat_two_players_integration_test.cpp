@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <string>
 
-#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "SignIn.h"
 #include "platform/services/Reachability.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Button.h"
@@ -36,20 +36,7 @@ using table_world::TableWorld;
 
 const std::string kMarkup = "<size=500><b>hi";
 
-std::string SignIn(TestServer &server, const std::string &user) {
-  server.AddAccount(user, "pw");
-  CURL *curl = curl_easy_init();
-  const std::string url = server.HttpBase() + "auth/login";
-  const std::string form = "username=" + user + "&password=pw&version=1&device=test";
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char *, size_t size, size_t n, void *) { return size * n; });
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
-  curl_easy_perform(curl);
-  curl_easy_cleanup(curl);
-  const auto tokens = server.TokensOf(user);
-  return tokens.empty() ? "" : tokens.back();
-}
+using chat_test::SignIn;
 
 json Bubbles(const std::vector<InGame_Chat_MessageUI *> &list) {
   json out = json::array();
@@ -63,11 +50,12 @@ json Bubbles(const std::vector<InGame_Chat_MessageUI *> &list) {
 }
 
 // One player's process: the app's scene signed in on the server's socket, sitting at "T1" with the
-// Chat tab closed at the receiver. The sender types his lines; the receiver waits for them. What each saw goes back
-// to the test as JSON on `out`.
-json Play(const TestServer &server, const std::string &name, const std::string &token, bool sender, int ready) {
-  platform::Settings::SetCurrent(platform::Settings::FromLayers(
-      {json{{"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
+// Chat tab closed at the receiver. The sender types his lines; the receiver waits for them. What each saw
+// goes back to the test as JSON on `out`.
+json Play(const TestServer &server, const std::string &name, const std::string &token, bool sender,
+          int ready) {
+  platform::Settings::SetCurrent(platform::Settings::FromLayers({json{
+      {"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
   platform::services::Reachability::SetBackend(
       [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
   TableWorld w;
@@ -83,15 +71,16 @@ json Play(const TestServer &server, const std::string &name, const std::string &
   record.id = "T1";
   record.type = "group";
   record.AdminName = "boss";
-  w.SitGroup(record, table_world::Answer({{"success", true}, {"connected_players", {"ann", "cy", "boss"}}}), false);
+  w.SitGroup(record, table_world::Answer({{"success", true}, {"connected_players", {"ann", "cy", "boss"}}}),
+             false);
   GameManager_State_Controller member;
   member.ControllerStatus = UserStatus::User_Group;
   GameManager::ins->CurrentController = &member;
   GameManager::ins->IsInGame = true;
   InGame_Chat_Controller *chat = w.hub()->GameChat;
   // The receiver looks at another tab; the sender types into the Chat tab.
-  w.hub()->VerticalBar->ChangeSubTab(sender ? GameMenu_VerticalBar::CHATINDEX : GameMenu_VerticalBar::ROLLINDEX,
-                                     false);
+  w.hub()->VerticalBar->ChangeSubTab(
+      sender ? GameMenu_VerticalBar::CHATINDEX : GameMenu_VerticalBar::ROLLINDEX, false);
   json seen;
   if (!sender) {
     if (write(ready, "R", 1) != 1)
@@ -142,7 +131,8 @@ struct Child {
   }
 };
 
-Child Start(const TestServer &server, const std::string &name, const std::string &token, bool sender, int ready) {
+Child Start(const TestServer &server, const std::string &name, const std::string &token, bool sender,
+            int ready) {
   int pipeOut[2];
   if (pipe(pipeOut) != 0)
     return {};

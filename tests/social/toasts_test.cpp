@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/LobbyWorld.h"
 #include "lobby/InMenu_Server_Manager.h"
+#include "lobby/LobbyWorld.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
@@ -206,7 +206,9 @@ TEST_F(TableToasts, ATipHoldsLongerTheBiggerItIsAndTakesTheColourOfItsBand) {
 // Records the one-shots and the tip's own way of playing.
 struct TipSounds : SoundManager {
   void playForOneShot(const Clip &clip, float) override { played.push_back(clip ? clip->name() : ""); }
-  void playForOneShotSpecial(const Clip &clip) override { played.push_back("special " + (clip ? clip->name() : "")); }
+  void playForOneShotSpecial(const Clip &clip) override {
+    played.push_back("special " + (clip ? clip->name() : ""));
+  }
   std::vector<std::string> played;
 };
 
@@ -250,8 +252,9 @@ TEST_F(TableToasts, AtAGroupAdminTheNextTipWaitsForTheSkip) {
 }
 
 std::string Published(const std::string &id, const std::string &admin, bool adminIn) {
-  nlohmann::json row = lobby_world::Row(id, {{"type", "published"}, {"screen_name", admin}},
-                                        {{"connected_players", adminIn ? nlohmann::json{admin} : nlohmann::json::array()}});
+  nlohmann::json row =
+      lobby_world::Row(id, {{"type", "published"}, {"screen_name", admin}},
+                       {{"connected_players", adminIn ? nlohmann::json{admin} : nlohmann::json::array()}});
   return nlohmann::json::array({row}).dump();
 }
 
