@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -81,14 +82,14 @@ platform::GameObject *Bubble(platform::GameObject *parent, Kind kind) {
   if (kind != Kind::Own) {
     bubble->username =
         Lettering(holder, "Name", "", 0, 0, kListWidth - 18, 16, 12, true, kLine, ui::TextAnchor::UpperLeft);
-    bubble->username->wrap = kind == Kind::Tip;
   }
   bubble->message = Lettering(holder, "Line", "", 0, 0, kListWidth - 18, 18, 13, false, kLine,
                               kind == Kind::Own ? ui::TextAnchor::UpperRight : ui::TextAnchor::UpperLeft);
   for (ui::Text *text : {bubble->username, bubble->message})
     if (text != nullptr) {
       text->raycastTarget = false;
-      text->gameObject()->AddComponent<ui::ContentSizeFitter>();
+      text->wrap = true; // only a row too wide for the list wraps: the rows are the wrap's own
+      text->gameObject()->AddComponent<ui::LayoutElement>();
     }
   return object;
 }

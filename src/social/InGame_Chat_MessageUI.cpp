@@ -1,7 +1,12 @@
 #include "social/InGame_Chat_MessageUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/scene/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -65,10 +70,26 @@ platform::Routine InGame_Chat_MessageUI::Set_SizeDelta() {
 void InGame_Chat_MessageUI::Measure() {
   if (_rectSize == nullptr)
     return;
-  if (messageRect != nullptr)
-    ui::LayoutRebuilder::Rebuild(messageRect->gameObject());
   platform::GameObject *list = gameObject()->parent() != nullptr ? gameObject()->parent()->parent() : nullptr;
   SizeDeltaX = list != nullptr ? ui::RectOf(list)->rect().width : _rectSize->rect().width;
+  if (messageRect != nullptr) {
+    // A row of wide letters or a long name is held to the list's width and wraps.
+    std::vector<ui::LayoutElement *> held;
+    for (ui::Text *text : {message, username})
+      if (auto *element = text != nullptr ? text->gameObject()->GetComponent<ui::LayoutElement>() : nullptr) {
+        element->preferredWidth = -1;
+        held.push_back(element);
+      }
+    ui::LayoutRebuilder::Rebuild(messageRect->gameObject());
+    if (messageRect->rect().width > SizeDeltaX && !held.empty()) {
+      const auto *group = messageRect->gameObject()->GetComponent<ui::LayoutGroup>();
+      const float widest = SizeDeltaX - (group != nullptr ? static_cast<float>(group->padding.horizontal()) : 0.0f);
+      for (ui::LayoutElement *element : held)
+        if (ui::RectOf(element->gameObject())->rect().width > widest)
+          element->preferredWidth = std::max(widest, 1.0f);
+      ui::LayoutRebuilder::Rebuild(messageRect->gameObject());
+    }
+  }
   SizeDeltay = messageRect != nullptr ? messageRect->rect().height : 0;
   if (!ModifySize && AddedImage != nullptr)
     SizeDeltay += AddedImage->rect().height;

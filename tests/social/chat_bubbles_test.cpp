@@ -281,6 +281,8 @@ TEST_F(ChatTab, Snapshot) {
   chat->ShowChatMessage("cy", "nice one ann");
   chat->ShowTipMessage("cy", "good luck", 650);
   chat->ShowChatMessage("ann", "thanks!");
+  chat->ShowChatMessage("ann", std::string(29, 'W'));
+  chat->ShowChatMessage("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "a long name");
   w.world.RunFor(0.3); // the cover over the list while the tab opens goes
   platform::ui::UpdateCanvases(w.world.scene());
   // Every bubble stays inside the list, own lines at its right edge, others' at its left.
