@@ -1,12 +1,12 @@
 #include "social/InGame_Chat_Input.h"
 
+#include <cwctype>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Utf8.h"
-
-#include <cwctype>
 
 namespace ui = platform::ui;
 
