@@ -6,6 +6,7 @@
 #include "app/MenuScene.h"
 #include "app/StartUpScene.h"
 #include "app/TableScreen.h"
+#include "app/Toasts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIObject.h"
@@ -34,6 +35,7 @@ void BuildScene(platform::Scene &scene) {
   BuildMenuScreen(scene, canvas);
   ConnectTableToMenu(screen, canvas);
   BuildJoinScreens(scene, canvas, screen);
+  BuildToasts(scene, canvas);
 }
 
 } // namespace velmora::app

@@ -13,6 +13,7 @@
 #include "app/LeaderboardScreen.h"
 #include "app/TableScreenChart.h"
 #include "app/TableScreenRollDetail.h"
+#include "app/TableScreenChat.h"
 #include "app/TableScreenWins.h"
 #include "app/VideoWindows.h"
 #include "bets/BettingRules.h"
@@ -426,6 +427,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableShooters(screen, dialogs);
   BuildRollsTab(screen);
   BuildRankTab(screen);
+  BuildTableChat(screen);
   BuildTableWins(screen, dialogs);
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);

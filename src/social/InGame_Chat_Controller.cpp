@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Application.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/InputField.h"
@@ -15,7 +17,10 @@
 #include "session/TSocketManager.h"
 #include "social/BroadcastingPanel.h"
 #include "social/ChatPayloads.h"
+#include "social/InGame_Chat_MessageUI.h"
+#include "social/InGame_Chat_SpecialMessageUI.h"
 #include "social/ToastTipsGroup_Manager.h"
+#include "table/GameMenu_VerticalBar.h"
 #include "table/InGame_GameSettings.h"
 #include "table/UIManager.h"
 #include "ui/ModalContainerBehaviour.h"
@@ -49,7 +54,7 @@ void InGame_Chat_Controller::Start() {
   }
   platform::Application::FocusChanged.Add(this, [this](bool focus) { OnApplicationFocus(focus); });
   platform::Application::PauseChanged.Add(this, [this](bool pause) { OnApplicationPause(pause); });
-  if (ShowChatWarning && bubbles == 0) {
+  if (ShowChatWarning && MessagesUIUser.empty() && MessagesUIOthers.empty()) {
     ParseMessageT("Waiting for other players to join", "server", "", MessageType::Chatting);
     ShowChatWarning = false;
   }
@@ -339,6 +344,88 @@ void InGame_Chat_Controller::UserSpecialCommandds(MessageType command, const std
   }
 }
 
+// ---- bubbles ----
+
+bool InGame_Chat_Controller::TabOpen() const {
+  const UIManager *hub = UIManager::ins;
+  return hub != nullptr && hub->VerticalBar != nullptr ? hub->VerticalBar->IsOnChat() : chatTabOpen;
+}
+
+namespace {
+bool IsTip(const InGame_Chat_MessageUI *bubble) {
+  return dynamic_cast<const InGame_Chat_SpecialMessageUI *>(bubble) != nullptr;
+}
+} // namespace
+
+// Own lines and tips share a list, so the bubble used again is the oldest of the kind wanted; only
+// when the list holds none of it does the oldest make way for a new one.
+InGame_Chat_MessageUI *InGame_Chat_Controller::TakeBubble(std::vector<InGame_Chat_MessageUI *> &list,
+                                                          const platform::Prefab &made, bool special) {
+  auto make = [&]() -> InGame_Chat_MessageUI * {
+    platform::GameObject *object = messageHolder != nullptr ? platform::Instantiate(made, messageHolder) : nullptr;
+    InGame_Chat_MessageUI *bubble = object != nullptr ? object->GetComponent<InGame_Chat_MessageUI>() : nullptr;
+    if (bubble != nullptr)
+      list.push_back(bubble);
+    return bubble;
+  };
+  if (list.size() <= static_cast<std::size_t>(std::max(MessagesLimit, 0)))
+    return make();
+  auto same = std::find_if(list.begin(), list.end(), [&](auto *b) { return IsTip(b) == special; });
+  if (same == list.end()) {
+    platform::GameObject *oldest = list.front()->gameObject();
+    list.erase(list.begin());
+    oldest->scene().DestroyImmediate(oldest);
+    return make();
+  }
+  InGame_Chat_MessageUI *bubble = *same;
+  list.erase(same);
+  list.push_back(bubble);
+  bubble->gameObject()->SetAsLastSibling();
+  bubble->IsSized = false;
+  return bubble;
+}
+
+void InGame_Chat_Controller::ShowChatMessage(const std::string &username, const std::string &msg, bool special,
+                                             int coins) {
+  if (special) {
+    if (InGame_Chat_MessageUI *bubble = TakeBubble(MessagesUIUser, TipMessageTemplate, true))
+      bubble->InstantiateMessage(username, msg, contentFitter, coins);
+  } else if (username != OwnName()) {
+    auto known = SimpleChat_UsersColors.find(username);
+    if (known == SimpleChat_UsersColors.end()) {
+      const platform::ui::Color drawn =
+          SimpleChat_UserColors.empty()
+              ? platform::ui::Color::white()
+              : SimpleChat_UserColors[static_cast<std::size_t>(
+                    platform::Random::Range(0, static_cast<int>(SimpleChat_UserColors.size())))];
+      known = SimpleChat_UsersColors.emplace(username, drawn).first;
+    }
+    if (InGame_Chat_MessageUI *bubble = TakeBubble(MessagesUIOthers, OthersMessageTemplate, false))
+      bubble->InstantiateMessage(username, msg, known->second, contentFitter);
+    if (!TabOpen()) {
+      for (platform::GameObject *mark : {_chatState, _chatOutline})
+        if (mark != nullptr)
+          mark->SetActive(true);
+      ++newMessages;
+    }
+  } else if (InGame_Chat_MessageUI *bubble = TakeBubble(MessagesUIUser, UserMessageTemplate, false)) {
+    bubble->InstantiateMessage(username, msg, contentFitter, 0);
+  }
+  CheckState(false);
+}
+
+bool InGame_Chat_Controller::isTypyingChat() const {
+  if (messageInput == nullptr || !messageInput->gameObject()->activeInHierarchy() || messageInput->text().empty())
+    return false;
+  return messageInput->isFocused() || isTyping;
+}
+
+void InGame_Chat_Controller::SetTypingToFalse() {
+  if (messageInput != nullptr)
+    messageInput->ActivateInputField();
+  isTyping = false;
+}
+
 // ---- connection ----
 
 void InGame_Chat_Controller::JoinServer(int playersOnline) {
@@ -420,9 +507,13 @@ void InGame_Chat_Controller::CheckState(bool refresh) {
     }
   } else {
     ReconnectingChat = 0;
-    if (chatTabOpen || newMessages == 0)
+    if (TabOpen() || newMessages == 0)
       newMessages = 0;
   }
+  if (refresh)
+    for (auto *list : {&MessagesUIUser, &MessagesUIOthers})
+      for (InGame_Chat_MessageUI *bubble : *list)
+        bubble->SetSize();
   if (refresh && ChatSimState == ChatSimpleState::Connected) {
     if (contentFitter != nullptr)
       contentFitter->set_enabled(false);

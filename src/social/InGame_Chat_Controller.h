@@ -4,12 +4,16 @@
 // and a simple connection state shown in the chat panel with a bounded number of automatic re-joins.
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Prefab.h"
+#include "platform/ui/Geometry.h"
 #include "session/SocketCallTypes.h"
 #include "social/MessageType.h"
 
@@ -19,6 +23,7 @@ class InputField;
 class Text;
 class ContentSizeFitter;
 } // namespace platform::ui
+class InGame_Chat_MessageUI;
 class ToastTipsGroup_Manager;
 class BroadcastingPanel;
 class GameManager_State_Controller;
@@ -70,17 +75,17 @@ public:
     UserSpecialCommandds(command, from, data);
   }
 
-  // Bubbles: a least form that keeps the last shown line; the bubble list completes it.
+  // Bubbles: other players' lines on the left in their colour, own lines and tips on the right.
   virtual void ShowChatMessage(const std::string &from, const std::string &message) {
-    lastBubble = from + ": " + message;
-    ++bubbles;
-    CheckState(false);
+    ShowChatMessage(from, message, false, 0);
   }
   virtual void ShowTipMessage(const std::string &from, const std::string &message, int amount) {
-    lastBubble = from + ": " + message + " (" + std::to_string(amount) + ")";
-    ++bubbles;
-    CheckState(false);
+    ShowChatMessage(from, message, true, amount);
   }
+  void ShowChatMessage(const std::string &username, const std::string &msg, bool special, int coins);
+  // Whether the player is typing into the chat's input, and putting him back into it.
+  bool isTypyingChat() const;
+  void SetTypingToFalse();
 
   // Joins the table's chat; the set-up passes the number of players at the table, the join button
   // and the re-joins -1.
@@ -115,6 +120,19 @@ public:
   platform::GameObject *_chatState = nullptr;
   platform::GameObject *_chatOutline = nullptr;
 
+  // The bubbles, oldest first: own lines and every tip, and other players' lines. Beyond
+  // MessagesLimit the oldest bubble is used again, so neither list grows past MessagesLimit + 1.
+  std::vector<InGame_Chat_MessageUI *> MessagesUIUser;
+  std::vector<InGame_Chat_MessageUI *> MessagesUIOthers;
+  int MessagesLimit = 500;
+  std::vector<platform::ui::Color> SimpleChat_UserColors;
+  std::map<std::string, platform::ui::Color> SimpleChat_UsersColors;
+  platform::Prefab UserMessageTemplate;
+  platform::Prefab OthersMessageTemplate;
+  platform::Prefab TipMessageTemplate;
+  platform::GameObject *messageHolder = nullptr;
+  bool isTyping = false;
+
   // Scene references.
   platform::ui::InputField *messageInput = nullptr;
   platform::ui::Button *sendButton = nullptr;
@@ -125,10 +143,6 @@ public:
   platform::ui::ContentSizeFitter *contentFitter = nullptr;
   ToastTipsGroup_Manager *ToastTipper = nullptr;
 
-  // What the bubble stand-in showed.
-  std::string lastBubble;
-  int bubbles = 0;
-
 private:
   void Send(const std::string &message, const std::string &toWho, const std::string &json, MessageType type,
             SocketCallsInGame call, bool checkGame);
@@ -137,6 +151,9 @@ private:
   bool IsPresent(const std::string &name) const;
   void ShowWarningLater(const std::string &title, const std::string &message, bool red);
   void SetPanel(bool rejoining, bool join, bool loading, const std::string &text);
+  bool TabOpen() const;
+  InGame_Chat_MessageUI *TakeBubble(std::vector<InGame_Chat_MessageUI *> &list, const platform::Prefab &made,
+                                    bool special);
 
   std::set<std::string> invited_;
   bool rejoining_ = false;

@@ -1,5 +1,6 @@
 // The test server's table chat: who of a group table receives a "table-message" or a "private-message",
-// and that the server, not the sender, names the sender and the table.
+// and that the server, not the sender, names the sender and the table; and the live table's
+// "table.admin.joined" that every open socket hears.
 
 #include <map>
 #include <memory>
@@ -36,14 +37,15 @@ protected:
   ChannelClients players;
 };
 
-TEST_F(ChatRelay, ATableMessageReachesTheTablesOtherPlayersWithTheServersSenderAndTable) {
+TEST_F(ChatRelay, ATableMessageReachesTheTablesPlayersAndItsSenderWithTheServersSenderAndTable) {
   Send("ann", "table-message",
        {{"table_id", "T1"}, {"message", "hi"}, {"jsonData", ""}, {"messageType", 0}, {"from", "boss"}});
   const std::string expected =
       R"(table.active {"a":"message.table","d":{"from":"ann","jsonData":"","message":"hi","messageType":0,"table_id":"T1"}})";
   EXPECT_EQ(Got("boss"), std::vector<std::string>{expected});
   EXPECT_EQ(Got("cy"), std::vector<std::string>{expected});
-  EXPECT_TRUE(Got("ann").empty());
+  // The sender hears his own line back, as from the game server.
+  EXPECT_EQ(Got("ann"), std::vector<std::string>{expected});
   EXPECT_TRUE(Got("dee").empty());
 }
 
@@ -64,6 +66,17 @@ TEST_F(ChatRelay, NothingGoesOutFromAPlayerAwayFromTheTableOrForAnUnknownTable) 
   Send("ann", "private-message", {{"table_id", "T1"}, {"to", "dee"}, {"messageType", 8}});
   for (const char *name : {"boss", "ann", "cy", "dee"})
     EXPECT_TRUE(Got(name).empty()) << name;
+}
+
+TEST_F(ChatRelay, EveryOpenSocketHearsThatALiveTablesAdminWentLive) {
+  players.at("dee")->socket->On("table.general", [this](const SocketArgs &args, const platform::net::AckReply &) {
+    players.at("dee")->got.push_back("table.general " + args[0].dump());
+  });
+  EXPECT_EQ(server.Control("admin-went-live", {{"table_id", "L9"}, {"admin", "boss"}})["sent"], 4);
+  world.RunUntil([&] { return !Got("dee").empty(); }, 5);
+  EXPECT_EQ(Got("dee"),
+            std::vector<std::string>{
+                R"(table.general {"a":"table.admin.joined","d":{"is_liveTable":true,"screen_name":"boss","table_id":"L9"}})"});
 }
 
 } // namespace

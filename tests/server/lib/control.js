@@ -30,6 +30,8 @@
 //                                                       headers, body, form}]
 //   POST /control/reset                                 forget tokens, replies and records
 //   POST /control/shooters    {table_id, shooters}      the table's shooters pages (lib/shooters.js)
+//   POST /control/admin-went-live {table_id, admin}     "table.admin.joined" of a live table to every
+//                                                       open socket (lib/chat.js)
 // and the accounts' routes of lib/accounts.js, the table store's of lib/tables.js and the group
 // table's of lib/group.js.
 "use strict";
@@ -37,6 +39,7 @@
 const express = require("express");
 const { accountControlRoutes } = require("./accounts");
 const { shooterControl } = require("./shooters");
+const { chatControlRoutes } = require("./chat");
 const { tableControlRoutes } = require("./tables");
 const { tableSettingsControlRoutes } = require("./tablesettings");
 const { rollPageControlRoutes } = require("./rollpages");
@@ -161,6 +164,7 @@ function controlRoutes(state) {
 
   accountControlRoutes(r, state);
   tableControlRoutes(r, state);
+  chatControlRoutes(r, state);
   tableSettingsControlRoutes(r, state);
   rollPageControlRoutes(r, state);
   bankrollHistoryControlRoutes(r, state);
