@@ -14,7 +14,9 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "session/TSocketManager.h"
+#include "VideoRig.h"
 #include "social/BroadcastingPanel.h"
+#include "social/SessionVideoSurfaces.h"
 #include "social/UIVideoScreen.h"
 #include "social/VideoWindowLayer.h"
 #include "support/FakeHttpClient.h"
@@ -181,6 +183,70 @@ TEST(LiveWindows, TheAdminsWindowBesideAJointBroadcastersOnTheTable) {
   ASSERT_TRUE(t.w.Draw(1920, 1080)->WritePng("live_video_windows.png"));
   t.PressLive();
   GameManager::ins->CurrentController = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// An engine surface the test hands frames to by hand.
+struct HandSurface : platform::services::VideoSurface {
+  std::uint32_t uid;
+  bool on = false;
+  bool *gone;
+  std::function<void(const platform::services::RgbaFrame &)> listener;
+  HandSurface(std::uint32_t u, bool *g) : uid(u), gone(g) {}
+  ~HandSurface() override { *gone = !on && !listener; }
+  std::uint32_t Uid() const override { return uid; }
+  void SetEnable(bool enable) override { on = enable; }
+  bool Enabled() const override { return on; }
+  void OnFrame(std::function<void(const platform::services::RgbaFrame &)> l) override { listener = std::move(l); }
+};
+
+struct HandSession : video_rig::RecHandler {
+  HandSurface *last = nullptr;
+  bool closedCleanly = false;
+  std::vector<std::uint32_t> asked;
+  std::unique_ptr<platform::services::VideoSurface> CreateVideoSurface(std::uint32_t u) override {
+    asked.push_back(u);
+    auto surface = std::make_unique<HandSurface>(u, &closedCleanly);
+    last = surface.get();
+    return surface;
+  }
+};
+
+TEST(SessionVideoSurfaces, HandTheNewestWholeFrameAndLetGoOfTheEngineSurface) {
+  HandSession session;
+  session.uid = 1001;
+  SessionVideoSurfaces source;
+  EXPECT_EQ(source.OpenSurface(7, false), nullptr) << "no session yet";
+  source.session = [&session]() -> IBroadcastHandler * { return &session; };
+
+  auto own = source.OpenSurface(0, true);
+  auto bob = source.OpenSurface(7, false);
+  ASSERT_TRUE(own && bob);
+  EXPECT_EQ(session.asked, (std::vector<std::uint32_t>{1001, 7})) << "the own camera is asked by the own uid";
+
+  bob->SetEnable(true);
+  EXPECT_TRUE(session.last->on);
+  EXPECT_EQ(bob->FrameAfter(0), nullptr);
+  platform::services::RgbaFrame frame{2, 1, std::vector<std::uint8_t>(8, 200)};
+  session.last->listener(frame);
+  frame.pixels.assign(8, 100);
+  session.last->listener(frame);
+  const VideoFrame *newest = bob->FrameAfter(0);
+  ASSERT_NE(newest, nullptr);
+  EXPECT_EQ(newest->rgba[0], 100);
+  EXPECT_EQ(bob->FrameAfter(newest->number), nullptr) << "nothing newer than what the window has";
+
+  // A frame whose bytes do not fill its size is dropped, and the last whole one stays.
+  const std::uint64_t seen = newest->number;
+  session.last->listener(platform::services::RgbaFrame{4, 4, std::vector<std::uint8_t>(8, 1)});
+  session.last->listener(platform::services::RgbaFrame{0, 0, {}});
+  EXPECT_EQ(bob->FrameAfter(seen), nullptr);
+
+  bob.reset();
+  EXPECT_TRUE(session.closedCleanly) << "a closed window's engine surface is off and no longer calls back";
 }
 
 } // namespace
