@@ -4,7 +4,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIObject.h"
 #include "round/GameManager.h"
+#include "social/BroadcastHandler.h"
 #include "social/BroadcastingPanel.h"
+#include "social/SessionVideoSurfaces.h"
+#include "social/VideoWindowLayer.h"
 #include "table/SafeZone.h"
 #include "ui/Shiny_ButtonWithEvent.h"
 
@@ -32,8 +35,20 @@ void BuildTableLive(TableScreen &screen, platform::GameObject *root) {
   panel->_txtLive = Lettering(object, "Caption", "Watch Broadcast", 36, 0, 228, 56, 22, true, ui::Color(1, 1, 1));
   panel->TApi = screen.game != nullptr ? screen.game->TApi : nullptr;
 
-  // The window slots, down the board's left side; the windows come from videoScreenFactory.
-  panel->VideoPositions = {{40, -120, 0}, {40, -400, 0}, {40, -680, 0}};
+  // The windows open on the layer over the board with the session's pictures. A slot is a window's
+  // lower-left corner from the layer's middle: two down the board's left side from its top edge, the
+  // third beside the first, so small windows (a 16:9 picture 384 x 216 under the name row, over the
+  // button row) stay clear of the header and footer bands.
+  panel->VideoPositions = {{-944, 152, 0}, {-944, -152, 0}, {-552, 152, 0}};
+  auto *surfaces = holder->AddComponent<SessionVideoSurfaces>();
+  surfaces->session = [panel = platform::Ref<BroadcastingPanel>(panel)]() -> IBroadcastHandler * {
+    return panel ? panel->Handler() : nullptr;
+  };
+  if (auto *layer = root->GetComponentInChildren<VideoWindowLayer>(true))
+    layer->surfaceSource = surfaces;
+  panel->videoScreenFactory = []() -> IVideoScreen * {
+    return VideoWindowLayer::ins != nullptr ? VideoWindowLayer::ins->NewWindow() : nullptr;
+  };
 
   if (auto *safe = root->GetComponent<SafeZone>())
     safe->BroadcastingPanel_ = panel;

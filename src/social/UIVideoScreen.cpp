@@ -50,8 +50,10 @@ void UIVideoScreen::SetupVideoScreen(std::uint32_t uid, const std::string &curre
   UpdateScreenName(currentUserName);
 
   const bool own = IsOwnWindow();
-  if (videoSurface != nullptr)
+  if (videoSurface != nullptr) {
     videoSurface->SetForUser(surfaceSource, uid, own);
+    videoSurface->onVideoSize = [this](int width, int height) { SetSizeFromVideo(width, height); };
+  }
   selectedAspectRatioIndex = 1;
   UpdateZoomButtons(selectedAspectRatioIndex);
   settingUp_ = true;
@@ -136,7 +138,7 @@ void UIVideoScreen::UpdateVideoScreenSize(int index, float multiplier) {
   // Only the own window's size says whether the own video is sent; the engine's video stays on, so
   // collapsing one's own window never stops the pictures of the others, and their windows never
   // switch the own camera on.
-  if (IsOwnWindow())
+  if (IsOwnWindow() && !shapingToVideo_)
     handler_->MuteUnmuteVideo(H > 0);
   if (dragableItem != nullptr)
     dragableItem->ClampToScreen();
@@ -145,7 +147,10 @@ void UIVideoScreen::UpdateVideoScreenSize(int index, float multiplier) {
 void UIVideoScreen::SetSizeFromVideo(int width, int height) {
   float multiplier = width == 0 || height == 0 ? 1.0f : 1.0f / (float(height) / float(width));
   multiplier = std::clamp(multiplier, 0.5f, 3.0f);
+  // Only the shape changes: whether the own video is sent stays as the player left it.
+  shapingToVideo_ = true;
   UpdateVideoScreenSize(selectedAspectRatioIndex, multiplier);
+  shapingToVideo_ = false;
 }
 
 void UIVideoScreen::UpdateZoomButtons(int index) {

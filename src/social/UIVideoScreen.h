@@ -43,7 +43,8 @@ public:
   void SetPublisherLabel(const std::string &text) override { ShowViewersCount(text); }
   int SelectedAspectRatioIndex() const override { return selectedAspectRatioIndex; }
   float AspectRatioMultiplier() const override { return aspectRatioMultip; }
-  // The video's own resolution: the video area takes its width over its height (0.5 to 3).
+  // The video's own resolution (its first frame, and any change): the video area takes its width over
+  // its height (0.5 to 3).
   void SetSizeFromVideo(int width, int height);
 
   void OnClick_SwitchCameraButton();
@@ -112,4 +113,5 @@ private:
   IDeviceManager *devices_ = nullptr;
   platform::ui::Vector3 slot_;
   bool settingUp_ = false;
+  bool shapingToVideo_ = false;
 };

@@ -5,6 +5,7 @@ void VideoSurfaceView::SetForUser(IVideoSurfaceSource *source, std::uint32_t uid
   uid_ = uid;
   local_ = local;
   seen_ = 0;
+  width_ = height_ = 0;
   surface_ = source != nullptr ? source->OpenSurface(uid, local) : nullptr;
   if (picture != nullptr) {
     picture->ClearPixels();
@@ -25,6 +26,12 @@ void VideoSurfaceView::Update() {
     return;
   if (const VideoFrame *frame = surface_->FrameAfter(seen_)) {
     seen_ = frame->number;
-    picture->SetPixels(frame->width, frame->height, frame->rgba);
+    if (picture->SetPixels(frame->width, frame->height, frame->rgba) &&
+        (frame->width != width_ || frame->height != height_)) {
+      width_ = frame->width;
+      height_ = frame->height;
+      if (onVideoSize)
+        onVideoSize(width_, height_);
+    }
   }
 }

@@ -3,6 +3,7 @@
 // switches the surface on and off. Without a surface or a frame it shows the picture's own colour.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/scene/Component.h"
@@ -12,6 +13,9 @@
 class VideoSurfaceView : public platform::Component {
 public:
   platform::ui::RawImage *picture = nullptr;
+  // Told the video's size when the first frame comes and whenever it changes, so the window can take
+  // the video's shape rather than stretch it.
+  std::function<void(int width, int height)> onVideoSize;
 
   // The own camera (`local`, shown mirrored as in a looking glass) or the remote user of `uid`.
   void SetForUser(IVideoSurfaceSource *source, std::uint32_t uid, bool local);
@@ -28,4 +32,5 @@ private:
   std::uint32_t uid_ = 0;
   bool local_ = false;
   std::uint64_t seen_ = 0;
+  int width_ = 0, height_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A recording call kit for tests: every factory and call operation is written down, every call event can
-// be fired, and calls play a synthetic picture; plus that picture for any fake video source.
+// be fired, and calls play the synthetic test picture.
 
 #include <cstdint>
 #include <memory>
@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "platform/services/CallKit.h"
+#include "support/SyntheticPicture.h"
 
-// Colour bars, the uid in large digits and a bar that moves down a little every frame: a test
-// picture that shows whose it is and that it is live. Straight RGBA, rows top first.
-std::vector<std::uint8_t> SyntheticPicture(std::uint32_t uid, std::uint64_t frame, int width, int height);
 
 class FakeCallKit : public platform::services::CallKitBackend {
 public:

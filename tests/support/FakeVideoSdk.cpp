@@ -1,7 +1,6 @@
 #include "support/FakeVideoSdk.h"
 
 #include <algorithm>
-#include <cairo.h>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlBuilder.h"
+#include "support/SyntheticPicture.h"
 
 using namespace platform::services;
 
@@ -179,49 +179,12 @@ std::vector<std::string> FakeVideoSdk::CallsStartingWith(const std::string &pref
 }
 
 RgbaFrame FakeVideoSdk::Picture(std::uint32_t uid, long frame, int width, int height) {
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t *cr = cairo_create(surface);
-  static const double bars[][3] = {{0.75, 0.75, 0.75}, {0.75, 0.75, 0}, {0, 0.75, 0.75}, {0, 0.75, 0},
-                                   {0.75, 0, 0.75},    {0.75, 0, 0},    {0, 0, 0.75}};
-  const double barWidth = static_cast<double>(width) / 7;
-  for (int i = 0; i < 7; ++i) {
-    cairo_set_source_rgb(cr, bars[i][0], bars[i][1], bars[i][2]);
-    cairo_rectangle(cr, i * barWidth, 0, barWidth + 1, height * 0.7);
-    cairo_fill(cr);
-  }
-  cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
-  cairo_rectangle(cr, 0, height * 0.7, width, height * 0.3);
-  cairo_fill(cr);
-  // The moving bar shows that pictures keep arriving.
-  const double x = static_cast<double>((frame * 4) % (width + 20)) - 20;
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, x, height * 0.72, 20, height * 0.08);
-  cairo_fill(cr);
-  const std::string label = "uid " + std::to_string(uid);
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, height * 0.12);
-  cairo_move_to(cr, width * 0.05, height * 0.95);
-  cairo_show_text(cr, label.c_str());
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-
   RgbaFrame out;
-  out.width = width;
-  out.height = height;
-  out.pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; ++y)
-    for (int xx = 0; xx < width; ++xx) {
-      std::uint32_t argb;
-      std::memcpy(&argb, data + y * stride + xx * 4, 4);
-      std::uint8_t *px = &out.pixels[(static_cast<std::size_t>(y) * width + xx) * 4];
-      px[0] = (argb >> 16) & 0xff;
-      px[1] = (argb >> 8) & 0xff;
-      px[2] = argb & 0xff;
-      px[3] = (argb >> 24) & 0xff;
-    }
-  cairo_surface_destroy(surface);
+  out.pixels = SyntheticPicture(uid, std::uint64_t(frame < 0 ? 0 : frame), width, height);
+  if (!out.pixels.empty()) {
+    out.width = width;
+    out.height = height;
+  }
   return out;
 }
 

@@ -73,7 +73,7 @@ public:
   }
   void FireTokenWillExpire(const std::string &token) { OnTokenPrivilegeWillExpire.Raise(token); }
 
-  // The synthetic picture of `uid` at step `frame`.
+  // The synthetic test picture (support/SyntheticPicture.h) of `uid` at step `frame`, as the engine hands it.
   static platform::services::RgbaFrame Picture(std::uint32_t uid, long frame, int width = 320, int height = 180);
 
   int Initialize(const std::string &appId) override;

@@ -186,9 +186,10 @@ TEST(VideoWindowDrag, AResizeKeepsTheNameRowInPlaceAndTheWindowInside) {
   window->OnClick_VideoON();
   EXPECT_FLOAT_EQ(window->windowRect->localPosition().y, 0);
 
+  // The rig's 4:3 picture has shaped the window already.
   UIVideoScreen *corner = rig.Open(9, "cy", {960 - 216, -540, 0});
   corner->OnClick_ZoomButton();
-  EXPECT_FLOAT_EQ(corner->windowRect->localPosition().x, 960 - 648);
+  EXPECT_FLOAT_EQ(corner->windowRect->localPosition().x, 960 - 648 * 4.0f / 3);
   EXPECT_FLOAT_EQ(corner->windowRect->localPosition().y, -540);
 }
 
