@@ -22,14 +22,6 @@ using table_world::TableWorld;
 
 namespace {
 
-void Write(TableWorld &w, const std::string &name) {
-  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-    auto frame = w.Draw(width, height);
-    const std::string path = name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-    ASSERT_TRUE(frame->WritePng(path)) << path;
-  }
-}
-
 TEST(DefinitionsDialog, TheHeaderButtonOpensTheGlossary) {
   TableWorld w;
   header_world::UseBuiltHeader(w);
@@ -63,7 +55,7 @@ TEST(DefinitionsDialog, TheHeaderButtonOpensTheGlossary) {
   }
   const auto *viewport = platform::ui::RectOf(window->ModalContainer->FindChild("Glossary"));
   EXPECT_GT(platform::ui::RectOf(entries)->rect().height, viewport->rect().height);
-  Write(w, "definitions");
+  w.WriteShots("definitions");
 
   // Wheeling down far past the end stops with the last entry whole above the list's bottom edge.
   const platform::ui::Rect view = viewport->WorldRect();
@@ -79,7 +71,7 @@ TEST(DefinitionsDialog, TheHeaderButtonOpensTheGlossary) {
   const platform::ui::Rect last = platform::ui::RectOf(entries->children().back())->WorldRect();
   EXPECT_GE(last.yMin(), view.yMin());
   EXPECT_NEAR(platform::ui::RectOf(entries)->WorldRect().yMin(), view.yMin(), 1);
-  Write(w, "definitions_scrolled");
+  w.WriteShots("definitions_scrolled");
 }
 
 } // namespace
