@@ -10,6 +10,7 @@
 #include "app/TableScreenRank.h"
 #include "app/TableScreenLive.h"
 #include "app/TableScreenRolls.h"
+#include "app/DefinitionsScreen.h"
 #include "app/LeaderboardScreen.h"
 #include "app/TableScreenChart.h"
 #include "app/TableScreenRollDetail.h"
@@ -432,6 +433,7 @@ TableScreen BuildTableScreen(platform::Scene &scene, platform::GameObject *root,
   BuildTableCalls(screen, dialogs);
   BuildTableChart(screen, dialogs);
   BuildLeaderboard(screen, dialogs);
+  BuildDefinitions(screen, dialogs);
   BuildTableCoins(screen, dialogs);
   BuildTableRollDetail(screen, dialogs);
   BuildLiveVideoViews(screen, root);

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -347,6 +348,15 @@ public:
     platform::render::UIRenderer().Draw(world.scene(), *frame);
     platform::ui::Screen::SetSize(1920, 1080);
     return frame;
+  }
+
+  // The screen at 1920 x 1080 and 1280 x 720, written as name_WxH.png into the working folder.
+  void WriteShots(const std::string &name) {
+    for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+      auto frame = Draw(width, height);
+      const std::string path = name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+      ASSERT_TRUE(frame->WritePng(path)) << path;
+    }
   }
 
   // Declared before the world, whose objects still report while it goes.

@@ -100,14 +100,6 @@ TEST(DealerBanner, APublishedTableShowsTheLogosWithEveryMessageAndOthersHideTheS
   EXPECT_FALSE(b.message->PublisherLogo->activeSelf());
 }
 
-void WriteBanner(TableWorld &w, const std::string &name) {
-  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-    auto frame = w.Draw(width, height);
-    const std::string path = name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-    ASSERT_TRUE(frame->WritePng(path)) << path;
-  }
-}
-
 TEST(DealerBannerSnapshot, AWinningCallOutlinedGreen) {
   BannerWorld b;
   b.w.SitPrivate(TableWorld::TableRecord(), nullptr);
@@ -119,7 +111,7 @@ TEST(DealerBannerSnapshot, AWinningCallOutlinedGreen) {
   roll.RollSound = RollSound::Full;
   roll.WinLoss = 120;
   GameManager::ins->CallManager->PlayCall(roll, true);
-  WriteBanner(b.w, "calls_banner_green");
+  b.w.WriteShots("calls_banner_green");
 }
 
 TEST(DealerBannerSnapshot, PlaceYourBetsAtAPublishedTable) {
@@ -129,7 +121,7 @@ TEST(DealerBannerSnapshot, PlaceYourBetsAtAPublishedTable) {
   b.w.SitPrivate(table, nullptr);
   b.message->ShowPanel();
   b.message->ShowMessage(InGame_MessageType::PlaceYourBets, true, "");
-  WriteBanner(b.w, "calls_banner_published");
+  b.w.WriteShots("calls_banner_published");
 }
 
 // A one-player table's idle check: a hub that records the way back to the menu, the menu's link state

@@ -19,14 +19,6 @@ using table_world::TableWorld;
 
 namespace {
 
-void Write(TableWorld &w, const std::string &name) {
-  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-    auto frame = w.Draw(width, height);
-    const std::string path = name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-    ASSERT_TRUE(frame->WritePng(path)) << path;
-  }
-}
-
 TEST(WinsSnapshots, APlaceWinPanel) {
   TableWorld w;
   platform::PlayerPrefs::SetInt("DealerHelp", 1);
@@ -47,7 +39,7 @@ TEST(WinsSnapshots, APlaceWinPanel) {
   const auto *window = ModalQueueBehaviour::modalBehaviours.at(UIModal::Type::WIN);
   ASSERT_TRUE(window->isOpen());
   EXPECT_EQ(window->modalMessage->Title, "NICE HIT ON YOUR PLACE 6");
-  Write(w, "wins_place_panel");
+  w.WriteShots("wins_place_panel");
 }
 
 TEST(WinsSnapshots, ThePredictionDialog) {
@@ -68,7 +60,7 @@ TEST(WinsSnapshots, ThePredictionDialog) {
   ModalContainerBehaviour::ins->modal_RollStatistics.Show();
   w.world.RunFor(1.5);
   ASSERT_TRUE(counters->ModalContainer->isOpen());
-  Write(w, "wins_prediction");
+  w.WriteShots("wins_prediction");
 }
 
 } // namespace
