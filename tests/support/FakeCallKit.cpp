@@ -110,7 +110,8 @@ FakeCallKit::FakeCall::~FakeCall() {
 void FakeCallKit::FakeCall::Configure(const MediaConfig &config) {
   media = config;
   kit_.calls.push_back(std::string("Configure(audio ") + (config.audio ? "on" : "off") + ", video " +
-                       (config.video ? "on" : "off") + ", " + config.videoDevice + ")");
+                       (config.video ? "on" : "off") + ", " + config.videoDevice +
+                       (config.audioDevice.empty() ? "" : ", " + config.audioDevice) + ")");
 }
 
 void FakeCallKit::FakeCall::Listen(const std::string &address) {

@@ -25,6 +25,8 @@ public:
   bool failFactory = false;
   bool answerAtOnce = true;
   std::string defaultVideoDevice = "Fake Camera";
+  std::vector<std::string> audioDevices{"Fake Microphone", "Fake Headset"};
+  std::vector<std::string> videoDevices{"Fake Camera", "Fake Webcam"};
   bool headset = false;
 
   void InitFactory(std::function<void()> ready, std::function<void(const std::string &)> failed) override;
@@ -32,6 +34,8 @@ public:
   std::unique_ptr<platform::services::Call>
   CreateCall(const platform::services::NetworkConfig &config) override;
   std::string DefaultVideoDevice() override { return defaultVideoDevice; }
+  std::vector<std::string> AudioDevices() override { return audioDevices; }
+  std::vector<std::string> VideoDevices() override { return videoDevices; }
   bool HeadsetConnected() override { return headset; }
   void SetLoudspeaker(bool on) override;
 
