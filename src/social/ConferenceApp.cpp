@@ -60,6 +60,7 @@ void ConferenceApp::OnFactoryReady() {
   factoryReady = true;
   unavailable.clear();
   AskPermissions();
+  CallKit::Current().RequestPermissions(true, true);
   const platform::Settings &settings = platform::Settings::Current();
   const std::string ice = settings.GetString("conference.ice_server");
   if (!ice.empty())

@@ -93,6 +93,11 @@ std::unique_ptr<Call> FakeCallKit::CreateCall(const NetworkConfig &config) {
   return std::make_unique<FakeCall>(*this, config);
 }
 
+void FakeCallKit::RequestPermissions(bool video, bool audio) {
+  calls.push_back(std::string("RequestPermissions(video ") + (video ? "on" : "off") + ", audio " +
+                  (audio ? "on" : "off") + ")");
+}
+
 void FakeCallKit::SetLoudspeaker(bool on) {
   calls.push_back(std::string("SetLoudspeaker(") + (on ? "on" : "off") + ")");
 }

@@ -37,6 +37,7 @@ public:
   std::vector<std::string> AudioDevices() override { return audioDevices; }
   std::vector<std::string> VideoDevices() override { return videoDevices; }
   bool HeadsetConnected() override { return headset; }
+  void RequestPermissions(bool video, bool audio) override;
   void SetLoudspeaker(bool on) override;
 
   // Every operation in order, as "Name(args)".

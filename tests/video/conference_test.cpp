@@ -72,7 +72,8 @@ TEST(Conference, JoiningWithAudioMakesTheCallAndPressingAgainLeaves) {
   ConferenceRig rig;
   FakeCallKit::FakeCall *call = rig.Join();
   ASSERT_NE(call, nullptr);
-  EXPECT_EQ(rig.kit->calls, (Calls{"InitFactory()", "CreateCall(wss://signal.test/rooms)",
+  EXPECT_EQ(rig.kit->calls, (Calls{"InitFactory()", "RequestPermissions(video on, audio on)",
+                                   "CreateCall(wss://signal.test/rooms)",
                                    "SetLoudspeaker(on)", "Configure(audio on, video off, Fake Camera)",
                                    "Send(ann)", "Send(ann)", "Send(ann)", "Listen(T1)"}));
   EXPECT_EQ(call->network.iceServers, (Calls{"stun:ice.test:3478"}));

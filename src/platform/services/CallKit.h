@@ -88,6 +88,8 @@ public:
   virtual std::vector<std::string> AudioDevices() { return {}; }
   virtual std::vector<std::string> VideoDevices() { return {}; }
   virtual bool HeadsetConnected() = 0;
+  // The kit's own asking for the camera and the microphone, once its factory is ready.
+  virtual void RequestPermissions(bool /*video*/, bool /*audio*/) {}
   virtual void SetLoudspeaker(bool on) = 0;
 };
 
