@@ -421,10 +421,10 @@ ui::Toggle *JoinSwitch(platform::GameObject *group, const std::string &name, con
   return toggle;
 }
 
-// A switch drawn as an icon: `offSprite` while off, `onSprite` over it while on.
+// A switch drawn as a picture: `offSprite` while off, `onSprite` over it while on.
 ui::Toggle *IconToggle(platform::GameObject *parent, const std::string &name, const std::string &offSprite,
-                       const std::string &onSprite, float x, float y, float size) {
-  platform::GameObject *object = Place(parent, name, x, y, size, size);
+                       const std::string &onSprite, float x, float y, float w, float h) {
+  platform::GameObject *object = Place(parent, name, x, y, w, h);
   object->AddComponent<ui::Image>()->sprite = offSprite;
   auto *toggle = object->AddComponent<ui::Toggle>();
   toggle->transition = ui::Selectable::Transition::None;
@@ -451,14 +451,7 @@ ui::Button *BarButton(platform::GameObject *parent, const std::string &name, con
 // A small on/off switch with its caption to the right, in the set-up panel.
 ui::Toggle *PanelSwitch(platform::GameObject *panel, const std::string &name, const std::string &caption, float x,
                         float y) {
-  platform::GameObject *knob = Place(panel, name, x, y, 56, 26);
-  knob->AddComponent<ui::Image>()->sprite = "switch_off";
-  auto *toggle = knob->AddComponent<ui::Toggle>();
-  toggle->transition = ui::Selectable::Transition::None;
-  auto *on = table_screen::Fill(knob, "On")->AddComponent<ui::Image>();
-  on->sprite = "switch_on";
-  on->raycastTarget = false;
-  toggle->graphic = on;
+  ui::Toggle *toggle = IconToggle(panel, name, "switch_off", "switch_on", x, y, 56, 26);
   Lettering(panel, name + "Caption", caption, x + 62, y, 80, 26, 14, true, kCream, ui::TextAnchor::MiddleLeft);
   return toggle;
 }
@@ -540,9 +533,10 @@ VideoData *BuildConferenceTile(platform::GameObject *grid) {
   // The picture's switches in its top corner; the sound button at the name's end.
   platform::GameObject *corner = ui::CreateUIObject("Switches", root);
   Anchor(corner, {1, 1}, {1, 1}, {1, 1}, {2 * kTileButton + 10, kTileButton}, {-6, -6});
-  tile->toggle_Zoom = IconToggle(corner, "Zoom", "icon_zoom_in", "icon_zoom_out", 0, 0, kTileButton);
+  tile->toggle_Zoom = IconToggle(corner, "Zoom", "icon_zoom_in", "icon_zoom_out", 0, 0, kTileButton, kTileButton);
   tile->toggle_HideUnhide =
-      IconToggle(corner, "Hide", "icon_camera_off", "icon_camera_on", kTileButton + 10, 0, kTileButton);
+      IconToggle(corner, "Hide", "icon_camera_off", "icon_camera_on", kTileButton + 10, 0, kTileButton,
+                 kTileButton);
   tile->ToggleOn = tile->toggle_HideUnhide;
   platform::GameObject *sound = ui::CreateUIObject("Sound", root);
   Anchor(sound, {1, 0}, {1, 0}, {1, 0}, {kTileButton, kTileButton}, {-6, (kTileName - kTileButton) / 2});

@@ -86,39 +86,19 @@ TEST(VideoSnapshots, ACollapsedWindow) {
   Write(s.w, "video_window_collapsed");
 }
 
-TEST(VideoSnapshots, TheConferenceGridOfThreeTiles) {
-  FakeCallKit kit;
-  table_world::TableWorld w;
+// ann in a video call with bob (5) and the admin (6), their pictures playing; none without a view or call.
+ConferenceApp *InACall(FakeCallKit &kit, table_world::TableWorld &w) {
   Sit(w, false);
   ConferenceApp *app = ConferenceApp::ins;
-  ASSERT_NE(app, nullptr);
+  if (app == nullptr)
+    return nullptr;
   video_rig::SetUpConference(app);
   w.world.RunFor(1.1); // the tiles' names are kept from a second after the table screen starts
   app->videoToggle->set_isOn(true);
   w.world.Frame();
   FakeCallKit::FakeCall *call = kit.current();
-  ASSERT_NE(call, nullptr);
-  call->Accept(5);
-  call->Accept(6);
-  w.world.Frame();
-  call->Message(5, "bob");
-  call->Message(6, "boss");
-  call->playing = {platform::services::kInvalidConnection, 5, 6};
-  w.world.Frames(3);
-  EXPECT_EQ(app->uVideoLayout->children().size(), 3u);
-  EXPECT_EQ(app->uVideoLayout->children().front()->name(), "6");
-  Write(w, "conference_grid");
-}
-
-// ann in a video call with bob (5) and the admin (6), their pictures playing.
-ConferenceApp *InACall(FakeCallKit &kit, table_world::TableWorld &w) {
-  Sit(w, false);
-  ConferenceApp *app = ConferenceApp::ins;
-  video_rig::SetUpConference(app);
-  w.world.RunFor(1.1);
-  app->videoToggle->set_isOn(true);
-  w.world.Frame();
-  FakeCallKit::FakeCall *call = kit.current();
+  if (call == nullptr)
+    return nullptr;
   call->Accept(5);
   call->Accept(6);
   w.world.Frame();
@@ -129,10 +109,21 @@ ConferenceApp *InACall(FakeCallKit &kit, table_world::TableWorld &w) {
   return app;
 }
 
+TEST(VideoSnapshots, TheConferenceGridOfThreeTiles) {
+  FakeCallKit kit;
+  table_world::TableWorld w;
+  ConferenceApp *app = InACall(kit, w);
+  ASSERT_NE(app, nullptr) << "a call of the table's conference view";
+  EXPECT_EQ(app->uVideoLayout->children().size(), 3u);
+  EXPECT_EQ(app->uVideoLayout->children().front()->name(), "6");
+  Write(w, "conference_grid");
+}
+
 TEST(VideoSnapshots, TheConferenceSetupPanel) {
   FakeCallKit kit;
   table_world::TableWorld w;
   ConferenceApp *app = InACall(kit, w);
+  ASSERT_NE(app, nullptr) << "a call of the table's conference view";
   app->SetupPressed();
   app->videoDropdown->set_value(1);
   EXPECT_TRUE(app->uSetupPanel->activeInHierarchy());
@@ -143,6 +134,7 @@ TEST(VideoSnapshots, TheConferenceTilesSwitches) {
   FakeCallKit kit;
   table_world::TableWorld w;
   ConferenceApp *app = InACall(kit, w);
+  ASSERT_NE(app, nullptr) << "a call of the table's conference view";
   app->ChangeMutePressed();
   app->TileVolumePressed(5);
   app->mVideoUiElements.at(6)->toggle_HideUnhide->set_isOn(false);
