@@ -497,7 +497,7 @@ void BuildSetupPanel(ConferenceApp *conference, platform::GameObject *view, floa
   conference->uJoin->onClick.AddListener([conference] { conference->JoinButtonPressed(); });
   conference->uShutdown = lp::CaptionedButton(panel, "Leave", "LEAVE", kViewWidth / 2 + 10, buttonsY, 150, 44,
                                               ui::Color(0.7f, 0.18f, 0.16f, 1), 18);
-  conference->uShutdown->onClick.AddListener([conference] { conference->ShutdownButtonPressed(); });
+  conference->uShutdown->onClick.AddListener([conference] { conference->LeavePressed(); });
   panel->SetActive(false);
   conference->uSetupPanel = panel;
   conference->settingsPanel = panel;

@@ -381,8 +381,8 @@ void ConferenceApp::JoinButtonPressed() {
   ShowControls();
 }
 
-void ConferenceApp::ShutdownButtonPressed() {
-  ResetCall();
+void ConferenceApp::LeavePressed() {
+  ShutdownButtonPressed();
   SwitchesOff();
   for (platform::GameObject *shown : {uSetupPanel, view})
     if (shown != nullptr)

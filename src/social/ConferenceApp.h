@@ -44,8 +44,10 @@ public:
   // Join with audio (or video), or leave when that was the last switch on.
   virtual void JoinAudioButtonPressed() { JoinPressed(isAud, isVid); }
   virtual void JoinVideoButtonPressed() { JoinPressed(isVid, isAud); }
-  // Leaves the room: the switches go off and the view closes.
-  void ShutdownButtonPressed();
+  // Also while the scene is torn down: touches nothing but the call and its tiles.
+  void ShutdownButtonPressed() { ResetCall(); }
+  // LEAVE: leaves the room, the switches go off and the view closes.
+  void LeavePressed();
 
   void JoinButtonPressed();
   void ChangeMutePressed();
