@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/LobbyParts.h"
 #include "app/TableScreen.h"
 #include "app/TableScreenParts.h"
 #include "platform/render/SpriteRegistry.h"
@@ -397,6 +398,7 @@ namespace velmora::app {
 namespace {
 
 constexpr float kTileName = 41; // the name strip under a tile's picture, as the grid's cells count it
+constexpr float kTileButton = 28;
 constexpr float kViewWidth = 448, kViewTitle = 40;
 constexpr float kCellWidth = (kViewWidth - 24 - 12) / 2, kCellPicture = 116;
 const ui::Color kTitleGold{0.92f, 0.78f, 0.4f, 1};
@@ -417,6 +419,88 @@ ui::Toggle *JoinSwitch(platform::GameObject *group, const std::string &name, con
   Lettering(group, name + "Caption", caption, x - 10, 78, 90, 18, 13, true,
             ui::Color(0.75f, 0.78f, 0.72f, 1));
   return toggle;
+}
+
+// A switch drawn as a picture: `offSprite` while off, `onSprite` over it while on.
+ui::Toggle *IconToggle(platform::GameObject *parent, const std::string &name, const std::string &offSprite,
+                       const std::string &onSprite, float x, float y, float w, float h) {
+  platform::GameObject *object = Place(parent, name, x, y, w, h);
+  object->AddComponent<ui::Image>()->sprite = offSprite;
+  auto *toggle = object->AddComponent<ui::Toggle>();
+  toggle->transition = ui::Selectable::Transition::None;
+  auto *on = table_screen::Fill(object, "On")->AddComponent<ui::Image>();
+  on->sprite = onSprite;
+  on->raycastTarget = false;
+  toggle->graphic = on;
+  return toggle;
+}
+
+// A round icon button at (x, y) of its parent.
+ui::Button *BarButton(platform::GameObject *parent, const std::string &name, const std::string &sprite, float x,
+                      float y, float size, ui::Image **icon = nullptr) {
+  platform::GameObject *object = Place(parent, name, x, y, size, size);
+  auto *image = object->AddComponent<ui::Image>();
+  image->sprite = sprite;
+  if (icon != nullptr)
+    *icon = image;
+  auto *button = object->AddComponent<ui::Button>();
+  button->targetGraphic = image;
+  return button;
+}
+
+// A small on/off switch with its caption to the right, in the set-up panel.
+ui::Toggle *PanelSwitch(platform::GameObject *panel, const std::string &name, const std::string &caption, float x,
+                        float y) {
+  ui::Toggle *toggle = IconToggle(panel, name, "switch_off", "switch_on", x, y, 56, 26);
+  Lettering(panel, name + "Caption", caption, x + 62, y, 80, 26, 14, true, kCream, ui::TextAnchor::MiddleLeft);
+  return toggle;
+}
+
+// The set-up panel over the grid: the room, the devices, what a join sends, and join or leave.
+void BuildSetupPanel(ConferenceApp *conference, platform::GameObject *view, float height) {
+  namespace lp = lobby_parts;
+  platform::GameObject *panel = Place(view, "SetupPanel", 0, kViewTitle, kViewWidth, height - kViewTitle);
+  auto *back = panel->AddComponent<ui::Image>();
+  back->sprite = "panel";
+  back->color = ui::Color(0.04f, 0.06f, 0.05f, 1);
+  const ui::Color label{0.75f, 0.78f, 0.72f, 1};
+  Lettering(panel, "Heading", "CALL SET-UP", 16, 6, 200, 30, 17, true, kTitleGold, ui::TextAnchor::MiddleLeft);
+  ui::Button *close = lp::CaptionedButton(panel, "Close", "X", kViewWidth - 44, 6, 30, 30, lp::kSlate, 16);
+  close->onClick.AddListener([conference] { conference->ClosePressed(); });
+
+  Lettering(panel, "RoomLabel", "Room", 16, 44, 90, 34, 15, true, label, ui::TextAnchor::MiddleLeft);
+  conference->uRoomName = lp::EntryField(panel, "RoomName", 122, 44, 310, 34, "Room name",
+                                         int(ConferenceApp::MAX_CODE_LENGTH));
+  conference->uRoomName->onValueChanged.AddListener(
+      [conference](const std::string &text) { conference->RoomName = text; });
+
+  Lettering(panel, "MicLabel", "Microphone", 16, 88, 90, 34, 15, true, label, ui::TextAnchor::MiddleLeft);
+  conference->audioDropdown = Choice(Place(panel, "Mic", 116, 88, 322, 34), "MicDropdown", 0);
+  conference->audioDropdownCaption = conference->audioDropdown->captionText.get();
+  conference->audioDropdown->onValueChanged.AddListener([conference](int i) { conference->AudioDeviceChosen(i); });
+  Lettering(panel, "CamLabel", "Camera", 16, 132, 90, 34, 15, true, label, ui::TextAnchor::MiddleLeft);
+  conference->videoDropdown = Choice(Place(panel, "Cam", 116, 132, 322, 34), "CamDropdown", 0);
+  conference->videoDropdownCaption = conference->videoDropdown->captionText.get();
+  conference->videoDropdown->onValueChanged.AddListener([conference](int i) { conference->VideoDeviceChosen(i); });
+
+  conference->sendAudioToggle = PanelSwitch(panel, "SendAudio", "Audio", 16, 184);
+  conference->sendAudioToggle->onValueChanged.AddListener([conference](bool on) { conference->AudioToggle(on); });
+  conference->sendVideoToggle = PanelSwitch(panel, "SendVideo", "Video", 160, 184);
+  conference->sendVideoToggle->onValueChanged.AddListener([conference](bool on) { conference->VideoToggle(on); });
+  conference->picturesToggle = PanelSwitch(panel, "Pictures", "Pictures", 304, 184);
+  conference->picturesToggle->SetIsOnWithoutNotify(true);
+  conference->picturesToggle->onValueChanged.AddListener(
+      [conference](bool on) { conference->VideoImageDissOn(on); });
+
+  const float buttonsY = height - kViewTitle - 62;
+  conference->uJoin = lp::CaptionedButton(panel, "Join", "JOIN", kViewWidth / 2 - 160, buttonsY, 150, 44, lp::kGreen, 18);
+  conference->uJoin->onClick.AddListener([conference] { conference->JoinButtonPressed(); });
+  conference->uShutdown = lp::CaptionedButton(panel, "Leave", "LEAVE", kViewWidth / 2 + 10, buttonsY, 150, 44,
+                                              ui::Color(0.7f, 0.18f, 0.16f, 1), 18);
+  conference->uShutdown->onClick.AddListener([conference] { conference->LeavePressed(); });
+  panel->SetActive(false);
+  conference->uSetupPanel = panel;
+  conference->settingsPanel = panel;
 }
 
 } // namespace
@@ -443,8 +527,21 @@ VideoData *BuildConferenceTile(platform::GameObject *grid) {
   raw->color = ui::Color(0, 0, 0, 1);
   tile->image = platform::Ref<ui::RawImage>(raw);
   platform::GameObject *nameObject = ui::CreateUIObject("Name", root);
-  Anchor(nameObject, {0, 0}, {1, 0}, {0.5f, 0}, {-10, kTileName});
+  // Room on both sides for the sound button, so the name stays centred under the picture.
+  Anchor(nameObject, {0, 0}, {1, 0}, {0.5f, 0}, {-2 * (kTileButton + 8), kTileName});
   tile->txt_Username = Caption(nameObject, 18, kCream);
+  // The picture's switches in its top corner; the sound button at the name's end.
+  platform::GameObject *corner = ui::CreateUIObject("Switches", root);
+  Anchor(corner, {1, 1}, {1, 1}, {1, 1}, {2 * kTileButton + 10, kTileButton}, {-6, -6});
+  tile->toggle_Zoom = IconToggle(corner, "Zoom", "icon_zoom_in", "icon_zoom_out", 0, 0, kTileButton, kTileButton);
+  tile->toggle_HideUnhide =
+      IconToggle(corner, "Hide", "icon_camera_off", "icon_camera_on", kTileButton + 10, 0, kTileButton,
+                 kTileButton);
+  tile->ToggleOn = tile->toggle_HideUnhide;
+  platform::GameObject *sound = ui::CreateUIObject("Sound", root);
+  Anchor(sound, {1, 0}, {1, 0}, {1, 0}, {kTileButton, kTileButton}, {-6, (kTileName - kTileButton) / 2});
+  tile->micControl = BarButton(sound, "Mic", "icon_mic_on", 0, 0, kTileButton)->gameObject();
+  tile->volumeControl = BarButton(sound, "Volume", "icon_speaker_on", 0, 0, kTileButton)->gameObject();
   return tile;
 }
 
@@ -468,6 +565,13 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
   platform::GameObject *title = ui::CreateUIObject("Title", view);
   Anchor(title, {0, 1}, {1, 1}, {0.5f, 1}, {-16, kViewTitle});
   Caption(title, 20, kTitleGold, "CONFERENCE");
+  // The bar: everyone's sound, the own camera, the set-up panel.
+  BarButton(view, "MuteOthers", "icon_speaker_on", kViewWidth - 3 * 38 - 8, 4, 32, &conference->muteOthersIcon)
+      ->onClick.AddListener([conference] { conference->ChangeMuteOtherPressed(); });
+  BarButton(view, "Camera", "icon_camera_off", kViewWidth - 2 * 38 - 8, 4, 32, &conference->cameraIcon)
+      ->onClick.AddListener([conference] { conference->VidVideoToggle(); });
+  BarButton(view, "Setup", "icon_settings", kViewWidth - 38 - 8, 4, 32)
+      ->onClick.AddListener([conference] { conference->SetupPressed(); });
   platform::GameObject *grid = ui::CreateUIObject("Grid", view);
   auto *gridRect = Anchor(grid, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
   gridRect->set_offsetMin({12, 12});
@@ -483,6 +587,7 @@ void BuildLiveVideoViews(TableScreen &screen, platform::GameObject *root) {
   platform::GameObject *zoomOut = Place(view, "CellZoomOut", 0, 0, kViewWidth - 24, 2 * kCellPicture);
   zoomIn->SetActive(false);
   zoomOut->SetActive(false);
+  BuildSetupPanel(conference, view, viewHeight);
   view->SetActive(false);
   conference->view = view;
   conference->uVideoLayout = grid;

@@ -1,6 +1,7 @@
 #include "social/ConferenceApp.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/services/Permissions.h"
@@ -59,6 +60,7 @@ void ConferenceApp::OnFactoryReady() {
   factoryReady = true;
   unavailable.clear();
   AskPermissions();
+  CallKit::Current().RequestPermissions(true, true);
   const platform::Settings &settings = platform::Settings::Current();
   const std::string ice = settings.GetString("conference.ice_server");
   if (!ice.empty())
@@ -115,12 +117,17 @@ bool ConferenceApp::Setup(bool audio, bool video) {
       view->SetActive(false);
     return false;
   }
-  mMediaConfig.videoDevice = kit.DefaultVideoDevice();
+  // A camera the player picked stays picked across joins.
+  mMediaConfig.videoDevice = chosenVideoDevice.empty() ? kit.DefaultVideoDevice() : chosenVideoDevice;
+  mMediaConfig.audioDevice = chosenAudioDevice;
   detectHeadset = kit.HeadsetConnected();
   kit.SetLoudspeaker(!detectHeadset);
   mMediaConfig.audio = audio;
   mMediaConfig.video = video;
   mCall->Configure(mMediaConfig);
+  // A new call starts heard: the player's mute, shown on the own tile, carries over to it.
+  if (isMute)
+    mCall->SetMute(true);
   // Events still coming from a call given up meanwhile (in one of its own events) are not this call's.
   mCall->onEvent = [this, call = mCall.get()](const CallEvent &event) {
     if (call == mCall.get())
@@ -187,6 +194,9 @@ void ConferenceApp::Call_CallEvent(const CallEvent &event) {
   switch (event.type) {
   case CallEventType::CallAccepted:
     SetupVideoUi(event.connection);
+    // Everyone silenced stays so for whoever joins later.
+    if (isMuteOther < 1.0 && mCall != nullptr)
+      mCall->SetVolume(isMuteOther, event.connection);
     if (!PlayerUserName.empty() && mCall != nullptr)
       mCall->Send(PlayerUserName);
     break;
@@ -210,7 +220,9 @@ void ConferenceApp::Call_CallEvent(const CallEvent &event) {
   }
   case CallEventType::ConnectionFailed:
   case CallEventType::ListeningFailed:
+    // The switches must not show a call that is no more.
     ResetCall();
+    SwitchesOff();
     break;
   default:
     break;
@@ -241,12 +253,18 @@ void ConferenceApp::OnFrame(ConnectionId id, const CallFrame &frame) {
       Listen();
     return;
   }
-  if (tile->noPicture != nullptr)
-    tile->noPicture->SetActive(false);
   if (!image->SetPixels(frame.width, frame.height, frame.rgba))
     return;
   image->flipHorizontal = id == kInvalidConnection;
-  tile->texture = true;
+  if (!tile->texture) {
+    tile->texture = true;
+    // The picture's own switches mean something once there is a picture.
+    for (platform::ui::Toggle *toggle : {tile->toggle_HideUnhide, tile->toggle_Zoom})
+      if (toggle != nullptr)
+        toggle->gameObject()->SetActive(true);
+  }
+  if (tile->noPicture != nullptr)
+    tile->noPicture->SetActive(tile->is_Hidden);
   if (!tile->is_Hidden && !image->gameObject()->activeSelf())
     image->gameObject()->SetActive(true);
   GetLiveScreenSize(frame.width, frame.height, false);
@@ -271,10 +289,37 @@ void ConferenceApp::SetupVideoUi(ConnectionId id) {
     image->ClearPixels();
     image->gameObject()->SetActive(false);
   }
-  if (tile->toggle_HideUnhide != nullptr)
-    tile->toggle_HideUnhide->gameObject()->SetActive(false);
+  for (platform::ui::Toggle *toggle : {tile->toggle_HideUnhide, tile->toggle_Zoom})
+    if (toggle != nullptr)
+      toggle->gameObject()->SetActive(false);
+  if (tile->toggle_HideUnhide != nullptr) {
+    tile->toggle_HideUnhide->SetIsOnWithoutNotify(true);
+    tile->toggle_HideUnhide->onValueChanged.AddListener([this, id](bool on) { TileHideToggled(id, on); });
+  }
+  if (tile->toggle_Zoom != nullptr) {
+    tile->toggle_Zoom->SetIsOnWithoutNotify(false);
+    tile->toggle_Zoom->onValueChanged.AddListener([this, id](bool on) { TileZoomToggled(id, on); });
+  }
+  // The own tile carries the microphone, a peer's its sound.
+  if (tile->micControl != nullptr) {
+    tile->micControl->SetActive(id == kInvalidConnection);
+    if (auto *button = tile->micControl->GetComponent<platform::ui::Button>())
+      button->onClick.AddListener([this] { ChangeMutePressed(); });
+  }
+  if (tile->volumeControl != nullptr) {
+    tile->volumeControl->SetActive(id != kInvalidConnection);
+    if (auto *button = tile->volumeControl->GetComponent<platform::ui::Button>())
+      button->onClick.AddListener([this, id] { TileVolumePressed(id); });
+  }
+  tile->mute_Broadcast = isMuteOther <= 0;
   tile->gameObject()->set_name(std::to_string(id));
   mVideoUiElements[id] = platform::Ref<VideoData>(tile);
+  // A new tile ends a zoom: everyone shows again.
+  for (const auto &[other, data] : mVideoUiElements)
+    if (VideoData *d = data.get(); d != nullptr && d->toggle_Zoom != nullptr)
+      d->toggle_Zoom->SetIsOnWithoutNotify(false);
+  ApplyZoom();
+  ShowControls();
   if (mCall != nullptr)
     for (int i = 0; i < 3; ++i)
       mCall->Send(PlayerUserName);
@@ -285,9 +330,15 @@ void ConferenceApp::RemoveTile(ConnectionId id) {
   auto it = mVideoUiElements.find(id);
   if (it == mVideoUiElements.end())
     return;
+  const bool wasZoomed = it->second.get() != nullptr && it->second->toggle_Zoom != nullptr &&
+                         it->second->toggle_Zoom->isOn();
   if (VideoData *tile = it->second.get())
     platform::Destroy(tile->gameObject());
   mVideoUiElements.erase(it);
+  if (wasZoomed) {
+    is_Zoomed = false;
+    ApplyZoom();
+  }
 }
 
 void ConferenceApp::GetLiveScreenSize(int width, int height, bool force) {
@@ -315,24 +366,169 @@ void ConferenceApp::GetLiveScreenSize(int width, int height, bool force) {
 
 void ConferenceApp::JoinButtonPressed() {
   ResetCall();
+  if (view != nullptr && !view->activeSelf())
+    view->SetActive(true);
+  // The footer's switches show what this join sends.
+  isAud = mMediaConfig.audio;
+  isVid = mMediaConfig.video;
+  if (audioToggle != nullptr)
+    audioToggle->SetIsOnWithoutNotify(isAud);
+  if (videoToggle != nullptr)
+    videoToggle->SetIsOnWithoutNotify(isVid);
   joinPressed = true;
   if (Setup(mMediaConfig.audio, mMediaConfig.video))
     Listen();
+  ShowControls();
+}
+
+void ConferenceApp::LeavePressed() {
+  ShutdownButtonPressed();
+  SwitchesOff();
+  for (platform::GameObject *shown : {uSetupPanel, view})
+    if (shown != nullptr)
+      shown->SetActive(false);
+}
+
+void ConferenceApp::SwitchesOff() {
+  isAud = isVid = false;
+  for (platform::ui::Toggle *toggle : {audioToggle, videoToggle})
+    if (toggle != nullptr)
+      toggle->SetIsOnWithoutNotify(false);
+  ShowControls();
 }
 
 void ConferenceApp::ChangeMutePressed() {
   isMute = !isMute;
   if (mCall != nullptr)
     mCall->SetMute(isMute);
+  ShowControls();
 }
 
 void ConferenceApp::ChangeMuteOtherPressed() {
   isMuteOther = isMuteOther > 0 ? 0.0 : 1.0;
-  if (mCall == nullptr)
-    return;
-  for (const auto &[id, tile] : mVideoUiElements)
-    if (id != kInvalidConnection)
+  for (const auto &[id, tile] : mVideoUiElements) {
+    if (id == kInvalidConnection)
+      continue;
+    if (VideoData *data = tile.get())
+      data->mute_Broadcast = isMuteOther <= 0;
+    if (mCall != nullptr)
       mCall->SetVolume(isMuteOther, id);
+  }
+  ShowControls();
+}
+
+void ConferenceApp::TileVolumePressed(ConnectionId id) {
+  auto it = mVideoUiElements.find(id);
+  if (id == kInvalidConnection || it == mVideoUiElements.end() || it->second.get() == nullptr)
+    return;
+  VideoData *tile = it->second.get();
+  tile->mute_Broadcast = !tile->mute_Broadcast;
+  if (mCall != nullptr)
+    mCall->SetVolume(tile->mute_Broadcast ? 0.0 : 1.0, id);
+  ShowControls();
+}
+
+void ConferenceApp::TileHideToggled(ConnectionId id, bool shown) {
+  auto it = mVideoUiElements.find(id);
+  if (it == mVideoUiElements.end() || it->second.get() == nullptr)
+    return;
+  VideoData *tile = it->second.get();
+  tile->is_Hidden = !shown;
+  if (platform::ui::RawImage *image = tile->image.get())
+    image->gameObject()->SetActive(shown && tile->texture);
+  if (tile->noPicture != nullptr)
+    tile->noPicture->SetActive(!shown || !tile->texture);
+}
+
+void ConferenceApp::TileZoomToggled(ConnectionId id, bool zoomed) {
+  for (const auto &[other, data] : mVideoUiElements)
+    if (VideoData *d = data.get(); other != id && d != nullptr && d->toggle_Zoom != nullptr)
+      d->toggle_Zoom->SetIsOnWithoutNotify(false);
+  is_Zoomed = zoomed && mVideoUiElements.contains(id);
+  ApplyZoom();
+}
+
+void ConferenceApp::ApplyZoom() {
+  // Zoomed, the one tile fills the view alone; otherwise two to a row.
+  for (const auto &[id, data] : mVideoUiElements)
+    if (VideoData *d = data.get())
+      d->gameObject()->SetActive(!is_Zoomed || (d->toggle_Zoom != nullptr && d->toggle_Zoom->isOn()));
+  if (_uGridLayout != nullptr)
+    _uGridLayout->constraintCount = is_Zoomed ? 1 : 2;
+  GetLiveScreenSize(currentVideoWidth, currentVideoHeight, true);
+}
+
+void ConferenceApp::ShowControls() {
+  auto paint = [](platform::GameObject *object, bool on, const char *onSprite, const char *offSprite) {
+    if (object != nullptr)
+      if (auto *image = object->GetComponent<platform::ui::Image>())
+        image->sprite = on ? onSprite : offSprite;
+  };
+  for (const auto &[id, data] : mVideoUiElements)
+    if (VideoData *d = data.get()) {
+      paint(d->micControl, !isMute, "icon_mic_on", "icon_mic_off");
+      paint(d->volumeControl, !d->mute_Broadcast, "icon_speaker_on", "icon_speaker_off");
+    }
+  if (muteOthersIcon != nullptr)
+    paint(muteOthersIcon->gameObject(), isMuteOther > 0, "icon_speaker_on", "icon_speaker_off");
+  if (cameraIcon != nullptr)
+    paint(cameraIcon->gameObject(), isVid, "icon_camera_on", "icon_camera_off");
+}
+
+void ConferenceApp::SetupPressed() {
+  if (uSetupPanel == nullptr)
+    return;
+  FillDevices();
+  if (uRoomName != nullptr)
+    uRoomName->SetTextWithoutNotify(CutRoomName());
+  if (sendAudioToggle != nullptr)
+    sendAudioToggle->SetIsOnWithoutNotify(mMediaConfig.audio);
+  if (sendVideoToggle != nullptr)
+    sendVideoToggle->SetIsOnWithoutNotify(mMediaConfig.video);
+  uSetupPanel->SetActive(true);
+  uSetupPanel->SetAsLastSibling();
+}
+
+namespace {
+
+// The list's first line is the drop-down's caption until a device is picked.
+void Fill(platform::ui::Dropdown *dropdown, platform::ui::Text *caption, const char *prompt,
+          const std::vector<std::string> &devices, const std::string &chosen) {
+  if (dropdown == nullptr)
+    return;
+  dropdown->ClearOptions();
+  std::vector<std::string> lines{prompt};
+  lines.insert(lines.end(), devices.begin(), devices.end());
+  dropdown->AddOptions(lines);
+  const auto at = std::find(devices.begin(), devices.end(), chosen);
+  dropdown->SetValueWithoutNotify(chosen.empty() || at == devices.end() ? 0 : int(at - devices.begin()) + 1);
+  if (caption != nullptr && dropdown->value() == 0)
+    caption->text = prompt;
+}
+
+// The device a drop-down line names, or none for the prompt and lines off the list.
+std::optional<std::string> Picked(int index, const std::vector<std::string> &devices) {
+  if (index < 1 || index > int(devices.size()))
+    return std::nullopt;
+  return devices[std::size_t(index - 1)];
+}
+
+} // namespace
+
+void ConferenceApp::FillDevices() {
+  CallKitBackend &kit = CallKit::Current();
+  Fill(audioDropdown, audioDropdownCaption, "Select Microphone", kit.AudioDevices(), chosenAudioDevice);
+  Fill(videoDropdown, videoDropdownCaption, "Select Camera", kit.VideoDevices(), chosenVideoDevice);
+}
+
+void ConferenceApp::AudioDeviceChosen(int index) {
+  if (auto device = Picked(index, CallKit::Current().AudioDevices()))
+    chosenAudioDevice = mMediaConfig.audioDevice = *device;
+}
+
+void ConferenceApp::VideoDeviceChosen(int index) {
+  if (auto device = Picked(index, CallKit::Current().VideoDevices()))
+    chosenVideoDevice = mMediaConfig.videoDevice = *device;
 }
 
 void ConferenceApp::VidAudioToggle() {
@@ -353,7 +549,10 @@ void ConferenceApp::VidVideoToggle() {
   mMediaConfig.video = isVid;
   joinPressed = true;
   if (Setup(mMediaConfig.audio, isVid)) {
+    if (videoToggle != nullptr)
+      videoToggle->SetIsOnWithoutNotify(isVid);
     Listen();
+    ShowControls();
     return;
   }
   platform::Debug::Log("Error Message : " +
@@ -362,6 +561,7 @@ void ConferenceApp::VidVideoToggle() {
     videoToggle->SetIsOnWithoutNotify(false);
   isVid = false;
   ResetCall();
+  ShowControls();
 }
 
 void ConferenceApp::DisableAudndVid() {
@@ -375,8 +575,11 @@ void ConferenceApp::ClosePressed() {
 }
 
 void ConferenceApp::VideoImageDissOn(bool shown) {
+  // Every tile at once: each tile's own switch follows.
   for (const auto &[id, tile] : mVideoUiElements)
-    if (VideoData *data = tile.get())
-      if (platform::ui::RawImage *image = data->image.get())
-        image->gameObject()->SetActive(shown && data->texture);
+    if (VideoData *data = tile.get()) {
+      if (data->toggle_HideUnhide != nullptr)
+        data->toggle_HideUnhide->SetIsOnWithoutNotify(shown);
+      TileHideToggled(id, shown);
+    }
 }

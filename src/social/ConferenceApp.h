@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -42,7 +44,10 @@ public:
   // Join with audio (or video), or leave when that was the last switch on.
   virtual void JoinAudioButtonPressed() { JoinPressed(isAud, isVid); }
   virtual void JoinVideoButtonPressed() { JoinPressed(isVid, isAud); }
+  // Also while the scene is torn down: touches nothing but the call and its tiles.
   void ShutdownButtonPressed() { ResetCall(); }
+  // LEAVE: leaves the room, the switches go off and the view closes.
+  void LeavePressed();
 
   void JoinButtonPressed();
   void ChangeMutePressed();
@@ -53,6 +58,15 @@ public:
   void VideoToggle(bool on) { mMediaConfig.video = on; }
   void DisableAudndVid();
   void ClosePressed();
+  // The view's gear: the set-up panel with the room and the devices as they are now.
+  void SetupPressed();
+  // A device picked in a drop-down; an index off the kit's list changes nothing.
+  void AudioDeviceChosen(int index);
+  void VideoDeviceChosen(int index);
+  // A tile's own switches: its picture shown or hidden, alone and large, its peer heard or not.
+  void TileHideToggled(platform::services::ConnectionId id, bool shown);
+  void TileZoomToggled(platform::services::ConnectionId id, bool zoomed);
+  void TileVolumePressed(platform::services::ConnectionId id);
   void VideoImageDissOn(bool shown);
   void GetLiveScreenSize(int width, int height, bool force);
   int ConnectionCount() const { return int(mVideoUiElements.size()) - 1; }
@@ -73,6 +87,16 @@ public:
   platform::GameObject *view = nullptr;
   platform::GameObject *uSetupPanel = nullptr;
   platform::GameObject *settingsPanel = nullptr;
+  platform::ui::InputField *uRoomName = nullptr;
+  platform::ui::Button *uJoin = nullptr;
+  platform::ui::Button *uShutdown = nullptr;
+  // The set-up panel's switches of what a join sends, and of the tiles' pictures.
+  platform::ui::Toggle *sendAudioToggle = nullptr;
+  platform::ui::Toggle *sendVideoToggle = nullptr;
+  platform::ui::Toggle *picturesToggle = nullptr;
+  // The view's bar: everyone's sound, the own camera.
+  platform::ui::Image *muteOthersIcon = nullptr;
+  platform::ui::Image *cameraIcon = nullptr;
   platform::GameObject *uVideoLayout = nullptr;
   platform::ui::GridLayoutGroup *_uGridLayout = nullptr;
   std::function<VideoData *(platform::GameObject *grid)> uVideoPrefab;
@@ -108,6 +132,9 @@ public:
   int currentVideoWidth = 0;
   int currentVideoHeight = 0;
   bool factoryReady = false;
+  // The devices the player picked; empty: the kit's default.
+  std::string chosenAudioDevice;
+  std::string chosenVideoDevice;
   // Why no call can be made, when the kit said so.
   std::string unavailable;
 
@@ -124,6 +151,10 @@ private:
   void Listen();
   void ResetToggle();
   void ShowNotice(const std::string &text);
+  void SwitchesOff();
+  void ShowControls();
+  void FillDevices();
+  void ApplyZoom();
   void OnFactoryReady();
   void AskPermissions();
   void Call_CallEvent(const platform::services::CallEvent &event);

@@ -37,6 +37,11 @@ std::unique_ptr<Call> FakeCallKit::CreateCall(const NetworkConfig &config) {
   return std::make_unique<FakeCall>(*this, config);
 }
 
+void FakeCallKit::RequestPermissions(bool video, bool audio) {
+  calls.push_back(std::string("RequestPermissions(video ") + (video ? "on" : "off") + ", audio " +
+                  (audio ? "on" : "off") + ")");
+}
+
 void FakeCallKit::SetLoudspeaker(bool on) {
   calls.push_back(std::string("SetLoudspeaker(") + (on ? "on" : "off") + ")");
 }
@@ -54,7 +59,8 @@ FakeCallKit::FakeCall::~FakeCall() {
 void FakeCallKit::FakeCall::Configure(const MediaConfig &config) {
   media = config;
   kit_.calls.push_back(std::string("Configure(audio ") + (config.audio ? "on" : "off") + ", video " +
-                       (config.video ? "on" : "off") + ", " + config.videoDevice + ")");
+                       (config.video ? "on" : "off") + ", " + config.videoDevice +
+                       (config.audioDevice.empty() ? "" : ", " + config.audioDevice) + ")");
 }
 
 void FakeCallKit::FakeCall::Listen(const std::string &address) {

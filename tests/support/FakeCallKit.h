@@ -23,6 +23,8 @@ public:
   bool failFactory = false;
   bool answerAtOnce = true;
   std::string defaultVideoDevice = "Fake Camera";
+  std::vector<std::string> audioDevices{"Fake Microphone", "Fake Headset"};
+  std::vector<std::string> videoDevices{"Fake Camera", "Fake Webcam"};
   bool headset = false;
 
   void InitFactory(std::function<void()> ready, std::function<void(const std::string &)> failed) override;
@@ -30,7 +32,10 @@ public:
   std::unique_ptr<platform::services::Call>
   CreateCall(const platform::services::NetworkConfig &config) override;
   std::string DefaultVideoDevice() override { return defaultVideoDevice; }
+  std::vector<std::string> AudioDevices() override { return audioDevices; }
+  std::vector<std::string> VideoDevices() override { return videoDevices; }
   bool HeadsetConnected() override { return headset; }
+  void RequestPermissions(bool video, bool audio) override;
   void SetLoudspeaker(bool on) override;
 
   // Every operation in order, as "Name(args)".

@@ -72,7 +72,8 @@ TEST(Conference, JoiningWithAudioMakesTheCallAndPressingAgainLeaves) {
   ConferenceRig rig;
   FakeCallKit::FakeCall *call = rig.Join();
   ASSERT_NE(call, nullptr);
-  EXPECT_EQ(rig.kit->calls, (Calls{"InitFactory()", "CreateCall(wss://signal.test/rooms)",
+  EXPECT_EQ(rig.kit->calls, (Calls{"InitFactory()", "RequestPermissions(video on, audio on)",
+                                   "CreateCall(wss://signal.test/rooms)",
                                    "SetLoudspeaker(on)", "Configure(audio on, video off, Fake Camera)",
                                    "Send(ann)", "Send(ann)", "Send(ann)", "Listen(T1)"}));
   EXPECT_EQ(call->network.iceServers, (Calls{"stun:ice.test:3478"}));
@@ -248,6 +249,193 @@ TEST(Conference, AGoneOwnPictureCarriesOnWithAudioAlone) {
   ASSERT_NE(configured, calls.rend());
   EXPECT_NE(std::find(calls.rbegin(), configured, "Listen(T1)"), configured);
   EXPECT_EQ(calls.back(), "Dispose()");
+}
+
+} // namespace
+
+namespace {
+
+// What the view's controls set off on the kit, from a call of ann's with peer 5.
+struct Controls : ConferenceRig {
+  Controls() {
+    call = Join();
+    call->Accept(5);
+    world.Frame();
+    world.RunFor(0.5);
+    kit->calls.clear();
+  }
+  VideoData *Tile(platform::services::ConnectionId id) { return app->mVideoUiElements.at(id).get(); }
+  static std::string Sprite(platform::GameObject *object) { return object->GetComponent<platform::ui::Image>()->sprite; }
+  static void Click(platform::GameObject *object) { object->GetComponent<platform::ui::Button>()->onClick.Invoke(); }
+  static platform::GameObject *Bar(ConferenceApp *app, const std::string &name) {
+    for (platform::GameObject *child : app->view->children())
+      if (child->name() == name)
+        return child;
+    return nullptr;
+  }
+  FakeCallKit::FakeCall *call = nullptr;
+};
+
+TEST(ConferenceControls, SoundButtonsActOnTheCallAndCarryOverToLaterPeersAndCalls) {
+  Controls rig;
+  // The own tile has the microphone, a peer's tile its sound.
+  EXPECT_TRUE(rig.Tile(kInvalidConnection)->micControl->activeSelf());
+  EXPECT_FALSE(rig.Tile(kInvalidConnection)->volumeControl->activeSelf());
+  EXPECT_FALSE(rig.Tile(5)->micControl->activeSelf());
+  EXPECT_TRUE(rig.Tile(5)->volumeControl->activeSelf());
+
+  Controls::Click(rig.Tile(kInvalidConnection)->micControl);
+  EXPECT_EQ(Controls::Sprite(rig.Tile(kInvalidConnection)->micControl), "icon_mic_off");
+  Controls::Click(Controls::Bar(rig.app, "MuteOthers"));
+  EXPECT_EQ(Controls::Sprite(rig.Tile(5)->volumeControl), "icon_speaker_off");
+  EXPECT_EQ(rig.app->muteOthersIcon->sprite, "icon_speaker_off");
+  rig.call->Accept(7); // joins while everyone is silenced
+  rig.world.Frame();
+  EXPECT_EQ(rig.kit->calls, (Calls{"SetMute(on)", "SetVolume(0.0, 5)", "Send(ann)", "Send(ann)", "Send(ann)",
+                                   "SetVolume(0.0, 7)", "Send(ann)"}));
+  EXPECT_EQ(Controls::Sprite(rig.Tile(7)->volumeControl), "icon_speaker_off");
+
+  // One peer heard again; then everyone.
+  rig.kit->calls.clear();
+  Controls::Click(rig.Tile(5)->volumeControl);
+  Controls::Click(Controls::Bar(rig.app, "MuteOthers"));
+  EXPECT_EQ(rig.kit->calls, (Calls{"SetVolume(1.0, 5)", "SetVolume(1.0, 5)", "SetVolume(1.0, 7)"}));
+  EXPECT_EQ(Controls::Sprite(rig.Tile(7)->volumeControl), "icon_speaker_on");
+
+  // A new call keeps the microphone muted, as the own tile still shows.
+  rig.kit->calls.clear();
+  rig.app->JoinButtonPressed();
+  EXPECT_NE(std::find(rig.kit->calls.begin(), rig.kit->calls.end(), "SetMute(on)"), rig.kit->calls.end());
+  EXPECT_EQ(Controls::Sprite(rig.Tile(kInvalidConnection)->micControl), "icon_mic_off");
+}
+
+TEST(ConferenceControls, TheSetupPanelPicksDevicesAndRoomAndJoinsOrLeaves) {
+  Controls rig;
+  Controls::Click(Controls::Bar(rig.app, "Setup"));
+  ASSERT_TRUE(rig.app->uSetupPanel->activeInHierarchy());
+  EXPECT_EQ(rig.app->audioDropdownCaption->text, "Select Microphone");
+  EXPECT_EQ(rig.app->videoDropdownCaption->text, "Select Camera");
+  EXPECT_EQ(rig.app->videoDropdown->options.size(), 3u);
+  EXPECT_EQ(rig.app->uRoomName->text(), "T1");
+  EXPECT_TRUE(rig.app->sendAudioToggle->isOn());
+  EXPECT_FALSE(rig.app->sendVideoToggle->isOn());
+
+  // The room and what to send, then JOIN: the picked camera is used, not the kit's default.
+  rig.app->uRoomName->set_text(std::string(300, 'q'));
+  EXPECT_EQ(rig.app->RoomName, std::string(256, 'q'));
+  rig.app->videoDropdown->set_value(2);
+  rig.app->audioDropdown->set_value(2);
+  rig.app->VideoDeviceChosen(9); // off the list: nothing changes
+  rig.app->AudioDeviceChosen(0); // the caption line
+  rig.app->sendVideoToggle->set_isOn(true);
+  rig.app->sendAudioToggle->set_isOn(false);
+  rig.kit->calls.clear();
+  rig.app->uJoin->onClick.Invoke();
+  EXPECT_EQ(rig.kit->calls, (Calls{"CreateCall(wss://signal.test/rooms)", "SetLoudspeaker(on)",
+                                   "Configure(audio off, video on, Fake Webcam, Fake Headset)", "Send(ann)",
+                                   "Send(ann)", "Send(ann)", "Listen(" + std::string(256, 'q') + ")"}));
+  EXPECT_FALSE(rig.app->uSetupPanel->activeSelf());
+  EXPECT_FALSE(rig.app->audioToggle->isOn()) << "the footer switches show what the join sends";
+  EXPECT_TRUE(rig.app->videoToggle->isOn());
+  EXPECT_EQ(rig.app->cameraIcon->sprite, "icon_camera_on");
+  // Opened again, the drop-downs show the devices picked.
+  rig.app->SetupPressed();
+  EXPECT_EQ(rig.app->videoDropdownCaption->text, "Fake Webcam");
+  EXPECT_EQ(rig.app->audioDropdownCaption->text, "Fake Headset");
+
+  // The X closes the panel; LEAVE leaves: no call, the switches off, the view closed.
+  rig.app->SetupPressed();
+  for (platform::GameObject *child : rig.app->uSetupPanel->children())
+    if (child->name() == "Close")
+      Controls::Click(child);
+  EXPECT_FALSE(rig.app->uSetupPanel->activeSelf());
+  rig.app->SetupPressed();
+  rig.kit->calls.clear();
+  rig.app->uShutdown->onClick.Invoke();
+  rig.world.Frame();
+  EXPECT_EQ(rig.kit->calls, (Calls{"Dispose()", "Dispose()"})) << "the call given up by JOIN, and this one";
+  EXPECT_TRUE(rig.Tiles().empty());
+  EXPECT_FALSE(rig.app->videoToggle->isOn() || rig.app->isVid || rig.app->isAud);
+  EXPECT_FALSE(rig.app->view->activeSelf());
+  // The footer switch joins again at one press.
+  rig.world.RunFor(0.5);
+  EXPECT_NE(rig.Join(), nullptr);
+  EXPECT_EQ(rig.Tiles(), (Calls{"-1:ann"}));
+}
+
+TEST(ConferenceControls, TheCameraButtonSwitchesTheOwnVideoInTheCall) {
+  Controls rig;
+  Controls::Click(Controls::Bar(rig.app, "Camera"));
+  ASSERT_NE(rig.kit->current(), nullptr);
+  EXPECT_TRUE(rig.kit->current()->media.video && rig.kit->current()->media.audio);
+  EXPECT_TRUE(rig.app->videoToggle->isOn());
+  EXPECT_EQ(rig.app->cameraIcon->sprite, "icon_camera_on");
+  EXPECT_FALSE(rig.app->videoToggle->interactable) << "the camera rests two seconds";
+  rig.world.RunFor(2);
+  EXPECT_TRUE(rig.app->videoToggle->interactable);
+  // Stopping the camera and the microphone keeps the call, sending nothing: no own tile.
+  rig.app->DisableAudndVid();
+  ASSERT_NE(rig.kit->current(), nullptr);
+  EXPECT_EQ(rig.kit->calls.back(), "Listen(T1)");
+  EXPECT_FALSE(rig.kit->current()->media.video || rig.kit->current()->media.audio);
+  EXPECT_FALSE(rig.app->videoToggle->isOn());
+  EXPECT_TRUE(rig.app->mVideoUiElements.empty());
+}
+
+TEST(ConferenceControls, ATilesSwitchesHideItsPictureOrShowItAloneAndLarge) {
+  Controls rig;
+  VideoData *peer = rig.Tile(5);
+  EXPECT_FALSE(peer->toggle_HideUnhide->gameObject()->activeSelf()) << "no switches before a picture";
+  EXPECT_FALSE(peer->toggle_Zoom->gameObject()->activeSelf());
+  rig.call->playing = {kInvalidConnection, 5};
+  rig.world.Frame();
+  ASSERT_TRUE(peer->toggle_HideUnhide->gameObject()->activeSelf());
+  ASSERT_TRUE(peer->toggle_Zoom->gameObject()->activeSelf());
+
+  peer->toggle_HideUnhide->set_isOn(false);
+  rig.world.Frame(); // frames keep coming: the picture stays hidden
+  EXPECT_TRUE(peer->is_Hidden);
+  EXPECT_FALSE(peer->image->gameObject()->activeSelf());
+  EXPECT_TRUE(peer->noPicture->activeSelf());
+  // All pictures at once from the panel's switch, and back; each tile's switch follows.
+  rig.app->picturesToggle->set_isOn(false);
+  EXPECT_FALSE(rig.Tile(kInvalidConnection)->image->gameObject()->activeSelf());
+  rig.app->picturesToggle->set_isOn(true);
+  EXPECT_TRUE(peer->toggle_HideUnhide->isOn());
+  EXPECT_TRUE(peer->image->gameObject()->activeSelf());
+  EXPECT_FALSE(peer->noPicture->activeSelf());
+
+  // Zoomed: the one tile alone, as wide as the view (160 x 120 into 424 x 232: 309 wide).
+  peer->toggle_Zoom->set_isOn(true);
+  EXPECT_TRUE(rig.app->is_Zoomed);
+  EXPECT_FALSE(rig.Tile(kInvalidConnection)->gameObject()->activeSelf());
+  EXPECT_EQ(rig.app->_uGridLayout->constraintCount, 1);
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 309);
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.y, 232 + 41);
+  peer->toggle_Zoom->set_isOn(false);
+  EXPECT_TRUE(rig.Tile(kInvalidConnection)->gameObject()->activeSelf());
+  EXPECT_EQ(rig.app->_uGridLayout->constraintCount, 2);
+  EXPECT_FLOAT_EQ(rig.app->_uGridLayout->cellSize.x, 154);
+  // A peer who joins, or the zoomed one leaving, ends the zoom.
+  for (bool leave : {false, true}) {
+    peer->toggle_Zoom->set_isOn(true);
+    if (leave)
+      rig.call->End(5);
+    else
+      rig.call->Accept(8);
+    rig.world.Frame();
+    EXPECT_FALSE(rig.app->is_Zoomed) << leave;
+    EXPECT_TRUE(rig.Tile(kInvalidConnection)->gameObject()->activeSelf()) << leave;
+  }
+}
+
+TEST(ConferenceControls, AFailedCallPutsTheSwitchesOff) {
+  Controls rig;
+  rig.call->Fail(CallEventType::ConnectionFailed);
+  rig.world.Frame();
+  EXPECT_FALSE(rig.app->audioToggle->isOn() || rig.app->isAud);
+  rig.world.RunFor(0.5);
+  EXPECT_NE(rig.Join(), nullptr) << "one press joins again";
 }
 
 } // namespace

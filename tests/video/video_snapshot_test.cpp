@@ -1,6 +1,7 @@
 // Snapshots of the video parts on a group table's screen, with the synthetic picture: the admin's own
 // window with its watcher count beside a joint broadcaster's window with mute and remove, a collapsed
-// window, and the conference grid of three named tiles. Written into the build's test folder.
+// window, the conference grid of three named tiles, its set-up panel and the tiles' own switches.
+// Written into the build's test folder.
 
 #include <gtest/gtest.h>
 
@@ -85,28 +86,60 @@ TEST(VideoSnapshots, ACollapsedWindow) {
   Write(s.w, "video_window_collapsed");
 }
 
-TEST(VideoSnapshots, TheConferenceGridOfThreeTiles) {
-  FakeCallKit kit;
-  table_world::TableWorld w;
+// ann in a video call with bob (5) and the admin (6), their pictures playing; none without a view or call.
+ConferenceApp *InACall(FakeCallKit &kit, table_world::TableWorld &w) {
   Sit(w, false);
   ConferenceApp *app = ConferenceApp::ins;
-  ASSERT_NE(app, nullptr);
+  if (app == nullptr)
+    return nullptr;
   video_rig::SetUpConference(app);
   w.world.RunFor(1.1); // the tiles' names are kept from a second after the table screen starts
   app->videoToggle->set_isOn(true);
   w.world.Frame();
   FakeCallKit::FakeCall *call = kit.current();
-  ASSERT_NE(call, nullptr);
+  if (call == nullptr)
+    return nullptr;
   call->Accept(5);
   call->Accept(6);
   w.world.Frame();
   call->Message(5, "bob");
   call->Message(6, "boss");
   call->playing = {platform::services::kInvalidConnection, 5, 6};
-  w.world.Frames(3);
+  w.world.Frames(2);
+  return app;
+}
+
+TEST(VideoSnapshots, TheConferenceGridOfThreeTiles) {
+  FakeCallKit kit;
+  table_world::TableWorld w;
+  ConferenceApp *app = InACall(kit, w);
+  ASSERT_NE(app, nullptr) << "a call of the table's conference view";
   EXPECT_EQ(app->uVideoLayout->children().size(), 3u);
   EXPECT_EQ(app->uVideoLayout->children().front()->name(), "6");
   Write(w, "conference_grid");
+}
+
+TEST(VideoSnapshots, TheConferenceSetupPanel) {
+  FakeCallKit kit;
+  table_world::TableWorld w;
+  ConferenceApp *app = InACall(kit, w);
+  ASSERT_NE(app, nullptr) << "a call of the table's conference view";
+  app->SetupPressed();
+  app->videoDropdown->set_value(1);
+  EXPECT_TRUE(app->uSetupPanel->activeInHierarchy());
+  Write(w, "conference_setup");
+}
+
+TEST(VideoSnapshots, TheConferenceTilesSwitches) {
+  FakeCallKit kit;
+  table_world::TableWorld w;
+  ConferenceApp *app = InACall(kit, w);
+  ASSERT_NE(app, nullptr) << "a call of the table's conference view";
+  app->ChangeMutePressed();
+  app->TileVolumePressed(5);
+  app->mVideoUiElements.at(6)->toggle_HideUnhide->set_isOn(false);
+  EXPECT_TRUE(app->mVideoUiElements.at(5)->toggle_Zoom->gameObject()->activeInHierarchy());
+  Write(w, "conference_tile_controls");
 }
 
 } // namespace

@@ -21,6 +21,7 @@ struct MediaConfig {
   bool audio = false;
   bool video = false;
   std::string videoDevice;
+  std::string audioDevice; // empty: the system's own
 };
 
 struct NetworkConfig {
@@ -83,7 +84,12 @@ public:
   // None when the factory is not ready.
   virtual std::unique_ptr<Call> CreateCall(const NetworkConfig &config) = 0;
   virtual std::string DefaultVideoDevice() = 0;
+  // The devices a call may send from, by name.
+  virtual std::vector<std::string> AudioDevices() { return {}; }
+  virtual std::vector<std::string> VideoDevices() { return {}; }
   virtual bool HeadsetConnected() = 0;
+  // The kit's own asking for the camera and the microphone, once its factory is ready.
+  virtual void RequestPermissions(bool /*video*/, bool /*audio*/) {}
   virtual void SetLoudspeaker(bool on) = 0;
 };
 
