@@ -159,6 +159,13 @@ void GameManager_State_Controller::AnnounceNextRound() {
     SentPlaceYourBetsRequest = true;
 }
 
+std::size_t GameManager_State_Controller::ReadyPresent() const {
+  // A player who left after his bets were in no longer makes the table ready.
+  return static_cast<std::size_t>(std::count_if(Players.begin(), Players.end(), [this](const std::string &p) {
+    return std::find(ActivePlayers.begin(), ActivePlayers.end(), p) != ActivePlayers.end();
+  }));
+}
+
 bool GameManager_State_Controller::RecoveryMustRejoin() {
   ++RecoveriesInARow;
   return RollMayBeHidden || RecoveriesInARow >= kRecoveriesBeforeRejoin;

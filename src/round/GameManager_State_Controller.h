@@ -58,6 +58,9 @@ public:
   void AnnounceNextRound();
   // A new request to open the next round begins.
   void StartNextRound() { nextRoundRefused_ = false; }
+  // Group table: the players whose bets are in and who are still at the table; the admin's ready
+  // count is this plus one.
+  std::size_t ReadyPresent() const;
 
   // The recovery task's question before it decides: whether it must rejoin the table through the
   // menu though online (a roll the server may have made behind a failed "roll-dice", or the third

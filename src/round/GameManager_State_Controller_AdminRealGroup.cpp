@@ -26,13 +26,6 @@ void GameManager_State_Controller_AdminRealGroup::HandleUserAddPlayer(const std:
                                                       static_cast<int>(ReadyPresent()) + 1, playSound);
 }
 
-std::size_t GameManager_State_Controller_AdminRealGroup::ReadyPresent() const {
-  // A player who left after his bets were in no longer makes the table ready.
-  return static_cast<std::size_t>(std::count_if(Players.begin(), Players.end(), [this](const std::string &p) {
-    return std::find(ActivePlayers.begin(), ActivePlayers.end(), p) != ActivePlayers.end();
-  }));
-}
-
 bool GameManager_State_Controller_AdminRealGroup::AllPlayersAreReady() {
   return ReadyPresent() + 1 >= ActivePlayers.size();
 }

@@ -12,8 +12,6 @@ public:
   void HandleUserAddPlayer(const std::string &name, bool add, bool playSound) override;
   // The admin counts as ready: the players whose bets are in, plus one, cover the table.
   bool AllPlayersAreReady() override;
-  // The ready players still at the table.
-  std::size_t ReadyPresent() const;
 
 protected:
   GameManager_State_Template *AfterMyBets() override { return NoMoreBets; }

@@ -50,7 +50,8 @@ platform::Routine GameManager_Task_Online_NoMoreBets::CountDown(bool accepted) {
     // A timer of T shows T + 1 counts, one real second each.
     while (count >= 0) {
       const GameManager_State_Controller *controller = Controller();
-      const std::size_t ready = controller != nullptr ? controller->Players.size() + 1 : 1;
+      // Counted as the roll button counts them: a ready player who has left is no longer ready.
+      const std::size_t ready = controller != nullptr ? controller->ReadyPresent() + 1 : 1;
       const std::size_t players = controller != nullptr ? controller->ActivePlayers.size() : 0;
       ShowNormalMessage(std::to_string(ready) + " of " + std::to_string(players) + " players ready");
       count -= 1;

@@ -12,7 +12,6 @@
 #include "round/DiceManager.h"
 #include "round/GameManager.h"
 #include "round/RoundResultSteps.h"
-#include "table/Game_SoundsCalls.h"
 #include "table/InGame_Footer_Manager.h"
 #include "table/InGame_Message_Manager.h"
 #include "table/SoundManager.h"
@@ -60,36 +59,6 @@ void GameManager_Task_UI_Guest_RoundResult::StartDiceAnimation() {
   Get_DiceSettings();
   Debug_TaskOn = RoundResultOn::DiceAnimationStart;
   PlayDicePart(DiceAnim::Start, true);
-}
-
-void GameManager_Task_UI_Guest_RoundResult::PlayDicePart(Part part, bool resetPrev) {
-  round_result::PlayDicePart(Manager(), Get_DiceSettings(), part, resetPrev,
-                             [this](const Settings &played, Part done) { DiceAnimationFinished(played, done); });
-}
-
-void GameManager_Task_UI_Guest_RoundResult::DiceAnimationFinished(const Settings &settings, Part part) {
-  if (!IsOnTask)
-    return;
-  Debug_TaskOn =
-      part == DiceAnim::Start ? RoundResultOn::DiceAnimationStartEnded : RoundResultOn::DiceAnimationEndEnded;
-  if (Debugging) {
-    SavedAnimSettings = settings;
-    return;
-  }
-  if (part == DiceAnim::Start)
-    StartRoutineOnManager(AfterStartDiceAnimationEnded(settings));
-  else
-    StartRoutineOnManager(AfterEndDiceAnimationEnded());
-}
-
-void GameManager_Task_UI_Guest_RoundResult::PlayDiceRollEndAnimation() { PlayDicePart(DiceAnim::End, false); }
-
-double GameManager_Task_UI_Guest_RoundResult::CallStep(const Settings &settings) {
-  Debug_TaskOn = RoundResultOn::CallSound;
-  GameManager *game = Manager();
-  if (game == nullptr || game->CallManager == nullptr)
-    return 0;
-  return game->CallManager->PlayCall(settings, true).first;
 }
 
 double GameManager_Task_UI_Guest_RoundResult::WinEffectStep() {
@@ -160,40 +129,7 @@ platform::Routine GameManager_Task_UI_Guest_RoundResult::AfterEndDiceAnimationEn
   co_await Wait(BookingStep());
   co_await Wait(AfterBookingStep());
   co_await Wait(PuckStep());
-  Debug_TaskOn = RoundResultOn::Ended;
-  Finish();
-}
-
-void GameManager_Task_UI_Guest_RoundResult::GoOnNextSubTask() {
-  if (!Debugging || !IsOnTask)
-    return;
-  switch (Debug_TaskOn) {
-  case RoundResultOn::DiceAnimationStartEnded:
-    CallStep(SavedAnimSettings);
-    break;
-  case RoundResultOn::CallSound:
-    WinEffectStep();
-    break;
-  case RoundResultOn::WinEffectAnimation:
-    DisableWinEffectStep();
-    break;
-  case RoundResultOn::DisableWinEffectAnimation:
-    PlayDiceRollEndAnimation();
-    break;
-  case RoundResultOn::DiceAnimationEndEnded:
-    BookingStep();
-    AfterBookingStep();
-    break;
-  case RoundResultOn::DiceToTab:
-    PuckStep();
-    break;
-  case RoundResultOn::PuckAnimation:
-    Debug_TaskOn = RoundResultOn::Ended;
-    Finish();
-    break;
-  default:
-    break;
-  }
+  EndPresentation();
 }
 
 void GameManager_Task_UI_Guest_RoundResult::EndTaskNormally() {

@@ -10,7 +10,6 @@
 #include "round/GameManager.h"
 #include "round/InGame_DiceRolling_AnimationController.h"
 #include "round/RoundResultSteps.h"
-#include "table/Game_SoundsCalls.h"
 #include "table/InGame_Footer_Manager.h"
 #include "table/InGame_Message_Manager.h"
 #include "table/SoundManager.h"
@@ -81,36 +80,6 @@ void GameManager_Task_UI_RoundResult::StartDiceAnimation() {
     return;
   }
   PlayDicePart(DiceAnim::Start, true);
-}
-
-void GameManager_Task_UI_RoundResult::PlayDicePart(Part part, bool resetPrev) {
-  round_result::PlayDicePart(Manager(), Get_DiceSettings(), part, resetPrev,
-                             [this](const Settings &played, Part done) { DiceAnimationFinished(played, done); });
-}
-
-void GameManager_Task_UI_RoundResult::DiceAnimationFinished(const Settings &settings, Part part) {
-  if (!IsOnTask)
-    return;
-  Debug_TaskOn =
-      part == DiceAnim::Start ? RoundResultOn::DiceAnimationStartEnded : RoundResultOn::DiceAnimationEndEnded;
-  if (Debugging) {
-    SavedAnimSettings = settings;
-    return;
-  }
-  if (part == DiceAnim::Start)
-    StartRoutineOnManager(AfterStartDiceAnimationEnded(settings, false));
-  else
-    StartRoutineOnManager(AfterEndDiceAnimationEnded());
-}
-
-void GameManager_Task_UI_RoundResult::PlayDiceRollEndAnimation() { PlayDicePart(DiceAnim::End, false); }
-
-double GameManager_Task_UI_RoundResult::CallStep(const Settings &settings) {
-  Debug_TaskOn = RoundResultOn::CallSound;
-  GameManager *game = Manager();
-  if (game == nullptr || game->CallManager == nullptr)
-    return 0;
-  return game->CallManager->PlayCall(settings, true).first;
 }
 
 double GameManager_Task_UI_RoundResult::WinEffectStep() {
@@ -188,39 +157,7 @@ platform::Routine GameManager_Task_UI_RoundResult::AfterEndDiceAnimationEnded() 
   const bool turbo = TurboMode();
   co_await Wait(DiceToTabStep(turbo, !turbo));
   co_await Wait(PuckStep(turbo));
-  Debug_TaskOn = RoundResultOn::Ended;
-  Finish();
-}
-
-void GameManager_Task_UI_RoundResult::GoOnNextSubTask() {
-  if (!Debugging || !IsOnTask)
-    return;
-  switch (Debug_TaskOn) {
-  case RoundResultOn::DiceAnimationStartEnded:
-    CallStep(SavedAnimSettings);
-    break;
-  case RoundResultOn::CallSound:
-    WinEffectStep();
-    break;
-  case RoundResultOn::WinEffectAnimation:
-    DisableWinEffectStep();
-    break;
-  case RoundResultOn::DisableWinEffectAnimation:
-    PlayDiceRollEndAnimation();
-    break;
-  case RoundResultOn::DiceAnimationEndEnded:
-    DiceToTabStep(TurboMode(), !TurboMode());
-    break;
-  case RoundResultOn::DiceToTab:
-    PuckStep(TurboMode());
-    break;
-  case RoundResultOn::PuckAnimation:
-    Debug_TaskOn = RoundResultOn::Ended;
-    Finish();
-    break;
-  default:
-    break;
-  }
+  EndPresentation();
 }
 
 void GameManager_Task_UI_RoundResult::EndTaskNormally() {

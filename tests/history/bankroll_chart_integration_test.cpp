@@ -4,19 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "TableAgainstTheServer.h"
 #include "history/UserWinLoseHistoryData.h"
-#include "platform/net/CurlHttpClient.h"
-#include "platform/services/Reachability.h"
-#include "platform/store/Settings.h"
 #include "platform/ui/LineChart.h"
 #include "platform/ui/Text.h"
-#include "session/TSocketManager.h"
-#include "support/TestServer.h"
-#include "table/TableWorld.h"
 #include "table/UIMFPlayer.h"
 
 namespace {
@@ -26,32 +20,12 @@ using table_world::TableWorld;
 
 constexpr const char *kToken = "tok-chart-30";
 
-class ChartAgainstTheServer : public ::testing::Test {
+class ChartAgainstTheServer : public TableAgainstTheServer {
 protected:
   void SetUp() override {
     UIMFPlayer::ChartRequested = nullptr;
-    saved_ = platform::Settings::Current();
-    platform::Settings::SetCurrent(platform::Settings::FromLayers({json{
-        {"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
-    platform::services::Reachability::SetBackend(
-        [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    w.emplace();
-    w->world.SetFrameTime(0.001);
-    http.emplace();
-    platform::net::HttpClient::Use(&*http);
-    server.Register(kToken);
-    Root session;
-    session.token = kToken;
-    session.screen_name = "ann";
-    TSocketManager::ins->ConnectToServer(session, {}, {});
-    ASSERT_TRUE(w->world.RunUntil([] { return TSocketManager::ins->SocketOpen(); }, 10));
-  }
-  void TearDown() override {
-    platform::net::HttpClient::Use(nullptr);
-    http.reset();
-    w.reset();
-    platform::services::Reachability::SetBackend(nullptr);
-    platform::Settings::SetCurrent(saved_);
+    OpenWorld();
+    SignIn(kToken);
   }
 
   void Sit(const std::string &type, const std::string &players = "multi") {
@@ -69,11 +43,6 @@ protected:
     return asked;
   }
   UserWinLoseHistoryData &Chart() { return *UserWinLoseHistoryData::ins; }
-
-  TestServer server;
-  std::optional<TableWorld> w;
-  std::optional<platform::net::CurlHttpClient> http;
-  platform::Settings saved_;
 };
 
 TEST_F(ChartAgainstTheServer, RowsOfTheNamedPlayerBecomeTheChart) {

@@ -5,19 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "RollDetailWorld.h"
+#include "TableAgainstTheServer.h"
 #include "history/InGame_DisplayHistory_LeaderboardShow.h"
 #include "history/InGame_DisplayHistory_ShowBetUI.h"
 #include "history/InGame_DisplayHistory_TopBar.h"
-#include "platform/net/CurlHttpClient.h"
-#include "platform/services/Reachability.h"
-#include "platform/store/Settings.h"
-#include "session/TSocketManager.h"
-#include "support/TestServer.h"
 #include "ui/Btn_Simple_Button.h"
 
 namespace {
@@ -34,28 +29,15 @@ json RollJson(const TableRoll &r) {
           {"color", r.color}};
 }
 
-class RollDetailAgainstTheServer : public ::testing::Test {
+class RollDetailAgainstTheServer : public TableAgainstTheServer {
 protected:
   // Newest first: shooter 4's come-out, shooter 3's seven-out, his point roll; the server holds one more.
   const std::vector<TableRoll> rolls_{Roll(4, 1, 5, 6, 0, 10, "G"), Roll(3, 2, 3, 4, 8, -12.7, "R"),
                                       Roll(3, 1, 4, 4, 0, 5, "B"), Roll(2, 3, 1, 1, 0, -5, "R")};
 
   void SetUp() override {
-    saved_ = platform::Settings::Current();
-    platform::Settings::SetCurrent(platform::Settings::FromLayers({json{
-        {"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}}}}));
-    platform::services::Reachability::SetBackend(
-        [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    w.emplace();
-    w->world.SetFrameTime(0.001);
-    http.emplace();
-    platform::net::HttpClient::Use(&*http);
-    server.Register(kToken);
-    Root session;
-    session.token = kToken;
-    session.screen_name = "ann lee";
-    TSocketManager::ins->ConnectToServer(session, {}, {});
-    ASSERT_TRUE(w->world.RunUntil([] { return TSocketManager::ins->SocketOpen(); }, 10));
+    OpenWorld();
+    SignIn(kToken, "ann lee");
     rolls = UseBuiltHistory(*w);
     Tables record = header_world::GroupRecord(false);
     record.id = "T9";
@@ -72,14 +54,6 @@ protected:
                                      {{"screen_name", "ann lee"}, {"win_loss", 25}}}}});
     history = DisplayHistoryData::ins;
   }
-  void TearDown() override {
-    platform::net::HttpClient::Use(nullptr);
-    http.reset();
-    w.reset();
-    platform::services::Reachability::SetBackend(nullptr);
-    platform::Settings::SetCurrent(saved_);
-  }
-
   void Record(const std::string &name, int shooter, int roll, json bets, double change = 25) {
     server.Control("roll-detail", {{"table", "T9"},
                                    {"shooter", shooter},
@@ -114,10 +88,6 @@ protected:
   std::string UserOn() { return history->HistoryTabData->txt_UserOn->text; }
   bool Waiting() { return w->world.RunUntil([&] { return !UserOn().empty() || Bar()._warning->activeSelf(); }, 10); }
 
-  TestServer server;
-  std::optional<table_world::TableWorld> w;
-  std::optional<platform::net::CurlHttpClient> http;
-  platform::Settings saved_;
   RollsTab_Core *rolls = nullptr;
   DisplayHistoryData *history = nullptr;
 };

@@ -404,6 +404,42 @@ TEST(NoMoreBetsTask, CountsDownTheTablesTimerPlusOneRealSecondsUnlessAllAreReady
   }
 }
 
+// The countdown counts the ready players as the roll button does: one whose bets were in but who has
+// left the table since is no longer ready.
+TEST(NoMoreBetsTask, TheCountdownCountsTheReadyPlayersStillAtTheTable) {
+  struct Case {
+    const char *name;
+    std::vector<std::string> ready;
+    std::vector<std::string> leave;
+    const char *text;
+  };
+  const Case cases[] = {
+      {"all ready players present", {"bob", "cat"}, {}, "3 of 4 players ready"},
+      {"one ready player away", {"bob", "cat"}, {"cat"}, "2 of 3 players ready"},
+      {"none ready", {}, {}, "1 of 4 players ready"},
+  };
+  for (const auto &c : cases) {
+    RoundWorld w;
+    w.world->SetTimeScale(0);
+    w.parts.hub->CurrentTableDetail->timer = 5;
+    ToNoMoreBets(w);
+    w.Controller().HandleUserAddPlayerOnline("dan", true, false);
+    w.Controller().HandleUserAddPlayerOnline("eve", true, false);
+    for (const std::string &name : c.ready)
+      w.Controller().HandleUserAddPlayer(name, true, false);
+    for (const std::string &name : c.leave)
+      w.Controller().HandleUserAddPlayerOnline(name, false, false);
+    ASSERT_TRUE(w.Answer("no-more-bets", true)) << c.name;
+    const std::string plaque = std::to_string(w.parts.rollBtn->readyPlayers) + " of " +
+                               std::to_string(w.parts.rollBtn->tablePlayers) + " players ready";
+    EXPECT_EQ(plaque, c.text) << c.name;
+    EXPECT_EQ(w.Banner(), c.text) << c.name;
+    w.world->RunFor(1.02);
+    EXPECT_EQ(w.Banner(), c.text) << c.name;
+    EXPECT_EQ(w.State(), GameState::NoMoreBets) << c.name << ": the count runs on";
+  }
+}
+
 TEST(NoMoreBetsTask, EndsOneGameSecondAfterThePlayersAreAllReady) {
   RoundWorld w;
   w.parts.hub->CurrentTableDetail->timer = 10;
