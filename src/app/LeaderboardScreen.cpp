@@ -62,18 +62,8 @@ float ColumnX(int index) {
 }
 
 // Tells the panel when its board shows or hides with the dialog.
-class LeaderboardPanelWatch : public platform::Component {
-public:
-  platform::Ref<Leaderboard_Core> core;
-  void OnEnable() override {
-    if (Leaderboard_Core *c = core.get())
-      c->PanelShown();
-  }
-  void OnDisable() override {
-    if (Leaderboard_Core *c = core.get())
-      c->PanelHidden();
-  }
-};
+using LeaderboardPanelWatch =
+    PanelWatch<Leaderboard_Core, &Leaderboard_Core::PanelShown, &Leaderboard_Core::PanelHidden>;
 
 ui::Image *CellBack(platform::GameObject *row, int column, ui::Color colour) {
   return Picture(row, std::string(kColumns[column].name) + "Back", "", ColumnX(column) + 1, 1,
@@ -265,7 +255,7 @@ void BuildLeaderboard(TableScreen &screen, const ModalScene &dialogs) {
   }
   BuildCaptions(board);
   BuildList(core, board);
-  board->AddComponent<LeaderboardPanelWatch>()->core = core;
+  board->AddComponent<LeaderboardPanelWatch>()->owner = core;
   BuildConfirmation(core, panel);
 }
 

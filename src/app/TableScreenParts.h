@@ -13,6 +13,7 @@
 #include "bets/BetsStatus_Scriptable_Dark.h"
 #include "bets/BetsStatus_Scriptable_Odds.h"
 #include "bets/BetsStatus_Scriptable_Town.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,21 @@ class ObjectDetails;
 class RecyclableScrollRect;
 
 namespace velmora::app::table_screen {
+
+// Tells a list's owner when its panel shows or hides, so it loads only while it can be seen.
+template <class Owner, void (Owner::*Shown)(), void (Owner::*Hidden)()>
+class PanelWatch : public platform::Component {
+public:
+  platform::Ref<Owner> owner;
+  void OnEnable() override {
+    if (Owner *o = owner.get())
+      (o->*Shown)();
+  }
+  void OnDisable() override {
+    if (Owner *o = owner.get())
+      (o->*Hidden)();
+  }
+};
 
 // The printed lines' and letters' colour.
 inline const platform::ui::Color kPrint{0.96f, 0.96f, 0.92f, 1};

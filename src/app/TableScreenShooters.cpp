@@ -37,19 +37,7 @@ const ui::Color kTrack{1, 1, 1, 0.05f};
 const ui::Color kHeading{0.996f, 0.592f, 0, 1};
 const ui::Color kInset{0.14f, 0.17f, 0.24f, 1};
 
-// Tells the tab when its panel shows or hides.
-class ShootersPanelWatch : public platform::Component {
-public:
-  platform::Ref<ShooterTab_Core> tab;
-  void OnEnable() override {
-    if (ShooterTab_Core *core = tab.get())
-      core->TabShown();
-  }
-  void OnDisable() override {
-    if (ShooterTab_Core *core = tab.get())
-      core->TabHidden();
-  }
-};
+using ShootersPanelWatch = PanelWatch<ShooterTab_Core, &ShooterTab_Core::TabShown, &ShooterTab_Core::TabHidden>;
 
 constexpr float kRowWidth = 228, kRowHeight = 58;
 
@@ -109,7 +97,7 @@ void BuildShootersList(TableScreen &screen) {
   tab->LazyLoad.LoadingScreen = loading;
   tab->LazyLoad.MainController = tab;
   tab->LazyLoad.Maximum_Timer = 10;
-  panel->AddComponent<ShootersPanelWatch>()->tab = tab;
+  panel->AddComponent<ShootersPanelWatch>()->owner = tab;
 }
 
 // A bar pair's bar: a track, the fill from the bottom and, on an expected bar, the marker on its top.
