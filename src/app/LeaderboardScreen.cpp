@@ -133,24 +133,9 @@ void BuildCaptions(platform::GameObject *board) {
 
 void BuildList(Leaderboard_Core *core, platform::GameObject *board) {
   constexpr float listY = kCaptionH + 4, listH = kBoardH - kCaptionH - 4;
-  platform::GameObject *list = Place(board, "List", 0, listY, kBoardW, listH);
-  list->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.18f);
-  list->AddComponent<ui::RectMask2D>();
-  platform::GameObject *content = ui::CreateUIObject("Content", list);
-  ui::RectTransform *rect = ui::RectOf(content);
-  rect->set_anchorMin({0, 1});
-  rect->set_anchorMax({1, 1});
-  rect->set_pivot({0.5f, 1});
-  rect->set_sizeDelta({0, listH});
-
   core->RowTemplate = CellPrototype([](platform::GameObject *parent) { return PlayerRow(parent); });
-  auto *view = list->AddComponent<RecyclableScrollRect>();
-  view->content = rect;
-  view->viewport = ui::RectOf(list);
-  view->horizontal = false;
-  view->PrototypeCell = core->RowTemplate;
-  view->SelfInitialize = false;
-  view->movementType = ui::ScrollRect::MovementType::Clamped;
+  RecyclableScrollRect *view =
+      VerticalList(board, 0, listY, kBoardW, listH, core->RowTemplate, ui::Color(0, 0, 0, 0.18f));
 
   platform::GameObject *cover = Place(board, "Cover", 0, listY, kBoardW, listH);
   cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.45f);

@@ -64,9 +64,9 @@ ui::Text *Lettering(platform::GameObject *parent, const std::string &name, const
 }
 
 RecyclableScrollRect *VerticalList(platform::GameObject *parent, float x, float y, float w, float h,
-                                   const CellPrototype &rows) {
+                                   const CellPrototype &rows, ui::Color back) {
   platform::GameObject *viewport = Place(parent, "Viewport", x, y, w, h);
-  viewport->AddComponent<ui::Image>()->color = ui::Color(1, 1, 1, 0);
+  viewport->AddComponent<ui::Image>()->color = back;
   viewport->AddComponent<ui::RectMask2D>();
   auto *content = ui::RectOf(ui::CreateUIObject("Content", viewport));
   content->set_anchorMin({0, 1});

@@ -60,9 +60,11 @@ platform::ui::Text *Lettering(platform::GameObject *parent, const std::string &n
                               platform::ui::TextAnchor align = platform::ui::TextAnchor::MiddleCenter);
 
 // A vertical recycling list at (x, y, w, h) of `parent`: a masked viewport with its content anchored at
-// the top, set up by its lazy list rather than by itself, building its rows from `rows`.
+// the top, set up by its lazy list rather than by itself, building its rows from `rows`; `back` tints
+// the viewport behind the rows.
 RecyclableScrollRect *VerticalList(platform::GameObject *parent, float x, float y, float w, float h,
-                                   const CellPrototype &rows);
+                                   const CellPrototype &rows,
+                                   platform::ui::Color back = platform::ui::Color(1, 1, 1, 0));
 
 // The behaviour of each kind of bet, one shared instance per kind.
 struct Behaviours {

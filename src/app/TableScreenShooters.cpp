@@ -66,24 +66,8 @@ void BuildShootersList(TableScreen &screen) {
   platform::GameObject *panel = bar->subButtons[GameMenu_VerticalBar::SHOOTERINDEX].menu;
   const ui::Vector2 size = ui::RectOf(panel)->sizeDelta();
 
-  platform::GameObject *list = Place(panel, "ShootersList", 4, 4, size.x - 8, size.y - 8);
-  list->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0);
-  list->AddComponent<ui::RectMask2D>();
-  platform::GameObject *content = ui::CreateUIObject("Content", list);
-  ui::RectTransform *rect = ui::RectOf(content);
-  rect->set_anchorMin({0, 1});
-  rect->set_anchorMax({1, 1});
-  rect->set_pivot({0.5f, 1});
-  rect->set_sizeDelta({0, size.y - 8});
-
   tab->RowTemplate = CellPrototype([](platform::GameObject *parent) { return ShooterRow(parent); });
-  auto *view = list->AddComponent<RecyclableScrollRect>();
-  view->content = rect;
-  view->viewport = ui::RectOf(list);
-  view->horizontal = false;
-  view->PrototypeCell = tab->RowTemplate;
-  view->SelfInitialize = false;
-  view->movementType = ui::ScrollRect::MovementType::Clamped;
+  RecyclableScrollRect *view = VerticalList(panel, 4, 4, size.x - 8, size.y - 8, tab->RowTemplate);
 
   platform::GameObject *cover = Fill(panel, "Cover");
   cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.35f);
