@@ -123,8 +123,9 @@ TEST(RollDetailView, ASpotShowsItsStakeAndACallOutForAWinOrALossOnly) {
     field->Set(c.chip, c.winLoss, c.state);
     EXPECT_EQ(field->_chip->gameObject()->activeSelf(), c.chipShown) << c.chip << c.state;
     EXPECT_EQ(field->_result->activeSelf(), c.callOut) << c.chip << c.state;
-    if (c.stake != nullptr)
+    if (c.stake != nullptr) {
       EXPECT_EQ(field->_bet->text, c.stake);
+    }
     if (c.text != nullptr) {
       EXPECT_EQ(field->_resultWin->text, c.text);
       EXPECT_EQ(field->_resultState->sprite, c.sprite);

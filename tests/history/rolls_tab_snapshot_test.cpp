@@ -121,8 +121,9 @@ TEST(RollsTabRows, TextsAndColoursFollowTheRoll) {
 
     row->Set_Table_UI(c.roll, 3, 0);
     EXPECT_EQ(row->_resultTxt->text, c.result) << c.name;
-    if (*c.result != '\0')
+    if (*c.result != '\0') {
       EXPECT_EQ(row->_resultTxt->color, c.resultGreen ? palette->greenColor : palette->redColor) << c.name;
+    }
     EXPECT_EQ(row->_diceNumber->text, std::to_string(c.roll.dice_one + c.roll.dice_two)) << c.name;
     EXPECT_EQ(row->_diceNumber->color, colour(c.totalColour)) << c.name;
     EXPECT_EQ(row->_roll->text, "r" + std::to_string(c.roll.roll_number)) << c.name;

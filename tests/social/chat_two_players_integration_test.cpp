@@ -4,15 +4,14 @@
 // arrives as typed, and an overlong line is cut. The admin of another table going live shows as a
 // toast at the table.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ForkedPlayer.h"
 #include "SignIn.h"
 #include "platform/services/Reachability.h"
 #include "platform/store/Settings.h"
@@ -92,10 +91,13 @@ json Play(const TestServer &server, const std::string &name, const std::string &
         seen["toast"] = toast->text;
     };
     const bool first = w.world.RunUntil([&] { return watch(), !chat->MessagesUIOthers.empty(); }, 15);
+    // A slow process may take in several lines in one frame; the badge counts what has arrived.
     seen["badgeAtFirst"] = chat->newMessages;
+    seen["linesAtFirst"] = chat->MessagesUIOthers.size();
     seen["badgeShown"] = chat->_chatState->activeSelf();
     w.world.RunUntil([&] { return watch(), chat->MessagesUIOthers.size() >= 3; }, first ? 15 : 0);
     w.world.RunUntil([&] { return watch(), false; }, 0.5); // nothing more arrives
+    seen["badgeAtLast"] = chat->newMessages;
     if (chat->SimpleChat_UsersColors.count("ann") != 0) {
       const platform::ui::Color c = chat->SimpleChat_UsersColors.at("ann");
       seen["annColour"] = {c.r, c.g, c.b};
@@ -115,47 +117,6 @@ json Play(const TestServer &server, const std::string &name, const std::string &
   return seen;
 }
 
-// Runs `Play` in a child process and hands back its pipe; the child never returns.
-struct Child {
-  pid_t pid = -1;
-  int out = -1;
-  json Result() {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;)
-      text.append(buffer, static_cast<std::size_t>(n));
-    close(out);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return json::parse(text, nullptr, false);
-  }
-};
-
-Child Start(const TestServer &server, const std::string &name, const std::string &token, bool sender,
-            int ready) {
-  int pipeOut[2];
-  if (pipe(pipeOut) != 0)
-    return {};
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(pipeOut[0]);
-    const std::string text = Play(server, name, token, sender, ready).dump();
-    const char *at = text.data();
-    for (std::size_t left = text.size(); left > 0;) {
-      const ssize_t n = write(pipeOut[1], at, left);
-      if (n <= 0)
-        break;
-      at += n;
-      left -= static_cast<std::size_t>(n);
-    }
-    close(pipeOut[1]);
-    _exit(0); // the test server belongs to the parent
-  }
-  close(pipeOut[1]);
-  return {pid, pipeOut[0]};
-}
-
 TEST(ChatTwoPlayers, ALineShowsOnceAtEachPlayerAsTypedAndBounded) {
   TestServer server;
   const std::string ann = SignIn(server, "ann"), cy = SignIn(server, "cy");
@@ -165,11 +126,11 @@ TEST(ChatTwoPlayers, ALineShowsOnceAtEachPlayerAsTypedAndBounded) {
 
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
-  Child receiver = Start(server, "cy", cy, false, ready[1]);
+  forked_player::Child receiver = forked_player::Start([&] { return Play(server, "cy", cy, false, ready[1]); });
   char r = 0;
   ASSERT_EQ(read(ready[0], &r, 1), 1) << "the receiver never sat down";
   server.Control("admin-went-live", {{"table_id", "L9"}, {"admin", "boss"}});
-  Child sender = Start(server, "ann", ann, true, ready[1]);
+  forked_player::Child sender = forked_player::Start([&] { return Play(server, "ann", ann, true, ready[1]); });
   close(ready[0]);
   close(ready[1]);
   const json atAnn = sender.Result(), atCy = receiver.Result();
@@ -192,7 +153,9 @@ TEST(ChatTwoPlayers, ALineShowsOnceAtEachPlayerAsTypedAndBounded) {
     EXPECT_EQ(b["from"], "ann");
     EXPECT_EQ(b["colour"], atCy["annColour"]);
   }
-  EXPECT_EQ(atCy["badgeAtFirst"], 1);
+  EXPECT_GE(atCy["badgeAtFirst"].get<int>(), 1);
+  EXPECT_EQ(atCy["badgeAtFirst"], atCy["linesAtFirst"]);
+  EXPECT_EQ(atCy["badgeAtLast"], 3);
   EXPECT_TRUE(atCy["badgeShown"].get<bool>());
   EXPECT_TRUE(atCy["own"].empty());
   EXPECT_EQ(atCy.value("toast", ""), "boss just went LIVE!");

@@ -20,17 +20,6 @@ namespace {
 
 using namespace header_world;
 
-// The scene's own panel, in place of the table world's recording one.
-BroadcastingPanel *ScenePanel(TableWorld &w) {
-  platform::GameObject *canvas = w.world.scene().Find("Canvas");
-  platform::GameObject *table = canvas != nullptr ? canvas->FindChild("TableScreen") : nullptr;
-  auto *safe = table != nullptr ? table->GetComponent<SafeZone>() : nullptr;
-  BroadcastingPanel *panel = safe != nullptr ? safe->BroadcastingPanel_ : nullptr;
-  if (panel != nullptr)
-    platform::ClaimInstance(BroadcastingPanel::Instance, panel, platform::InstancePolicy::LastWins);
-  return panel;
-}
-
 TEST(LiveButton, WatchBroadcastSaysLiveVideoIsNotAvailableAndStaysUsable) {
   TableWorld w;
   UseBuiltHeader(w);

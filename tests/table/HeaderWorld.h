@@ -5,12 +5,15 @@
 #include <string>
 
 #include "TableWorld.h"
+#include "platform/scene/Instance.h"
+#include "social/BroadcastingPanel.h"
 #include "social/InGame_Chat_Controller.h"
 #include "table/GameMenu_VerticalBar.h"
 #include "table/InGame_HeaderButtons.h"
 #include "table/InGame_PlayerStatistics.h"
 #include "table/InGame_TableBonusBet.h"
 #include "table/InGame_UserNet.h"
+#include "table/SafeZone.h"
 
 namespace header_world {
 
@@ -31,6 +34,17 @@ inline void UseBuiltHeader(TableWorld &w) {
   platform::GameObject *screen = hub->HeaderButtons->ownPanel->parent();
   hub->VerticalBar = screen->FindChild("SidePanel")->GetComponent<GameMenu_VerticalBar>();
   hub->GameChat = Built<InGame_Chat_Controller>(w, "Table");
+}
+
+// The scene's own live-video panel, claimed as the instance in place of the table world's recording one.
+inline BroadcastingPanel *ScenePanel(TableWorld &w) {
+  platform::GameObject *canvas = w.world.scene().Find("Canvas");
+  platform::GameObject *table = canvas != nullptr ? canvas->FindChild("TableScreen") : nullptr;
+  auto *safe = table != nullptr ? table->GetComponent<SafeZone>() : nullptr;
+  BroadcastingPanel *panel = safe != nullptr ? safe->BroadcastingPanel_ : nullptr;
+  if (panel != nullptr)
+    platform::ClaimInstance(BroadcastingPanel::Instance, panel, platform::InstancePolicy::LastWins);
+  return panel;
 }
 
 inline platform::GameObject *Band(TableWorld &w, const std::string &name) {

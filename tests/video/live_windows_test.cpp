@@ -42,9 +42,7 @@ struct LiveTable {
                    {"broadcaster", "ann"}}}}}));
     FakeVideoSdk::Install();
     UseBuiltHeader(w);
-    platform::GameObject *table = w.world.scene().Find("Canvas")->FindChild("TableScreen");
-    panel = table->GetComponent<SafeZone>()->BroadcastingPanel_;
-    platform::ClaimInstance(BroadcastingPanel::Instance, panel, platform::InstancePolicy::LastWins);
+    panel = ScenePanel(w);
     TSocketManager::ins->PlayerDetailObj->screen_name = "ann";
     TSocketManager::ins->PlayerDetailObj->is_publisher = true;
     for (const char *role : {"publisher", "audience"})
