@@ -52,6 +52,10 @@ void ReBuyNW::SetUpRebuys(int AllowedRebuys, int CurrentRebuys) {
   RebuysThatUserDid = CurrentRebuys;
   if (RebuyRemainingAmt != nullptr)
     RebuyRemainingAmt->text = CounterText(AllowedRebuys, CurrentRebuys);
+  // A single-player table ignores a press, so it shows no button to press.
+  const Tables *table = Current();
+  if (ReBuyButton != nullptr)
+    ReBuyButton->gameObject()->SetActive(table == nullptr || table->no_of_players != "one");
 }
 
 void ReBuyNW::RefreshRebuys() {

@@ -105,6 +105,28 @@ TEST(TableCoins, TheRebuyCounterAndTheTipButtonFollowTheTable) {
   }
 }
 
+TEST(TableCoins, ASinglePlayerTableShowsNoRebuyButtonAndASharedOneShowsItAgain) {
+  AtTable a;
+  Tables practice;
+  practice.id = "P1";
+  practice.name = "Practice";
+  practice.type = "private";
+  practice.no_of_players = "one";
+  practice.starting_bankroll = 1500;
+  practice.bet_min = 15;
+  practice.bet_max = 5000;
+  practice.rebuys_enabled = true;
+  practice.rebuys_max = 3;
+  a.hub->CurrentTableDetail = practice;
+  GameTable_SetUI::Table_Private_SetUI(true, false, nullptr, 0);
+  a.l.Settle(1);
+  ReBuyNW *rebuy = ReBuyNW::ins;
+  ASSERT_NE(rebuy, nullptr);
+  EXPECT_FALSE(a.l.Shown(rebuy->ReBuyButton));
+  a.Sit(false);
+  EXPECT_TRUE(a.l.Shown(rebuy->ReBuyButton));
+}
+
 TEST(TableCoins, TheTipDialogFillsItsAmountConfirmsAndAnnouncesTheTip) {
   AtTable a;
   a.Sit(true);
