@@ -54,6 +54,8 @@ struct AtTable {
     t.x_odds_410 = 3;
     t.x_odds_59 = 4;
     t.xOdds68 = 5;
+    t.easy_way = 15;
+    t.hard_way = 30;
     t.payout_whole = true;
     t.rebuys_enabled = true;
     t.rebuys_max = rebuysMax;

@@ -129,8 +129,14 @@ struct Seat {
   }
 };
 
+// The turns the players hand each other, so every run plays the same: each is raised after what it
+// names has been sent on the chat.
+struct Turns {
+  Signal bobReady, cyReady, bobBroadcasting, cySawBob, bobWatchingAgain, cySawBobGone, bobStopped, cyStopped;
+};
+
 // The admin: live, both watching, bob invited and broadcasting beside him, muted, removed, stopped.
-json Admin(const TestServer &server, const std::string &token, const Signal &cySawBob, const Signal &cySawBobGone) {
+json Admin(const TestServer &server, const std::string &token, const Turns &turns) {
   Seat s(server, "ann", token);
   if (s.seen.contains("error"))
     return s.seen;
@@ -145,7 +151,10 @@ json Admin(const TestServer &server, const std::string &token, const Signal &cyS
   s.seen["labelBothWatching"] = Windows(s.panel);
 
   s.w.hub()->GameChat->Send_UserBroadcasterRequest(true, "bob");
-  if (!s.Step("bob's window", [&] { return WindowOf(s.panel, "bob") != nullptr && s.panel->IsJointBroadcaster("bob"); }))
+  if (!s.Step("bob's window", [&] {
+        return turns.bobBroadcasting.Raised() && WindowOf(s.panel, "bob") != nullptr &&
+               s.panel->IsJointBroadcaster("bob") && s.panel->PlayerWatching.size() == 2;
+      }))
     return s.Finish();
   s.seen["afterAccept"] = Lists(s.panel);
   s.seen["windowsAfterAccept"] = Windows(s.panel);
@@ -153,23 +162,31 @@ json Admin(const TestServer &server, const std::string &token, const Signal &cyS
   s.seen["bobHasMuteAndLeave"] =
       bob->Mute_Btn->gameObject()->activeInHierarchy() && bob->button_LeaveQuit->gameObject()->activeInHierarchy();
   bob->Mute_Btn->Press();
-  // Removed only once the watcher has seen him, so every run plays the same.
-  if (!s.Step("cy seeing bob", [&] { return cySawBob.Raised(); }))
+  // Removed only once the watcher has seen him.
+  if (!s.Step("cy seeing bob", [&] { return turns.cySawBob.Raised(); }))
     return s.Finish();
   WindowOf(s.panel, "bob")->button_LeaveQuit->Press();
-  if (!s.Step("bob's window gone", [&] { return WindowOf(s.panel, "bob") == nullptr; }))
-    return s.Finish();
   // He watches again.
-  s.Until([&] { return s.panel->PlayerWatching.size() == 2; }, 10);
+  if (!s.Step("bob watching again", [&] {
+        return turns.bobWatchingAgain.Raised() && WindowOf(s.panel, "bob") == nullptr &&
+               s.panel->PlayerWatching.size() == 2;
+      }))
+    return s.Finish();
   s.seen["afterRemove"] = Lists(s.panel);
   s.seen["windowsAfterRemove"] = Windows(s.panel);
 
-  if (!s.Step("cy seeing bob gone", [&] { return cySawBobGone.Raised(); }))
+  if (!s.Step("cy seeing bob gone", [&] { return turns.cySawBobGone.Raised(); }))
     return s.Finish();
   s.PressLive();
   if (!s.Step("stopping", [&] { return !s.panel->IsLiveOn(); }))
     return s.Finish();
-  s.Until([] { return false; }, 1); // the others' goodbyes arrive
+  // The others' goodbyes leave the lists empty.
+  if (!s.Step("the others gone", [&] {
+        return turns.bobStopped.Raised() && turns.cyStopped.Raised() && s.panel->PlayerWatching.empty() &&
+               s.panel->BroadcastingPlayers.empty();
+      }))
+    return s.Finish();
+  s.Until([] { return false; }, 0.5);
   s.seen["afterStop"] = Lists(s.panel);
   s.seen["windowsAfterStop"] = Windows(s.panel);
   s.seen["buttonAfterStop"] = s.ButtonText();
@@ -177,11 +194,11 @@ json Admin(const TestServer &server, const std::string &token, const Signal &cyS
 }
 
 // The invited player: watches, accepts, broadcasts, is muted, removed, and the admin's stop hides his button.
-json Invited(const TestServer &server, const std::string &token, const Signal &ready) {
+json Invited(const TestServer &server, const std::string &token, const Turns &turns) {
   Seat s(server, "bob", token);
   if (s.seen.contains("error"))
     return s.seen;
-  ready.Raise();
+  turns.bobReady.Raise();
   if (!s.Step("the live button", [&] { return s.ButtonShown(); }))
     return s.Finish();
   s.seen["buttonShown"] = s.ButtonText();
@@ -202,33 +219,34 @@ json Invited(const TestServer &server, const std::string &token, const Signal &r
   if (!s.Step("broadcasting", [&] { return s.panel->isBroadcasting && s.panel->IsLiveOn(); }))
     return s.Finish();
   s.seen["buttonBroadcasting"] = s.ButtonText();
+  turns.bobBroadcasting.Raise();
   if (!s.Step("the admin's mute", [&] { return s.panel->Muted; }))
     return s.Finish();
   FakeVideoSdk *sdk = FakeVideoSdk::Last();
   s.seen["micMuted"] = sdk != nullptr && sdk->localAudioMuted;
   s.seen["cameraStillOn"] = sdk != nullptr && !sdk->localVideoMuted;
-  dialogs->modal_Warning4.Message.clear();
   if (!s.Step("the removal", [&] { return !s.panel->isBroadcasting && s.panel->IsWatching; }))
     return s.Finish();
   s.seen["removedNotice"] = platform::ui::ToPlainText(dialogs->modal_Warning4.Message);
   s.seen["buttonWatchingAgain"] = s.ButtonText();
   s.seen["windowsWatchingAgain"] = Windows(s.panel);
+  turns.bobWatchingAgain.Raise();
 
   if (!s.Step("the admin's stop", [&] { return !s.ButtonShown(); }))
     return s.Finish();
   s.Until([&] { return !s.panel->IsLiveOn(); }, 5);
   s.seen["liveAfterStop"] = s.panel->IsLiveOn();
+  turns.bobStopped.Raise();
   s.seen["windowsAfterStop"] = Windows(s.panel);
   return s.Finish();
 }
 
 // The watcher: watches the admin, sees bob's window come and go, and the admin's stop hides his button.
-json Watcher(const TestServer &server, const std::string &token, const Signal &ready, const Signal &sawBob,
-             const Signal &sawBobGone) {
+json Watcher(const TestServer &server, const std::string &token, const Turns &turns) {
   Seat s(server, "cy", token);
   if (s.seen.contains("error"))
     return s.seen;
-  ready.Raise();
+  turns.cyReady.Raise();
   if (!s.Step("the live button", [&] { return s.ButtonShown(); }))
     return s.Finish();
   s.seen["buttonShown"] = s.ButtonText();
@@ -241,15 +259,16 @@ json Watcher(const TestServer &server, const std::string &token, const Signal &r
   s.seen["windowsWithBob"] = Windows(s.panel);
   const UIVideoScreen *bob = WindowOf(s.panel, "bob");
   s.seen["bobRemovableHere"] = bob->button_LeaveQuit->gameObject()->activeInHierarchy();
-  sawBob.Raise();
+  turns.cySawBob.Raise();
   if (!s.Step("bob's window gone", [&] { return WindowOf(s.panel, "bob") == nullptr; }))
     return s.Finish();
   s.seen["windowsAfterBob"] = Windows(s.panel);
-  sawBobGone.Raise();
+  turns.cySawBobGone.Raise();
   if (!s.Step("the admin's stop", [&] { return !s.ButtonShown(); }))
     return s.Finish();
   s.Until([&] { return !s.panel->IsLiveOn(); }, 5);
   s.seen["liveAfterStop"] = s.panel->IsLiveOn();
+  turns.cyStopped.Raise();
   s.seen["windowsAfterStop"] = Windows(s.panel);
   return s.Finish();
 }
@@ -261,12 +280,12 @@ TEST(LiveThreePlayers, InviteAcceptMuteRemoveAndTheAdminsStopReachEveryone) {
   ASSERT_FALSE(ann.empty() || bob.empty() || cy.empty());
   server.AddTable({{"id", "T1"}, {"owner", "ann"}, {"type", "group"}, {"connected", {"ann", "bob", "cy"}}});
 
-  Signal bobReady, cyReady, cySawBob, cySawBobGone;
-  forked_player::Child invited = forked_player::Start([&] { return Invited(server, bob, bobReady); });
-  forked_player::Child watcher = forked_player::Start([&] { return Watcher(server, cy, cyReady, cySawBob, cySawBobGone); });
-  ASSERT_TRUE(bobReady.Wait()) << "bob never sat down";
-  ASSERT_TRUE(cyReady.Wait()) << "cy never sat down";
-  forked_player::Child admin = forked_player::Start([&] { return Admin(server, ann, cySawBob, cySawBobGone); });
+  Turns turns;
+  forked_player::Child invited = forked_player::Start([&] { return Invited(server, bob, turns); });
+  forked_player::Child watcher = forked_player::Start([&] { return Watcher(server, cy, turns); });
+  ASSERT_TRUE(turns.bobReady.Wait()) << "bob never sat down";
+  ASSERT_TRUE(turns.cyReady.Wait()) << "cy never sat down";
+  forked_player::Child admin = forked_player::Start([&] { return Admin(server, ann, turns); });
   const json atAnn = admin.Result(), atBob = invited.Result(), atCy = watcher.Result();
   for (const auto &[who, seen] : {std::pair{"ann", &atAnn}, std::pair{"bob", &atBob}, std::pair{"cy", &atCy}}) {
     ASSERT_TRUE(seen->is_object()) << who;
