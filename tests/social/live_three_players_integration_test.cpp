@@ -127,6 +127,30 @@ struct Seat {
     seen["errors"] = w.world.Errors();
     return seen;
   }
+  // A player other than the admin: sits, says so, and watches once the admin's broadcast shows the button.
+  bool WatchTheAdmin(const Signal &sat) {
+    if (seen.contains("error"))
+      return false;
+    sat.Raise();
+    if (!Step("the live button", [&] { return ButtonShown(); }))
+      return false;
+    seen["buttonShown"] = ButtonText();
+    PressLive();
+    if (!Step("the admin's window", [&] { return WindowOf(panel, "ann") != nullptr; }))
+      return false;
+    seen["buttonWatching"] = ButtonText();
+    return true;
+  }
+  // The admin's stop hides the button and ends the watching.
+  json SeeTheStop(const Signal &stopped) {
+    if (!Step("the admin's stop", [&] { return !ButtonShown(); }))
+      return Finish();
+    Until([&] { return !panel->IsLiveOn(); }, 5);
+    seen["liveAfterStop"] = panel->IsLiveOn();
+    seen["windowsAfterStop"] = Windows(panel);
+    stopped.Raise();
+    return Finish();
+  }
 };
 
 // The turns the players hand each other, so every run plays the same: each is raised after what it
@@ -196,14 +220,7 @@ json Admin(const TestServer &server, const std::string &token, const Turns &turn
 // The invited player: watches, accepts, broadcasts, is muted, removed, and the admin's stop hides his button.
 json Invited(const TestServer &server, const std::string &token, const Turns &turns) {
   Seat s(server, "bob", token);
-  if (s.seen.contains("error"))
-    return s.seen;
-  turns.bobReady.Raise();
-  if (!s.Step("the live button", [&] { return s.ButtonShown(); }))
-    return s.Finish();
-  s.seen["buttonShown"] = s.ButtonText();
-  s.PressLive();
-  if (!s.Step("the admin's window", [&] { return WindowOf(s.panel, "ann") != nullptr; }))
+  if (!s.WatchTheAdmin(turns.bobReady))
     return s.Finish();
 
   ModalContainerBehaviour *dialogs = ModalContainerBehaviour::ins;
@@ -232,28 +249,14 @@ json Invited(const TestServer &server, const std::string &token, const Turns &tu
   s.seen["windowsWatchingAgain"] = Windows(s.panel);
   turns.bobWatchingAgain.Raise();
 
-  if (!s.Step("the admin's stop", [&] { return !s.ButtonShown(); }))
-    return s.Finish();
-  s.Until([&] { return !s.panel->IsLiveOn(); }, 5);
-  s.seen["liveAfterStop"] = s.panel->IsLiveOn();
-  turns.bobStopped.Raise();
-  s.seen["windowsAfterStop"] = Windows(s.panel);
-  return s.Finish();
+  return s.SeeTheStop(turns.bobStopped);
 }
 
 // The watcher: watches the admin, sees bob's window come and go, and the admin's stop hides his button.
 json Watcher(const TestServer &server, const std::string &token, const Turns &turns) {
   Seat s(server, "cy", token);
-  if (s.seen.contains("error"))
-    return s.seen;
-  turns.cyReady.Raise();
-  if (!s.Step("the live button", [&] { return s.ButtonShown(); }))
+  if (!s.WatchTheAdmin(turns.cyReady))
     return s.Finish();
-  s.seen["buttonShown"] = s.ButtonText();
-  s.PressLive();
-  if (!s.Step("the admin's window", [&] { return WindowOf(s.panel, "ann") != nullptr; }))
-    return s.Finish();
-  s.seen["buttonWatching"] = s.ButtonText();
   if (!s.Step("bob's window", [&] { return WindowOf(s.panel, "bob") != nullptr; }))
     return s.Finish();
   s.seen["windowsWithBob"] = Windows(s.panel);
@@ -264,13 +267,7 @@ json Watcher(const TestServer &server, const std::string &token, const Turns &tu
     return s.Finish();
   s.seen["windowsAfterBob"] = Windows(s.panel);
   turns.cySawBobGone.Raise();
-  if (!s.Step("the admin's stop", [&] { return !s.ButtonShown(); }))
-    return s.Finish();
-  s.Until([&] { return !s.panel->IsLiveOn(); }, 5);
-  s.seen["liveAfterStop"] = s.panel->IsLiveOn();
-  turns.cyStopped.Raise();
-  s.seen["windowsAfterStop"] = Windows(s.panel);
-  return s.Finish();
+  return s.SeeTheStop(turns.cyStopped);
 }
 
 TEST(LiveThreePlayers, InviteAcceptMuteRemoveAndTheAdminsStopReachEveryone) {
@@ -311,6 +308,7 @@ TEST(LiveThreePlayers, InviteAcceptMuteRemoveAndTheAdminsStopReachEveryone) {
 
   // The invited player: his own window beside the admin's, only his microphone muted, then watching again.
   EXPECT_EQ(atBob["buttonShown"], "Watch Broadcast");
+  EXPECT_EQ(atBob["buttonWatching"], "Close Broadcast");
   EXPECT_EQ(atBob["invitation"], "ann has invited\nyou to be a Joint Broadcaster");
   EXPECT_EQ(atBob["buttonBroadcasting"], "Leave Broadcast");
   EXPECT_TRUE(atBob["micMuted"].get<bool>());
