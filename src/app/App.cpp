@@ -32,7 +32,8 @@ namespace {
 
 const char *const kUsage = "usage: velmora [--practice NAME] [--snapshot FILE] [--frames N] [--size WxH] [--help]\n"
                            "  --practice NAME  sit at the practice table Bubble, Money or Strips\n"
-                           "  --snapshot FILE  render offscreen and write the last frame to FILE as PNG\n"
+                           "  --snapshot FILE  render offscreen and write the last frame to FILE as PNG; each frame\n"
+                           "                   counts as 1/60 s of the game's time\n"
                            "  --frames N       quit after N frames\n"
                            "  --size WxH       frame size in pixels (default 1280x720)\n"
                            "  --help           print this and quit\n";
@@ -127,7 +128,12 @@ int Run(const std::vector<std::string> &args, const FrameWatcher &watcher) {
 
   int code = 0;
   {
-    auto clock = std::make_shared<platform::SteadyClock>();
+    // A snapshot runs its frames as fast as it can, so its clock moves one frame's time per frame: after
+    // N frames it shows what the window shows N frames in.
+    auto manual = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<platform::Clock> clock = manual;
+    if (!options.snapshot)
+      clock = std::make_shared<platform::SteadyClock>();
     platform::Engine engine(clock);
     platform::Scene scene(engine);
     platform::render::FrameBuffer frame(options.width, options.height);
@@ -183,6 +189,8 @@ int Run(const std::vector<std::string> &args, const FrameWatcher &watcher) {
       const auto frame_time = std::chrono::microseconds(16'667);
       auto next = std::chrono::steady_clock::now();
       for (long n = 0; !quit && (limit < 0 || n < limit); ++n) {
+        if (options.snapshot && n > 0)
+          manual->Advance(std::chrono::duration_cast<std::chrono::nanoseconds>(frame_time).count());
         engine.Frame();
         if (watcher && !watcher(scene))
           quit = true;

@@ -152,6 +152,31 @@ TEST(Snapshot, APracticeTableShowsWithoutStartUpsPanels) {
   cairo_surface_destroy(s);
 }
 
+// Snapshot frames run as fast as they can; each still counts as a frame's time, so the practice
+// table's footer, which comes in with betting, is there after four seconds of frames and not at once.
+TEST(Snapshot, EachFrameCountsAsAFramesTimeOfTheGame) {
+  ScratchHome home;
+  const auto lit_in_footer = [&](const char *frames) {
+    const fs::path png = home.dir() / (std::string("frames") + frames + ".png");
+    EXPECT_EQ(velmora::app::Run({"--practice", "Money", "--snapshot", png.string(), "--frames", frames, "--size",
+                                 "320x180"}),
+              0);
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    int lit = 0;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+      const auto *px = reinterpret_cast<const uint32_t *>(cairo_image_surface_get_data(s) +
+                                                          172 * cairo_image_surface_get_stride(s));
+      // The band under the board is a dark shade until the footer's chips and buttons fill it.
+      for (int x = 0; x < 320; ++x)
+        lit += ((px[x] >> 16) & 0xFF) > 100 || ((px[x] >> 8) & 0xFF) > 100 || (px[x] & 0xFF) > 100;
+    }
+    cairo_surface_destroy(s);
+    return lit;
+  };
+  EXPECT_EQ(lit_in_footer("1"), 0);
+  EXPECT_GT(lit_in_footer("240"), 20);
+}
+
 TEST(Snapshot, WritesOneFrameWithoutADisplay) {
   ScratchHome home;
   const fs::path png = home.dir() / "table.png";
