@@ -130,11 +130,9 @@ int Run(const std::vector<std::string> &args, const FrameWatcher &watcher) {
   {
     // A snapshot runs its frames as fast as it can, so its clock moves one frame's time per frame: after
     // N frames it shows what the window shows N frames in.
-    auto manual = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::Clock> clock = manual;
-    if (!options.snapshot)
-      clock = std::make_shared<platform::SteadyClock>();
-    platform::Engine engine(clock);
+    const auto manual = options.snapshot ? std::make_shared<platform::ManualClock>() : nullptr;
+    platform::Engine engine(manual ? std::shared_ptr<platform::Clock>(manual)
+                                   : std::make_shared<platform::SteadyClock>());
     platform::Scene scene(engine);
     platform::render::FrameBuffer frame(options.width, options.height);
     platform::render::Window window;
@@ -189,7 +187,7 @@ int Run(const std::vector<std::string> &args, const FrameWatcher &watcher) {
       const auto frame_time = std::chrono::microseconds(16'667);
       auto next = std::chrono::steady_clock::now();
       for (long n = 0; !quit && (limit < 0 || n < limit); ++n) {
-        if (options.snapshot && n > 0)
+        if (manual && n > 0)
           manual->Advance(std::chrono::duration_cast<std::chrono::nanoseconds>(frame_time).count());
         engine.Frame();
         if (watcher && !watcher(scene))

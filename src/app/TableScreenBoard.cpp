@@ -459,16 +459,11 @@ namespace {
 Shiny_ButtonWithEvent *BoardButton(platform::GameObject *parent, const std::string &name,
                                    const std::string &caption, float x, float y, float w, float h,
                                    ui::Text **label = nullptr) {
-  platform::GameObject *object = Place(parent, name, x, y, w, h);
-  auto *image = object->AddComponent<ui::Image>();
-  image->sprite = "button_rounded";
-  const ui::Color gold{0.93f, 0.79f, 0.38f, 1};
-  image->color = gold;
-  auto *button = object->AddComponent<Shiny_ButtonWithEvent>();
-  button->NormalColor = gold;
-  button->HoveredColor = ui::Color(1, 0.88f, 0.55f, 1);
+  Shiny_ButtonWithEvent *button =
+      ShinyBox(parent, name, x, y, w, h, ui::Color(0.93f, 0.79f, 0.38f, 1), ui::Color(1, 0.88f, 0.55f, 1));
   button->HasRightClickAnim = true;
-  ui::Text *text = Lettering(object, "Caption", caption, 0, 0, w, h, 22, true, ui::Color(0.1f, 0.08f, 0.04f));
+  ui::Text *text =
+      Lettering(button->gameObject(), "Caption", caption, 0, 0, w, h, 22, true, ui::Color(0.1f, 0.08f, 0.04f));
   if (label != nullptr)
     *label = text;
   return button;

@@ -21,14 +21,9 @@ void BuildTableLive(TableScreen &screen, platform::GameObject *root) {
   platform::GameObject *holder = Place(screen.boardPanel, "LivePanel", 626, 790, 270, 56);
   auto *panel = holder->AddComponent<BroadcastingPanel>();
 
-  platform::GameObject *object = Place(holder, "LiveButton", 0, 0, 270, 56);
-  auto *image = object->AddComponent<ui::Image>();
-  image->sprite = "button_rounded";
-  const ui::Color dark{0.13f, 0.13f, 0.15f, 1};
-  image->color = dark;
-  auto *button = object->AddComponent<Shiny_ButtonWithEvent>();
-  button->NormalColor = dark;
-  button->HoveredColor = ui::Color(0.22f, 0.22f, 0.25f, 1);
+  Shiny_ButtonWithEvent *button = ShinyBox(holder, "LiveButton", 0, 0, 270, 56, ui::Color(0.13f, 0.13f, 0.15f, 1),
+                                           ui::Color(0.22f, 0.22f, 0.25f, 1));
+  platform::GameObject *object = button->gameObject();
   // The red "on air" dot before the label.
   Picture(object, "LiveDot", "dot_red", 14, 17, 22, 22, ui::Color(1, 1, 1, 1))->raycastTarget = false;
   panel->_btnBroadcast = button;

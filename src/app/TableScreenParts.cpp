@@ -7,8 +7,10 @@
 #include "bets/ObjectDetails.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIObject.h"
 #include "ui/RecyclableScrollRect.h"
+#include "ui/Shiny_ButtonWithEvent.h"
 
 namespace velmora::app::table_screen {
 
@@ -80,6 +82,37 @@ RecyclableScrollRect *VerticalList(platform::GameObject *parent, float x, float 
   view->SelfInitialize = false;
   view->PrototypeCell = rows;
   return view;
+}
+
+ui::Slider *ChipSlider(platform::GameObject *object, platform::GameObject *fillArea, ui::Color fillColour,
+                       platform::GameObject *handleArea, ui::Vector2 handleDelta) {
+  platform::GameObject *fill = Fill(fillArea, "Fill");
+  auto *fillImage = fill->AddComponent<ui::Image>();
+  fillImage->sprite = "button_rounded";
+  fillImage->color = fillColour;
+  fillImage->raycastTarget = false;
+  platform::GameObject *handle = Fill(handleArea, "Handle");
+  ui::RectOf(handle)->set_sizeDelta(handleDelta);
+  auto *knob = handle->AddComponent<ui::Image>();
+  knob->sprite = "chip_1";
+  auto *slider = object->AddComponent<ui::Slider>();
+  slider->fillRect = ui::RectOf(fill);
+  slider->handleRect = ui::RectOf(handle);
+  slider->targetGraphic = knob;
+  slider->transition = ui::Selectable::Transition::None;
+  return slider;
+}
+
+Shiny_ButtonWithEvent *ShinyBox(platform::GameObject *parent, const std::string &name, float x, float y, float w,
+                                float h, ui::Color colour, ui::Color hovered) {
+  platform::GameObject *object = Place(parent, name, x, y, w, h);
+  auto *image = object->AddComponent<ui::Image>();
+  image->sprite = "button_rounded";
+  image->color = colour;
+  auto *button = object->AddComponent<Shiny_ButtonWithEvent>();
+  button->NormalColor = colour;
+  button->HoveredColor = hovered;
+  return button;
 }
 
 Behaviours::Behaviours()

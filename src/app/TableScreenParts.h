@@ -22,6 +22,10 @@
 
 class ObjectDetails;
 class RecyclableScrollRect;
+class Shiny_ButtonWithEvent;
+namespace platform::ui {
+class Slider;
+}
 
 namespace velmora::app::table_screen {
 
@@ -65,6 +69,16 @@ platform::ui::Text *Lettering(platform::GameObject *parent, const std::string &n
 RecyclableScrollRect *VerticalList(platform::GameObject *parent, float x, float y, float w, float h,
                                    const CellPrototype &rows,
                                    platform::ui::Color back = platform::ui::Color(1, 1, 1, 0));
+
+// A slider on `object`: its fill, a rounded bar in `fillColour`, grows in `fillArea`; its handle, a chip
+// whose rect is `handleDelta` larger than `handleArea`, rides in that area.
+platform::ui::Slider *ChipSlider(platform::GameObject *object, platform::GameObject *fillArea,
+                                 platform::ui::Color fillColour, platform::GameObject *handleArea,
+                                 platform::ui::Vector2 handleDelta);
+
+// A rounded panel at (x, y, w, h) of `parent` in `colour` that is a button, lit to `hovered` under the pointer.
+Shiny_ButtonWithEvent *ShinyBox(platform::GameObject *parent, const std::string &name, float x, float y, float w,
+                                float h, platform::ui::Color colour, platform::ui::Color hovered);
 
 // The behaviour of each kind of bet, one shared instance per kind.
 struct Behaviours {

@@ -3,19 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "app/TableScreenLists.h"
 #include "app/TableScreenParts.h"
 #include "app/TableScreenWins.h"
 #include "history/InGame_RollDistribution.h"
 #include "history/ShooterTab_Core.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIObject.h"
 #include "table/GameMenu_VerticalBar.h"
 #include "table/UIManager.h"
 #include "ui/ModalBehaviour.h"
-#include "ui/RecyclableScrollRect.h"
 #include "ui/Shiny_ButtonWithEvent.h"
 #include "ui/Toggle_Controller.h"
 
@@ -67,18 +65,7 @@ void BuildShootersList(TableScreen &screen) {
   const ui::Vector2 size = ui::RectOf(panel)->sizeDelta();
 
   tab->RowTemplate = CellPrototype([](platform::GameObject *parent) { return ShooterRow(parent); });
-  RecyclableScrollRect *view = VerticalList(panel, 4, 4, size.x - 8, size.y - 8, tab->RowTemplate);
-
-  platform::GameObject *cover = Fill(panel, "Cover");
-  cover->AddComponent<ui::Image>()->color = ui::Color(0, 0, 0, 0.35f);
-  cover->SetActive(false);
-  platform::GameObject *loading = Place(panel, "Loading", 0, size.y / 2 - 20, size.x, 40);
-  Lettering(loading, "Caption", "LOADING...", 0, 0, size.x, 40, 16, true, kMuted);
-  loading->SetActive(false);
-
-  tab->LazyLoad._recyclableScrollRect = view;
-  tab->LazyLoad.CoverScreenLoading = cover;
-  tab->LazyLoad.LoadingScreen = loading;
+  BuildSideTabList(panel, size.x - 8, size.y - 8, tab->RowTemplate, tab->LazyLoad);
   tab->LazyLoad.MainController = tab;
   tab->LazyLoad.Maximum_Timer = 10;
   panel->AddComponent<ShootersPanelWatch>()->owner = tab;

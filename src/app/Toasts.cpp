@@ -47,19 +47,13 @@ platform::GameObject *ToastRoot(platform::GameObject *layer, const std::string &
 
 Shiny_ButtonWithEvent *ToastButton(platform::GameObject *parent, const std::string &caption, float x, float y,
                                    float w, float h, ui::Color color, ui::Text **label = nullptr) {
-  platform::GameObject *object = Place(parent, "Button", x, y, w, h);
-  ui::Image *image = object->AddComponent<ui::Image>();
-  image->sprite = "button_rounded";
-  image->color = color;
-  ui::Text *text = Lettering(object, "Caption", caption, 0, 0, w, h, 17, true, kText);
+  const ui::Color hovered(std::min(color.r * 1.2f + 0.05f, 1.0f), std::min(color.g * 1.2f + 0.05f, 1.0f),
+                          std::min(color.b * 1.2f + 0.05f, 1.0f), color.a);
+  Shiny_ButtonWithEvent *button = ShinyBox(parent, "Button", x, y, w, h, color, hovered);
+  ui::Text *text = Lettering(button->gameObject(), "Caption", caption, 0, 0, w, h, 17, true, kText);
   text->raycastTarget = false;
   if (label != nullptr)
     *label = text;
-  auto *button = object->AddComponent<Shiny_ButtonWithEvent>();
-  button->NormalColor = color;
-  button->HoveredColor =
-      ui::Color(std::min(color.r * 1.2f + 0.05f, 1.0f), std::min(color.g * 1.2f + 0.05f, 1.0f),
-                std::min(color.b * 1.2f + 0.05f, 1.0f), color.a);
   return button;
 }
 

@@ -210,21 +210,9 @@ ui::Slider *PopUpSlider(platform::GameObject *popUp) {
   track->sprite = "button_rounded";
   track->color = ui::Color(0.2f, 0.22f, 0.2f, 1);
   track->raycastTarget = false;
-  platform::GameObject *fill = table_screen::Fill(bar(object, "FillArea"), "Fill");
-  auto *fillImage = fill->AddComponent<ui::Image>();
-  fillImage->sprite = "button_rounded";
-  fillImage->color = kRim;
-  fillImage->raycastTarget = false;
-  platform::GameObject *handle = table_screen::Fill(bar(object, "HandleArea"), "Handle");
-  ui::RectOf(handle)->set_sizeDelta({kButton - 10, kButton - 20});
-  auto *knob = handle->AddComponent<ui::Image>();
-  knob->sprite = "chip_1";
-  auto *slider = object->AddComponent<ui::Slider>();
-  slider->fillRect = ui::RectOf(fill);
-  slider->handleRect = ui::RectOf(handle);
-  slider->targetGraphic = knob;
-  slider->transition = ui::Selectable::Transition::None;
-  return slider;
+  platform::GameObject *fillArea = bar(object, "FillArea");
+  platform::GameObject *handleArea = bar(object, "HandleArea");
+  return table_screen::ChipSlider(object, fillArea, kRim, handleArea, {kButton - 10, kButton - 20});
 }
 
 // A volume control of the settings strip: its icon button and the pop-up slider beside it.

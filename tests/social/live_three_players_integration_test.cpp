@@ -14,9 +14,7 @@
 
 #include "ForkedPlayer.h"
 #include "SignIn.h"
-#include "platform/net/CurlHttpClient.h"
-#include "platform/services/Reachability.h"
-#include "platform/store/Settings.h"
+#include "VideoRig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -66,20 +64,15 @@ json Lists(const BroadcastingPanel *panel) {
 struct Seat {
   TableWorld w;
   // After the world: it answers in the world's network phase.
-  platform::net::CurlHttpClient http;
+  video_rig::ServerVideo video;
   BroadcastingPanel *panel = nullptr;
   GameManager_State_Controller controller;
   json seen;
 
-  Seat(const TestServer &server, const std::string &name, const std::string &token) {
-    platform::Settings::SetCurrent(platform::Settings::FromLayers({json{
-        {"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}},
-        {"video", {{"token_url", server.HttpBase() + "videocall/rtc/"}, {"app_id", "app"}, {"broadcaster", "ann"}}}}}));
-    platform::services::Reachability::SetBackend(
-        [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    platform::net::HttpClient::Use(&http);
-    FakeVideoSdk::Install();
-    FakeVideoSdk::UseRegistry(server.HttpBase());
+  Seat(const TestServer &server, const std::string &name, const std::string &token)
+      : video(server, true,
+              json{{"servers", {{"live", {{"rest", server.HttpBase()}}}, {"dev", {{"rest", server.HttpBase()}}}}},
+                   {"video", {{"broadcaster", "ann"}}}}) {
     header_world::UseBuiltHeader(w);
     panel = header_world::ScenePanel(w);
     w.world.SetFrameTime(0.001);
@@ -104,11 +97,7 @@ struct Seat {
     GameManager::ins->CurrentController = &controller;
     GameManager::ins->IsInGame = true;
   }
-  ~Seat() {
-    GameManager::ins->CurrentController = nullptr;
-    FakeVideoSdk::Uninstall();
-    platform::net::HttpClient::Use(nullptr);
-  }
+  ~Seat() { GameManager::ins->CurrentController = nullptr; }
   bool Until(const std::function<bool()> &done, double seconds = kWait) { return w.world.RunUntil(done, seconds); }
   // Fails the player's run with what it waited for.
   bool Step(const char *what, const std::function<bool()> &done) {

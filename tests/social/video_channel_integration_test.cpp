@@ -9,12 +9,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "platform/net/CurlHttpClient.h"
 #include "platform/scene/Component.h"
-#include "platform/services/Reachability.h"
-#include "platform/store/Settings.h"
+#include "VideoRig.h"
 #include "session/ApiManager.h"
 #include "session/TSocketManager.h"
 #include "social/BroadcastHandler.h"
@@ -24,7 +21,6 @@
 
 namespace {
 
-using nlohmann::json;
 constexpr const char *kSession = "tok-video-channel";
 
 struct Host : platform::Component {};
@@ -40,16 +36,8 @@ struct Client {
 class ChannelAgainstTheServer : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = platform::Settings::Current();
-    platform::Settings::SetCurrent(platform::Settings::FromLayers(
-        {json{{"video", {{"token_url", server.HttpBase() + "videocall/rtc/"}, {"app_id", "app"}}}}}));
-    platform::services::Reachability::SetBackend(
-        [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    FakeVideoSdk::Install();
-    FakeVideoSdk::UseRegistry(server.HttpBase());
+    video.emplace(server, true);
     world.SetFrameTime(0.001);
-    http.emplace();
-    platform::net::HttpClient::Use(&*http);
     server.Register(kSession);
     world.scene().CreateObject("SocketManager")->AddComponent<TSocketManager>()->PlayerDetailObj->token = kSession;
     api = world.scene().CreateObject("ApiManager")->AddComponent<ApiManager>();
@@ -57,11 +45,7 @@ protected:
   void TearDown() override {
     clients.clear();
     world.Frames(5);
-    platform::net::HttpClient::Use(nullptr);
-    http.reset();
-    FakeVideoSdk::Uninstall();
-    platform::services::Reachability::SetBackend(nullptr);
-    platform::Settings::SetCurrent(saved_);
+    video.reset();
   }
   Client &Join(const std::string &name, bool broadcaster) {
     auto &c = clients[name];
@@ -82,10 +66,9 @@ protected:
 
   TestServer server;
   TestWorld world;
-  std::optional<platform::net::CurlHttpClient> http;
+  std::optional<video_rig::ServerVideo> video;
   ApiManager *api = nullptr;
   std::map<std::string, Client> clients;
-  platform::Settings saved_;
 };
 
 TEST_F(ChannelAgainstTheServer, BroadcastersReachEveryMemberAndTheirLeavingToo) {

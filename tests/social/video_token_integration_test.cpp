@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/net/CurlHttpClient.h"
 #include "platform/scene/Component.h"
-#include "platform/services/Reachability.h"
-#include "platform/store/Settings.h"
+#include "VideoRig.h"
 #include "session/ApiManager.h"
 #include "session/TSocketManager.h"
 #include "social/BroadcastHandler.h"
@@ -30,15 +28,8 @@ struct Host : platform::Component {};
 class TokenAgainstTheServer : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = platform::Settings::Current();
-    platform::Settings::SetCurrent(platform::Settings::FromLayers(
-        {json{{"video", {{"token_url", server.HttpBase() + "videocall/rtc/"}, {"app_id", "app"}}}}}));
-    platform::services::Reachability::SetBackend(
-        [] { return platform::services::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    FakeVideoSdk::Install();
+    video.emplace(server, false);
     world.SetFrameTime(0.001);
-    http.emplace();
-    platform::net::HttpClient::Use(&*http);
     server.Register(kSession);
     auto *sockets = world.scene().CreateObject("SocketManager")->AddComponent<TSocketManager>();
     sockets->PlayerDetailObj->token = kSession;
@@ -54,21 +45,16 @@ protected:
   }
   void TearDown() override {
     handler.reset();
-    platform::net::HttpClient::Use(nullptr);
-    http.reset();
-    FakeVideoSdk::Uninstall();
-    platform::services::Reachability::SetBackend(nullptr);
-    platform::Settings::SetCurrent(saved_);
+    video.reset();
   }
   bool Joined() const { return !sdk->CallsStartingWith("JoinChannelWithUserAccount").empty(); }
 
   TestServer server;
   TestWorld world;
-  std::optional<platform::net::CurlHttpClient> http;
+  std::optional<video_rig::ServerVideo> video;
   std::unique_ptr<BroadcastHandler> handler;
   FakeVideoSdk *sdk = nullptr;
   std::optional<int> error;
-  platform::Settings saved_;
 };
 
 TEST_F(TokenAgainstTheServer, AJoinUsesTheTokenFetchedWithTheSessionsBearer) {
